@@ -1,0 +1,146 @@
+// The engine's screen settings in game.xml, in the user folder (Documents/company/product/).
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "ST/ST_GAME.h"
+#include "ST/platform/System.h"
+
+namespace VAK {
+
+namespace {
+
+std::string DocumentsDir() {
+  if (const char* d = std::getenv("XDG_DOCUMENTS_DIR"); d && *d) return d;
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : ".") + "/Documents";
+}
+
+bool WriteAtomically(const std::string& path, const std::string& bytes) {
+  const std::string tmp = path + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, path, ec);
+  if (ec) std::filesystem::remove(tmp, ec);
+  return !ec;
+}
+
+}  // namespace
+
+std::string ST_GAME::GetCompanyFolder() const { return DocumentsDir() + "/" + m_company + "/"; }
+
+std::string ST_GAME::GetUserFolder() const { return DocumentsDir() + "/" + m_company + "/" + m_product + "/"; }
+
+bool ST_GAME::UserFolderExists() const {
+  std::error_code ec;
+  return std::filesystem::is_directory(GetUserFolder(), ec);
+}
+
+void ST_GAME::ComputeDefaultMode(int& width, int& height) {
+  std::vector<VECTOR2I> modes;
+  m_grafix.GetDisplayModes(modes);
+  std::printf("support resolutions\n");
+  m_supports1024 = false;
+  for (const VECTOR2I& m : modes) {
+    if (m.x == 1024 && m.y == 768) m_supports1024 = true;
+  }
+  width = m_supports1024 ? m_desktop.x : 1024;
+  height = m_supports1024 ? m_desktop.y : 768;
+}
+
+bool ST_GAME::WriteConfigFile(int resX, int resY, bool fullScreen, bool log) {
+  pugi::xml_document doc;
+  pugi::xml_node main = doc.append_child("Config").append_child("Main");
+  main.append_attribute("resX") = resX;
+  main.append_attribute("resY") = resY;
+  main.append_attribute("support1024") = m_supports1024;
+  main.append_attribute("FullScreen") = fullScreen;
+  main.append_attribute("Log") = log;
+  std::ostringstream text;
+  doc.save(text, "\t", pugi::format_write_bom, pugi::encoding_auto);
+
+  std::error_code ec;
+  std::filesystem::create_directory(GetCompanyFolder(), ec);
+  std::filesystem::create_directory(GetUserFolder(), ec);
+  const std::string path = GetUserFolder() + "game.xml";
+  if (!WriteAtomically(path, text.str())) {
+    std::printf("Config not saved: %s\n", path.c_str());
+    return false;
+  }
+  std::printf("Config created\n");
+  return true;
+}
+
+void ST_GAME::CreateDefaultConfig() {
+  int width = 0;
+  int height = 0;
+  ComputeDefaultMode(width, height);
+  m_resWidth = width;
+  m_resHeight = height;
+  m_resCode = width * height;
+  m_fullScreen = true;
+  (void)WriteConfigFile(width, height, true, false);
+}
+
+void ST_GAME::SaveConfig(int resX, int resY, bool fullScreen, bool log) {
+  m_resWidth = resX;
+  m_resHeight = resY;
+  m_fullScreen = fullScreen;
+  m_resCode = resX * resY;
+  (void)WriteConfigFile(resX, resY, fullScreen, log);
+}
+
+void ST_GAME::LoadConfig() {
+  const std::string path = GetUserFolder() + "game.xml";
+  std::printf(" LOAD GAME CONF: %s\n", path.c_str());
+  pugi::xml_document doc;
+  const pugi::xml_parse_result parsed = doc.load_file(path.c_str());
+  const pugi::xml_node main = doc.first_child().first_child();
+  int width = main.attribute("resX").as_int();
+  int height = main.attribute("resY").as_int();
+  if (!parsed || width <= 0 || height <= 0) {
+    // A missing, partial or damaged file would give a 0 x 0 screen; start from the defaults instead
+    // and write them back so that the next start finds a sound file.
+    std::printf("game.xml unreadable, using defaults\n");
+    CreateDefaultConfig();
+    width = m_resWidth;
+    height = m_resHeight;
+  } else {
+    m_supports1024 = main.attribute("support1024").as_bool();
+    m_fullScreen = main.attribute("FullScreen").as_bool();
+  }
+  if (width > m_desktop.x || height > m_desktop.y) {
+    width = m_desktop.x;
+    height = m_desktop.y;
+  }
+  m_resWidth = width;
+  m_resHeight = height;
+  m_resCode = width * height;
+
+  m_window.WindowInit(m_name);
+  m_grafix.SetMultisample(0);
+  if (m_grafix.Init(m_window) != 0) {
+    platform::ShowMessageBox("Error Init Render", "Error");
+    std::fflush(stdout);
+    std::_Exit(0);
+  }
+  if (m_fullScreen) {
+    SystemReset(m_desktop.x, m_desktop.y, true);
+  } else {
+    SystemReset(m_resWidth, m_resHeight, false);
+  }
+  std::printf("Config loaded\n");
+}
+
+}  // namespace VAK

@@ -1,0 +1,77 @@
+#include "ST/platform/System.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+extern char** environ;
+
+namespace platform {
+
+bool InitVideo() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  // The game pauses itself when it loses the focus; a full-screen window must not also minimise.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::printf("SDL video init failed: %s\n", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+VECTOR2I DesktopSize() {
+  if (!InitVideo()) return {0, 0};
+  SDL_DisplayMode mode{};
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return {0, 0};
+  return {mode.w, mode.h};
+}
+
+void ShowMessageBox(const std::string& text, const std::string& caption) {
+  std::printf("%s: %s\n", caption.c_str(), text.c_str());
+  std::fflush(stdout);
+  if (std::getenv("ST_NONINTERACTIVE")) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+}
+
+bool ShellOpen(const std::string& path) {
+  if (std::getenv("ST_NO_SHELL_OPEN")) return false;
+  struct stat st {};
+  if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  std::vector<char> prog{'x', 'd', 'g', '-', 'o', 'p', 'e', 'n', '\0'};
+  std::vector<char> arg(path.begin(), path.end());
+  arg.push_back('\0');
+  char* argv[] = {prog.data(), arg.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+  // xdg-open hands the file on and returns quickly; reap it so no zombie is left behind.
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return true;
+}
+
+std::string CurrentDirectory() {
+  std::vector<char> buf(4096);
+  if (!getcwd(buf.data(), buf.size())) return {};
+  return buf.data();
+}
+
+std::string ProgramDirectory() {
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  std::string dir = base;
+  SDL_free(base);
+  return dir;
+}
+
+void WaitForEvent(uint32_t timeoutMs) {
+  if (timeoutMs == 0) return;
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(timeoutMs));
+}
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// What the engine needs of the operating system besides files: the desktop size, message boxes,
+// opening a file with its associated program, the current directory, and waiting for window events.
+// Implemented on SDL2 and POSIX.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ST/VECTOR2.h"
+
+namespace platform {
+
+// Starts SDL's video subsystem (idempotent). Returns false when no video driver is available.
+bool InitVideo();
+
+// Size of the primary display, (0, 0) when it cannot be read.
+VECTOR2I DesktopSize();
+
+// Shows a modal message box and writes the same text to standard output. With ST_NONINTERACTIVE set
+// in the environment only the output line is written, so that tests and CI never block on a box.
+void ShowMessageBox(const std::string& text, const std::string& caption);
+
+// Opens a file with its associated program (xdg-open), without a shell. Only an existing regular file
+// is opened; ST_NO_SHELL_OPEN in the environment switches it off. Returns true when the opener started.
+bool ShellOpen(const std::string& path);
+
+// The process's current directory ("" when it cannot be read).
+std::string CurrentDirectory();
+
+// The folder of the running program, with a trailing '/' ("" when unknown).
+std::string ProgramDirectory();
+
+// Blocks until a window event is pending or timeoutMs have passed; leaves the event in the queue.
+void WaitForEvent(uint32_t timeoutMs);
+
+}  // namespace platform
