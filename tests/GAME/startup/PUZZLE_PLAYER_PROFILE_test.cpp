@@ -1,0 +1,66 @@
+#include "GAME/startup/PUZZLE_PLAYER_PROFILE.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+TEST(PlayerRecord, DefaultRecordBytes) {
+  PUZZLE_PLAYER_PROFILE r;
+  r.SetDefaults(786432, true);
+  std::array<uint8_t, 76> expected{};
+  expected[0] = 0x00, expected[1] = 0x00, expected[2] = 0x0C, expected[3] = 0x00;  // 786432
+  expected[4] = 1;
+  for (int i = 8; i < 12; ++i) expected[i] = 0xFF;
+  for (int at : {20, 24}) {
+    expected[at] = 0x9A, expected[at + 1] = 0x99, expected[at + 2] = 0x99, expected[at + 3] = 0x3E;
+  }
+  expected[48] = 1;
+  expected[49] = 1;
+  EXPECT_EQ(r.ToBytes(), expected);
+}
+
+TEST(PlayerRecord, EveryFieldSurvivesTheRoundTrip) {
+  PUZZLE_PLAYER_PROFILE r;
+  r.screen = 2073600;
+  r.fullScreen = 1;
+  r.fastCollector = 1;
+  r.color = static_cast<int32_t>(0xFF102030u);
+  r.trophies = {5, 3, 4, 4, 4, 6, 1};
+  r.musicVolume = 0.25f;
+  r.soundVolume = 1.0f;
+  r.profileName[0] = 'x';
+  r.cursor = 0;
+  r.grabHelpPending = 0;
+  r.secondsPlayed = 123456;
+  r.picturesFinished = 26;  // 0x1A, the old text-mode end-of-file byte
+  r.totalScore = 10;        // 0x0A
+  r.collectorCounter = 0x0D0A0D0A;
+  const auto bytes = r.ToBytes();
+  EXPECT_EQ(bytes[60], 0x0A);
+  EXPECT_EQ(bytes[56], 0x1A);
+  const PUZZLE_PLAYER_PROFILE back = PUZZLE_PLAYER_PROFILE::FromBytes(bytes);
+  EXPECT_EQ(back.ToBytes(), bytes);
+  EXPECT_EQ(back.ProfileNameText(), "x");
+}
+
+TEST(PlayerRecord, SanitizeRepairsValuesTheGameCannotUse) {
+  PUZZLE_PLAYER_PROFILE r;
+  r.SetDefaults(0, true);
+  r.musicVolume = std::numeric_limits<float>::quiet_NaN();
+  r.soundVolume = 7.0f;
+  r.trophies = {9, 9, 9, 9, 9, 9, 9};
+  r.cursor = 200;
+  r.fastCollector = 3;
+  r.Sanitize();
+  EXPECT_FLOAT_EQ(r.musicVolume, 0.3f);
+  EXPECT_FLOAT_EQ(r.soundVolume, 0.3f);
+  EXPECT_EQ(r.trophies, PUZZLE_PLAYER_PROFILE::kTrophyMax);
+  EXPECT_EQ(r.cursor, 1);
+  EXPECT_EQ(r.fastCollector, 1);
+}
+
+TEST(PlayerRecord, ProfileNameIsBoundedText) {
+  std::array<uint8_t, 76> bytes{};
+  for (int i = 28; i < 48; ++i) bytes[i] = 'n';  // no terminating zero inside the field
+  EXPECT_EQ(PUZZLE_PLAYER_PROFILE::FromBytes(bytes).ProfileNameText(), std::string(20, 'n'));
+}
