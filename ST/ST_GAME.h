@@ -72,6 +72,10 @@ class ST_GAME {
   [[nodiscard]] std::string GetUserFolder() const;
   [[nodiscard]] std::string GetCompanyFolder() const;
 
+  // A new sample from the current pack when one is set, else from the plain file of that name; null
+  // when the entry cannot be read or the sound manager is disabled.
+  SOUND_SAMPLE* LoadSound(const std::string& name);
+
   ST_GAME* SetLoadingThread(ThreadHook hook);
   ST_GAME* SetUpdateCallback(Hook hook);
   ST_GAME* SetDrawCallback(Hook hook);

@@ -1,0 +1,85 @@
+#include "ST/platform/Sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <climits>
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+// Channel calls are harmless no-ops once the mixer is closed (its channel table is gone).
+bool MixerOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
+}  // namespace
+
+uint16_t AudioFormatS16() { return AUDIO_S16SYS; }
+
+bool OpenAudio(int frequency, uint16_t format, int channels, int chunkSize) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::printf("Audio init failed: %s\n", SDL_GetError());
+    return false;
+  }
+  // The game's sounds are OGG; WAV needs no decoder library.
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) std::printf("OGG decoding unavailable: %s\n", Mix_GetError());
+  if (Mix_OpenAudio(frequency, format, channels, chunkSize) < 0) {
+    std::printf("Audio device could not be opened, running without sound: %s\n", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  // The mixer marks a paused channel with the tick count of the pause, so a pause in SDL's first
+  // millisecond (tick 0) would be lost.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
+  return true;
+}
+
+void CloseAudio() {
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioRunning() { return SDL_WasInit(SDL_INIT_AUDIO) != 0 && MixerOpen(); }
+
+Mix_Chunk* LoadChunkFile(const std::string& path) {
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
+  if (!chunk) std::printf("Sound %s not loaded: %s\n", path.c_str(), Mix_GetError());
+  return chunk;
+}
+
+Mix_Chunk* LoadChunkMemory(const void* data, size_t size, const std::string& name) {
+  if (!data || size > static_cast<size_t>(INT_MAX)) {
+    std::printf("Sound %s not loaded: no data or too large\n", name.c_str());
+    return nullptr;
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
+  if (!chunk) std::printf("Sound %s not loaded: %s\n", name.c_str(), Mix_GetError());
+  return chunk;
+}
+
+void FreeChunk(Mix_Chunk* chunk) {
+  if (chunk) Mix_FreeChunk(chunk);
+}
+
+int PlayChunk(Mix_Chunk* chunk, int loops) {
+  if (!chunk || !MixerOpen()) return -1;
+  return Mix_PlayChannelTimed(-1, chunk, loops, -1);
+}
+
+void HaltChannel(int channel) {
+  if (MixerOpen()) Mix_HaltChannel(channel);
+}
+void PauseChannel(int channel) {
+  if (MixerOpen()) Mix_Pause(channel);
+}
+void ResumeChannel(int channel) {
+  if (MixerOpen()) Mix_Resume(channel);
+}
+
+void SetChunkVolume(Mix_Chunk* chunk, int volume) { Mix_VolumeChunk(chunk, volume); }
+int GetChunkVolume(Mix_Chunk* chunk) { return Mix_VolumeChunk(chunk, -1); }
+
+int ChannelsPlaying(int channel) { return MixerOpen() ? Mix_Playing(channel) : 0; }
+int ChannelsPaused(int channel) { return MixerOpen() ? Mix_Paused(channel) : 0; }
+int ChannelCount() { return MixerOpen() ? Mix_AllocateChannels(-1) : 0; }
+
+}  // namespace platform
