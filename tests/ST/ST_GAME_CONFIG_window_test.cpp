@@ -22,8 +22,16 @@ std::string GameXml(int x, int y, bool full) {
          "\" Log=\"false\" />\n</Config>\n";
 }
 
+// The offscreen driver lists no 60 Hz mode; these tests stand for a desktop that lists 1024 x 768.
+void ListUsualModes(VAK::ST_GAME& shell) {
+  shell.GetGrafix()->SetDisplayModeSource([] {
+    return std::vector<DISPLAY_MODE>{{1024, 768, 60}, {1920, 1080, 60}};
+  });
+}
+
 TEST(GameXml, FirstStartWritesTheDesktopSizeInFullScreen) {
   VAK::ST_GAME shell;
+  ListUsualModes(shell);
   shell.SetDesktopSize({1024, 768});
   ASSERT_EQ(shell.Init("Co", "Prod"), 0);
   EXPECT_EQ(testutil::ReadFile(UserFolder() + "game.xml"), GameXml(1024, 768, true));
@@ -53,6 +61,8 @@ TEST(GameXml, StoredModesAreClampedAndApplied) {
   for (const Case& c : cases) {
     WriteGameXml(c.file);
     VAK::ST_GAME shell;
+    ListUsualModes(shell);
+  ListUsualModes(shell);
     shell.SetDesktopSize({1920, 1080});
     ASSERT_EQ(shell.Init("Co", "Prod"), 0);
     EXPECT_EQ(VECTOR2I(shell.GetResolutionWidth(), shell.GetResolutionHeight()), c.stored) << c.file;
@@ -64,6 +74,7 @@ TEST(GameXml, StoredModesAreClampedAndApplied) {
 
 TEST(GameXml, SaveConfigRewritesTheFileAndKeepsTheSupportFlag) {
   VAK::ST_GAME shell;
+  ListUsualModes(shell);
   shell.SetDesktopSize({1024, 768});
   ASSERT_EQ(shell.Init("Co", "Prod"), 0);
   shell.SaveConfig(1024, 768, false, true);
