@@ -1,0 +1,482 @@
+// The engine's utility object: pack reader on minizip, zlib and ZIP_CRYPTO; files and folders on the
+// platform layer.
+#include "ST/SYS_UTILS.h"
+
+#include <unzip.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+#include "ST/ZIP_CRYPTO.h"
+#include "ST/platform/Files.h"
+#include "ST/platform/System.h"
+
+namespace {
+
+constexpr unsigned kFlagEncrypted = 0x0001;
+constexpr unsigned kFlagDataDescriptor = 0x0008;
+constexpr unsigned kFlagStrongEncryption = 0x0040;
+constexpr unsigned kMethodStored = 0;
+constexpr unsigned kMethodDeflated = 8;
+
+// Entry of a pack as the walk sees it. The name is sized from the directory's own length field.
+bool ReadCurrentEntry(unzFile zip, std::string& name, SYS_UTILS::ENTRY_INFO& info) {
+  unz_file_info64 raw{};
+  if (unzGetCurrentFileInfo64(zip, &raw, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
+  std::string text(raw.size_filename, '\0');
+  if (!text.empty() &&
+      unzGetCurrentFileInfo64(zip, &raw, text.data(), static_cast<uLong>(text.size()), nullptr, 0, nullptr, 0) !=
+          UNZ_OK) {
+    return false;
+  }
+  name = std::move(text);
+  info.compressedSize = raw.compressed_size;
+  info.uncompressedSize = raw.uncompressed_size;
+  info.crc = static_cast<uint32_t>(raw.crc);
+  info.dosDate = static_cast<uint32_t>(raw.dosDate);
+  info.flag = static_cast<unsigned>(raw.flag);
+  info.method = static_cast<unsigned>(raw.compression_method);
+  return true;
+}
+
+// Walks the directory from the first entry to the entry of exactly that name.
+// 1 found (name and info describe it), 0 not found, -1 the pack cannot be walked.
+int FindEntry(unzFile zip, const char* wanted, std::string& name, SYS_UTILS::ENTRY_INFO& info) {
+  if (!zip || !wanted) return -1;
+  if (unzGoToFirstFile(zip) != UNZ_OK) return -1;
+  if (!ReadCurrentEntry(zip, name, info)) return -1;
+  bool readable = true;
+  for (;;) {
+    if (readable && name == wanted) return 1;
+    const int err = unzGoToNextFile(zip);
+    if (err == UNZ_END_OF_LIST_OF_FILE) {
+      std::printf("Zip not find %s\n", wanted);
+      return 0;
+    }
+    if (err != UNZ_OK) return -1;
+    readable = ReadCurrentEntry(zip, name, info);
+  }
+}
+
+// Decrypts (when the entry is encrypted), unpacks and verifies an entry's raw bytes into out, which
+// receives the data and one zero byte. False for a wrong password, damaged data or a CRC mismatch.
+bool DecodeEntry(std::vector<uint8_t>& raw, const SYS_UTILS::ENTRY_INFO& info, const char* password,
+                 std::vector<uint8_t>& out) {
+  size_t start = 0;
+  if (info.flag & kFlagEncrypted) {
+    if (!password || raw.size() < ZIP_CRYPTO::kHeaderSize) return false;
+    ZIP_CRYPTO cipher(password);
+    // With the sizes after the data, the writer did not know the CRC yet and checked with the time.
+    const auto check = static_cast<uint8_t>((info.flag & kFlagDataDescriptor) ? info.dosDate >> 8 : info.crc >> 24);
+    if (!cipher.DecryptHeader(raw.data(), check)) return false;
+    start = ZIP_CRYPTO::kHeaderSize;
+    cipher.Decrypt(raw.data() + start, raw.size() - start);
+  }
+  const auto size = static_cast<size_t>(info.uncompressedSize);
+  out.assign(size + 1, 0);
+  if (info.method == kMethodStored) {
+    if (raw.size() - start != size) return false;
+    std::copy(raw.begin() + static_cast<std::ptrdiff_t>(start), raw.end(), out.begin());
+  } else {
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return false;
+    stream.next_in = raw.data() + start;
+    stream.avail_in = static_cast<uInt>(raw.size() - start);
+    stream.next_out = out.data();
+    // One byte more than announced, so that an entry longer than its directory record is caught.
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = inflate(&stream, Z_FINISH);
+    const bool whole = result == Z_STREAM_END && stream.total_out == size;
+    inflateEnd(&stream);
+    if (!whole) return false;
+    out[size] = 0;
+  }
+  return crc32(0L, out.data(), static_cast<uInt>(size)) == info.crc;
+}
+
+// Reads the selected entry whole. 1 done; -1 it cannot be opened (no message); -2 it cannot be read
+// whole or verified ("ReadError" written).
+int ReadEntry(unzFile zip, const SYS_UTILS::ENTRY_INFO& info, const char* password, std::vector<uint8_t>& out) {
+  if (!zip) return -1;
+  if ((info.flag & kFlagStrongEncryption) || (info.method != kMethodStored && info.method != kMethodDeflated)) {
+    return -1;
+  }
+  if (info.compressedSize > SYS_UTILS::kMaxEntryBytes || info.uncompressedSize > SYS_UTILS::kMaxEntryBytes) {
+    std::printf("ReadError\n");
+    return -2;
+  }
+  // Raw: the bytes as stored, header of the cipher included; decryption and inflation are ours.
+  int method = 0;
+  int level = 0;
+  if (unzOpenCurrentFile2(zip, &method, &level, 1) != UNZ_OK) return -1;
+  std::vector<uint8_t> raw(static_cast<size_t>(info.compressedSize));
+  size_t got = 0;
+  while (got < raw.size()) {
+    const auto want = static_cast<unsigned>(std::min<size_t>(raw.size() - got, INT_MAX));
+    const int n = unzReadCurrentFile(zip, raw.data() + got, want);
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  unzCloseCurrentFile(zip);
+  if (got != raw.size() || !DecodeEntry(raw, info, password, out)) {
+    out.clear();
+    std::printf("ReadError\n");
+    return -2;
+  }
+  return 1;
+}
+
+// Closes a pack handle when it leaves scope.
+struct PackCloser {
+  void operator()(void* zip) const { unzClose(zip); }
+};
+using PackHandle = std::unique_ptr<void, PackCloser>;
+
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The order of the original file system's listings: by upper-cased name.
+bool CaseInsensitiveLess(const std::string& a, const std::string& b) {
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const auto ua = static_cast<unsigned char>(UpperAscii(a[i]));
+    const auto ub = static_cast<unsigned char>(UpperAscii(b[i]));
+    if (ua != ub) return ua < ub;
+  }
+  if (a.size() != b.size()) return a.size() < b.size();
+  return a < b;  // names differing only in case: a fixed order all the same
+}
+
+bool MatchFrom(std::string_view name, std::string_view mask) {
+  // Iterative wildcard match with one backtracking point for the latest '*'.
+  size_t n = 0, m = 0, starMask = std::string_view::npos, starName = 0;
+  while (n < name.size()) {
+    if (m < mask.size() && (mask[m] == '?' || UpperAscii(mask[m]) == UpperAscii(name[n]))) {
+      ++n;
+      ++m;
+    } else if (m < mask.size() && mask[m] == '*') {
+      starMask = m++;
+      starName = n;
+    } else if (starMask != std::string_view::npos) {
+      m = starMask + 1;
+      n = ++starName;
+    } else {
+      return false;
+    }
+  }
+  while (m < mask.size() && mask[m] == '*') ++m;
+  return m == mask.size();
+}
+
+}  // namespace
+
+SYS_UTILS& SYS_UTILS::Get() {
+  static SYS_UTILS instance;
+  return instance;
+}
+
+SYS_UTILS::SYS_UTILS() = default;
+
+SYS_UTILS::~SYS_UTILS() { ClosePack(); }
+
+// ---- Current-pack pair ----
+
+SYS_UTILS& SYS_UTILS::SetPackPath(const char* path) {
+  if (path) {
+    m_packPath = path;
+  } else {
+    m_packPath.reset();
+  }
+  return *this;
+}
+
+SYS_UTILS& SYS_UTILS::SetPackPassword(const char* password) {
+  if (password) {
+    m_packPassword = password;
+  } else {
+    m_packPassword.reset();
+  }
+  return *this;
+}
+
+// ---- Step-by-step reader ----
+
+int SYS_UTILS::OpenPack(const char* path) {
+  ClosePack();
+  if (!path) return -1;
+  m_pack = unzOpen64(path);
+  return m_pack ? 1 : -1;
+}
+
+int SYS_UTILS::FindInPack(const char* name) {
+  m_entrySelected = false;
+  const int result = FindEntry(static_cast<unzFile>(m_pack), name, m_entryName, m_entryInfo);
+  m_entrySelected = result == 1;
+  return result;
+}
+
+int SYS_UTILS::ReadPackEntry(const char* password) {
+  FreePackBuffer();
+  if (!m_entrySelected) return -1;
+  const int result = ReadEntry(static_cast<unzFile>(m_pack), m_entryInfo, password, m_entryBuffer);
+  m_entryHeld = result == 1;
+  return m_entryHeld ? 1 : -1;
+}
+
+int SYS_UTILS::FreePackBuffer() {
+  m_entryBuffer = {};
+  m_entryHeld = false;
+  return 1;
+}
+
+int SYS_UTILS::ClosePack() {
+  if (m_pack) unzClose(static_cast<unzFile>(m_pack));
+  m_pack = nullptr;
+  m_entrySelected = false;
+  return 1;
+}
+
+int SYS_UTILS::LoadFromPack(const char* name) {
+  const char* pack = GetPackPath();
+  const char* password = GetPackPassword();
+  if (!pack || !password || !name) return -1;
+  const bool ok = OpenPack(pack) == 1 && FindInPack(name) == 1 && ReadPackEntry(password) == 1;
+  FreePackBuffer();
+  ClosePack();
+  if (ok) return 1;
+  std::printf("\n\n\nError loading zip file named | %s| file | %s| pass | %s |\n\n\n\n", pack, name, password);
+  return -1;
+}
+
+// ---- Whole entries ----
+
+SYS_UTILS::PACK_READ SYS_UTILS::ReadFromPack(const char* pack, const char* entry, const char* password,
+                                             std::vector<uint8_t>& out) {
+  out.clear();
+  if (!pack) return PACK_READ::NO_PACK;
+  const PackHandle zip(unzOpen64(pack));
+  if (!zip) return PACK_READ::NO_PACK;
+  std::string name;
+  ENTRY_INFO info;
+  if (FindEntry(static_cast<unzFile>(zip.get()), entry, name, info) != 1) return PACK_READ::NOT_FOUND;
+  if (ReadEntry(static_cast<unzFile>(zip.get()), info, password, out) != 1) return PACK_READ::READ_ERROR;
+  out.pop_back();  // the zero byte after the data
+  return PACK_READ::OK;
+}
+
+bool SYS_UTILS::ReadItem(const std::string& name, std::vector<uint8_t>& out) const {
+  if (const char* pack = GetPackPath()) {
+    return ReadFromPack(pack, name.c_str(), GetPackPassword(), out) == PACK_READ::OK;
+  }
+  return ReadFileBytes(name, out);
+}
+
+bool SYS_UTILS::ReadFileBytes(const std::string& path, std::vector<uint8_t>& out) {
+  out.clear();
+  std::string bytes;
+  if (platform::ReadWholeFile(path, bytes, kMaxEntryBytes + 1) != platform::FILE_READ::OK) return false;
+  if (bytes.size() > kMaxEntryBytes) return false;
+  out.assign(bytes.begin(), bytes.end());
+  return true;
+}
+
+// ---- Files and folders ----
+
+bool SYS_UTILS::FileExists(const std::string& path) const { return platform::PathExists(path); }
+
+int SYS_UTILS::EnsureDirectory(const std::string& path) {
+  if (platform::PathExists(path)) return 1;
+  return platform::MakeFolder(path) ? 0 : 2;
+}
+
+int SYS_UTILS::TruncateFile(const std::string& path) { return platform::TruncateExistingFile(path) ? 0 : 1; }
+
+int SYS_UTILS::RemoveFile(const std::string& path) {
+  if (!FileExists(path)) return 1;
+  (void)platform::DeleteFile(path);
+  return 0;
+}
+
+bool SYS_UTILS::RemoveTree(const std::string& path) {
+  if (path.empty()) return false;
+  // "." or ".." anywhere could make a player's folder name reach its parents.
+  size_t begin = 0;
+  while (begin <= path.size()) {
+    const size_t end = std::min(path.find('/', begin), path.size());
+    const std::string_view part(path.data() + begin, end - begin);
+    if (part == "." || part == "..") return false;
+    begin = end + 1;
+  }
+  return platform::RemoveFolderTree(path);
+}
+
+std::optional<std::string> SYS_UTILS::ReadTextFile(const std::string& path) {
+  std::string text;
+  switch (platform::ReadWholeFile(path, text, kMaxTextFileBytes + 1)) {
+    case platform::FILE_READ::OK:
+      if (text.size() > kMaxTextFileBytes) return std::nullopt;
+      return text;
+    case platform::FILE_READ::MISSING:
+      if (!platform::CreateFileIfMissing(path)) return std::nullopt;
+      return std::string();
+    case platform::FILE_READ::FAILED:
+      break;
+  }
+  return std::nullopt;
+}
+
+int SYS_UTILS::AppendLine(const std::string& path, const std::string& text) {
+  std::optional<std::string> old = ReadTextFile(path);
+  if (!old) return 1;
+  std::string content = std::move(*old);
+  if (!content.empty()) content += '\n';
+  content += text;
+  return WriteFileAtomic(path, content) ? 0 : 1;
+}
+
+int SYS_UTILS::PrependLine(const std::string& path, const std::string& text) {
+  std::optional<std::string> old = ReadTextFile(path);
+  if (!old) return 1;
+  std::string content = text;
+  if (!old->empty()) content += '\n' + *old;
+  return WriteFileAtomic(path, content) ? 0 : 1;
+}
+
+int SYS_UTILS::WriteBlock(const std::string& path, const void* bytes, size_t count) {
+  if (!bytes && count > 0) return 1;
+  return WriteFileAtomic(path, EncodeStoredBlock(bytes, count)) ? 0 : 1;
+}
+
+int SYS_UTILS::ReadBlock(const std::string& path, void* bytes, size_t count) {
+  if (!bytes && count > 0) return kBlockCannotOpen;
+  std::string stored;
+  // Each byte of the block takes at most two stored bytes.
+  if (platform::ReadWholeFile(path, stored, 2 * count) != platform::FILE_READ::OK) return kBlockCannotOpen;
+  const size_t filled = DecodeStoredBlock(stored, bytes, count);
+  if (filled == count) return kBlockRead;
+  std::memset(static_cast<uint8_t*>(bytes) + filled, 0, count - filled);
+  return kBlockShort;
+}
+
+std::unique_ptr<NAME_NODE> SYS_UTILS::ListDirectory(const std::string& folder, const std::string& mask,
+                                                    int mode) const {
+  if (mode != kListAll && mode != kListFolders) return nullptr;
+  std::vector<platform::FOLDER_ENTRY> entries;
+  if (!platform::ListFolder(folder, entries)) return nullptr;
+  std::vector<std::string> names;
+  for (platform::FOLDER_ENTRY& e : entries) {
+    if (mode == kListFolders && !e.folder) continue;
+    if (MatchesMask(e.name, mask)) names.push_back(std::move(e.name));
+  }
+  std::sort(names.begin(), names.end(), CaseInsensitiveLess);
+  std::unique_ptr<NAME_NODE> head;
+  for (size_t i = 0; i < names.size(); ++i) {
+    head = std::make_unique<NAME_NODE>(static_cast<int>(i), std::move(names[i]), std::move(head));
+  }
+  return head;
+}
+
+bool SYS_UTILS::WriteFileAtomic(const std::string& path, const void* data, size_t size) {
+  return platform::WriteFileAtomic(path, data, size);
+}
+
+std::string SYS_UTILS::GetCurrentDir() const { return platform::CurrentDirectory(); }
+
+int SYS_UTILS::SetCurrentDir(const std::string& path) {
+  (void)platform::ChangeDirectory(path);
+  return 0;
+}
+
+void SYS_UTILS::ChangeToProgramDir() { (void)platform::ChangeDirectory(platform::ProgramDirectory()); }
+
+std::string SYS_UTILS::GetDocumentsDir() const { return platform::DocumentsDirectory(); }
+
+std::string SYS_UTILS::EncodeStoredBlock(const void* bytes, size_t count) {
+  const auto* in = static_cast<const uint8_t*>(bytes);
+  std::string stored;
+  stored.reserve(count + count / 8);
+  for (size_t i = 0; i < count; ++i) {
+    if (in[i] == 0x0A) stored += '\r';
+    stored += static_cast<char>(in[i]);
+  }
+  return stored;
+}
+
+size_t SYS_UTILS::DecodeStoredBlock(std::string_view stored, void* bytes, size_t count) {
+  auto* out = static_cast<uint8_t*>(bytes);
+  size_t filled = 0;
+  size_t i = 0;
+  while (filled < count && i < stored.size()) {
+    if (stored[i] == '\r' && i + 1 < stored.size() && stored[i + 1] == '\n') ++i;
+    out[filled++] = static_cast<uint8_t>(stored[i++]);
+  }
+  return filled;
+}
+
+bool SYS_UTILS::MatchesMask(std::string_view name, std::string_view mask) {
+  if (mask.empty()) return false;
+  if (mask == "*.*" || mask == "*") return true;
+  return MatchFrom(name, mask);
+}
+
+// ---- Other services ----
+
+int SYS_UTILS::ShowMessage(const std::string& text, const std::string& caption) {
+  platform::ShowMessageBox(text, caption);
+  return 1;
+}
+
+bool SYS_UTILS::ShellOpen(const std::string& path) { return platform::ShellOpen(path); }
+
+int SYS_UTILS::OpenLog(const char* name, const char* folder) {
+  if (!name) return 0;
+  m_logName = std::string(name) + ".log";
+  if (folder) {
+    m_logFolder = folder;
+    SetCurrentDir(m_logFolder);
+  } else {
+    m_logFolder = GetCurrentDir();
+  }
+  if (!m_logOpen) {
+    m_logOpen = true;
+    const std::string path = m_logFolder + "/" + m_logName;
+    TruncateFile(path);
+    AppendLine(path, "Init");
+  }
+  return 0;
+}
+
+int SYS_UTILS::Log(const std::string& text, int mode) {
+  if (!m_logOpen) return 1;
+  const std::string path = m_logFolder + "/" + m_logName;
+  if (mode == 1) {
+    AppendLine(path, text);
+  } else {
+    PrependLine(path, text);
+  }
+  return 0;
+}
+
+int SYS_UTILS::LogInt(int value, int mode) { return Log(std::to_string(value), mode); }
+
+int SYS_UTILS::LogFloat(float value, int mode) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
+  return Log(text, mode);
+}
+
+int SYS_UTILS::LogPair(const std::string& text, const std::string& second, int mode) {
+  return Log(text + "\t" + second, mode);
+}
+
+int SYS_UTILS::LogPair(const std::string& text, int value, int mode) {
+  return Log(text + "\t" + std::to_string(value), mode);
+}
+
+int SYS_UTILS::LogPair(const std::string& text, float value, int mode) {
+  char number[64];
+  std::snprintf(number, sizeof number, "%f", static_cast<double>(value));
+  return Log(text + "\t" + number, mode);
+}

@@ -1,0 +1,57 @@
+// The file-system calls that SYS_UTILS needs, on POSIX: existence, folders, whole-file reads, atomic
+// writes, folder listings, folder-tree removal and the user's Documents folder. Paths are byte
+// strings (UTF-8 as the game builds them), joined with '/'.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct FOLDER_ENTRY {
+  std::string name;
+  bool folder = false;  // a real folder; a symbolic link is never one
+};
+
+enum class FILE_READ { OK, MISSING, FAILED };
+
+// True when anything exists at path (a symbolic link counts by its target).
+[[nodiscard]] bool PathExists(const std::string& path);
+
+// Creates one folder level; false when it cannot (the parent is missing, no permission, it exists).
+[[nodiscard]] bool MakeFolder(const std::string& path);
+
+// Empties an existing regular file; never creates one.
+[[nodiscard]] bool TruncateExistingFile(const std::string& path);
+
+// Deletes a file (not a folder). For a symbolic link the link goes, not its target.
+[[nodiscard]] bool DeleteFile(const std::string& path);
+
+// Reads at most maxBytes of a file, opened for reading only. MISSING when it does not exist.
+[[nodiscard]] FILE_READ ReadWholeFile(const std::string& path, std::string& out, size_t maxBytes);
+
+// Creates an empty file when none exists; true when a file exists afterwards.
+[[nodiscard]] bool CreateFileIfMissing(const std::string& path);
+
+// Writes the bytes to a new file beside path, flushes it to disk and renames it over path, so that a
+// crash leaves either the old content or the new one, never a mixture or an empty file.
+[[nodiscard]] bool WriteFileAtomic(const std::string& path, const void* data, size_t size);
+
+// The entries of a folder except "." and "..", in the order the file system gives them.
+[[nodiscard]] bool ListFolder(const std::string& path, std::vector<FOLDER_ENTRY>& out);
+
+// Deletes a folder and everything in it. Symbolic links inside are deleted as links, never followed;
+// a path that is itself a link is refused. Files and folders without write permission are deleted
+// too (folders get owner permissions first). Stops at the first entry that cannot be deleted and leaves
+// the rest in place. Depth is limited so that a pathological tree cannot exhaust the stack.
+[[nodiscard]] bool RemoveFolderTree(const std::string& path);
+
+[[nodiscard]] bool ChangeDirectory(const std::string& path);
+
+// The user's Documents folder, created when missing, without a trailing '/'. In order:
+// XDG_DOCUMENTS_DIR from the environment, XDG_DOCUMENTS_DIR of user-dirs.dirs in the configuration
+// folder (XDG_CONFIG_HOME or ~/.config), ~/Documents, then the home folder itself. "" without a home.
+[[nodiscard]] std::string DocumentsDirectory();
+
+}  // namespace platform
