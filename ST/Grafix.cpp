@@ -55,8 +55,35 @@ Grafix::~Grafix() = default;
 // ---- Device and frame passes ----
 
 int Grafix::Init(MAIN_WINDOW& window) {
-  (void)window;
-  // The GL back end arrives with the next change; until then the renderer stays headless.
+  std::string error;
+  std::unique_ptr<GL_BACKEND> backend = GL_BACKEND::Create(window.GetHwnd(), error);
+  if (!backend) {
+    std::printf("Grafix: %s\n", error.c_str());
+    return -2;
+  }
+  std::printf("========================================\n");
+  std::printf("About hardware:\n");
+  std::printf("D3D Driver:    %s\n", backend->DriverName().c_str());
+  std::printf("Description:   %s\n", backend->DriverVersion().c_str());
+  std::printf("========================================\n");
+
+  // The back buffer takes the window's size; a later video mode sets it.
+  const int w = window.GetWidth() > 0 ? window.GetWidth() : m_backWidth;
+  const int h = window.GetHeight() > 0 ? window.GetHeight() : m_backHeight;
+  // Without a complete render target there is nothing to draw the scene into.
+  if (!backend->BuildTarget(*m_store.RenderTarget(), w, h)) {
+    std::printf("Grafix: the render target cannot be made\n");
+    return -2;
+  }
+  m_backWidth = w;
+  m_backHeight = h;
+  m_fullScreen = false;
+  m_store.ResizeRenderTarget(w, h);
+  m_drawable = backend->DrawableSize();
+  std::printf("D3DSAMP_MAXANISOTROPY: %d\n", backend->MaxAnisotropy());
+  m_backend = std::move(backend);
+  SetCamera();
+  m_blend = 8;
   m_frameState = 0;
   std::printf("Grafix ok\n");
   return 0;
@@ -77,7 +104,13 @@ void Grafix::ChangeVideoMode(int width, int height, bool fullScreen) {
   m_backHeight = height;
   m_fullScreen = fullScreen;
   m_store.ResizeRenderTarget(width, height);
-  if (m_backend) m_resetPending = true;
+  if (m_backend) {
+    // Rebuilt now so that the target has its new size at once; a failure is retried by BeginFrame.
+    if (!m_backend->BuildTarget(*m_store.RenderTarget(), width, height)) {
+      std::printf("ChangeVideoMode: render target incomplete\n");
+    }
+    m_resetPending = true;
+  }
   // A rebuilt device starts from its default states.
   m_blend = 8;
   m_colorAdd = false;

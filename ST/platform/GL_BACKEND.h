@@ -55,6 +55,9 @@ class GL_BACKEND {
   // drawable size. For tests and tools; slow.
   [[nodiscard]] std::vector<uint32_t> ReadTarget(const GRAFIX_TEXTURE& target) const;
   [[nodiscard]] std::vector<uint32_t> ReadWindow(int& width, int& height) const;
+  // With capture on, every Swap first reads the window (the back buffer is undefined after a swap).
+  void SetCapture(bool on);
+  [[nodiscard]] const std::vector<uint32_t>& Captured(int& width, int& height) const;
 
   // Number of atlas pages in use (for tests and the benchmark).
   [[nodiscard]] int AtlasPageCount() const;
