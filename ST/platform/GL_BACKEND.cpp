@@ -513,6 +513,11 @@ void GL_BACKEND::Swap() {
   SDL_GL_SwapWindow(m->window);
 }
 
+void GL_BACKEND::Finish() {
+  m->MakeCurrent();
+  glFinish();
+}
+
 void GL_BACKEND::Free(GRAFIX_TEXTURE& texture) {
   m->MakeCurrent();
   m->atlas->Free(texture);

@@ -47,6 +47,8 @@ class GL_BACKEND {
   void Execute(const DRAW_LIST& list, DRAW_PASS pass, VAKTEX defaultTexture, RENDER_STATS& stats);
   // Shows the back buffer (with vertical sync where the driver honours it).
   void Swap();
+  // Waits until GL has finished every command given so far (for measurements).
+  void Finish();
 
   // Frees a released texture's GL texture and atlas place.
   void Free(GRAFIX_TEXTURE& texture);
