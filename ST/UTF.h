@@ -1,0 +1,26 @@
+// Conversions between UTF-8 (the text of files, tables and the formatter) and UTF-16 (glyph codes,
+// typed text). Our own rather than the C library's, because wchar_t is 32 bits here and the engine's
+// wide text is char16_t.
+//
+// Characters beyond U+FFFF become surrogate pairs and are kept whole by every cut. Damaged input never
+// reads past the end: each invalid or truncated UTF-8 sequence and each unpaired surrogate becomes
+// U+FFFD. Depends on nothing.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace UTF {
+
+inline constexpr char16_t REPLACEMENT = 0xFFFD;
+
+[[nodiscard]] std::u16string ToUtf16(std::string_view utf8);
+[[nodiscard]] std::string ToUtf8(std::u16string_view utf16);
+
+// The longest prefix of at most maxBytes bytes that does not end inside a character's sequence.
+[[nodiscard]] std::string_view CutUtf8(std::string_view utf8, size_t maxBytes);
+// The longest prefix of at most maxUnits units that does not end between a surrogate pair's halves.
+[[nodiscard]] std::u16string_view CutUtf16(std::u16string_view utf16, size_t maxUnits);
+
+}  // namespace UTF
