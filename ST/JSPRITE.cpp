@@ -1,5 +1,6 @@
 // JSPRITE: construction from an image name or a texture, the draw record's geometry and drawing.
-// Depends on Grafix and the engine shell (the renderer every sprite draws with).
+// Depends on Grafix, the engine shell (the renderer every sprite draws with) and SYS_UTILS (the
+// current pack).
 #include "ST/JSPRITE.h"
 
 #include <cmath>
@@ -7,12 +8,20 @@
 
 #include "ST/Grafix.h"
 #include "ST/ST_GAME.h"
+#include "ST/SYS_UTILS.h"
 
 namespace {
 
 Grafix* ShellRenderer() { return VAK::ST_GAME::Get()->GetGrafix(); }
 
-VAKTEX LoadImage(Grafix& renderer, const std::string& name) { return renderer.LoadTexture(name); }
+VAKTEX LoadImage(Grafix& renderer, const std::string& name) {
+  const SYS_UTILS& sys = SYS_UTILS::Get();
+  if (const char* pack = sys.GetPackPath()) {
+    const char* password = sys.GetPackPassword();
+    return renderer.LoadTextureFromPack(pack, name, password ? password : "");
+  }
+  return renderer.LoadTexture(name);
+}
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "JSPRITE_fixtures.h"
+#include "ST/SYS_UTILS.h"
 
 namespace {
 
@@ -70,6 +71,16 @@ TEST(JSprite, MissingImageDrawsWhiteWithThePreviousImageSizeAndKeepsTheDefaultTe
     EXPECT_EQ(s->GetHeight(), 30);
   }
   EXPECT_EQ(Renderer().GetTextureSize(def), VECTOR2I(8, 8));
+}
+
+TEST(JSprite, ImageNameIsReadFromTheCurrentPackWhenOneIsSet) {
+  const std::string file = WritePng("c.png", 16, 16);
+  SYS_UTILS::Get().SetPackPath((testutil::TempRoot() + "/no_such_pack").c_str()).SetPackPassword("qorb7");
+  JSPRITE fromPack(file);
+  SYS_UTILS::Get().SetPackPath(nullptr).SetPackPassword(nullptr);
+  EXPECT_EQ(fromPack.GetTexture(), Renderer().GetDefaultTexture()) << "the plain file must not be read";
+  JSPRITE fromFile(file);
+  EXPECT_NE(fromFile.GetTexture(), Renderer().GetDefaultTexture());
 }
 
 TEST(JSprite, DestructorAndReleaseTextureGiveTheTextureBack) {
