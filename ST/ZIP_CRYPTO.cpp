@@ -41,7 +41,21 @@ uint8_t ZIP_CRYPTO::EncryptByte(uint8_t plain) {
 }
 
 void ZIP_CRYPTO::Decrypt(uint8_t* data, size_t size) {
-  for (size_t i = 0; i < size; ++i) data[i] = DecryptByte(data[i]);
+  // The same steps as DecryptByte with the keys and the table in locals, which lets the compiler keep
+  // them in registers over whole entries.
+  const z_crc_t* const table = get_crc_table();
+  uint32_t k0 = m_key0, k1 = m_key1, k2 = m_key2;
+  for (size_t i = 0; i < size; ++i) {
+    const uint32_t temp = (k2 & 0xFFFFu) | 2u;
+    const auto plain = static_cast<uint8_t>(data[i] ^ static_cast<uint8_t>((temp * (temp ^ 1u)) >> 8));
+    data[i] = plain;
+    k0 = (k0 >> 8) ^ static_cast<uint32_t>(table[(k0 ^ plain) & 0xFFu]);
+    k1 = (k1 + (k0 & 0xFFu)) * 134775813u + 1u;
+    k2 = (k2 >> 8) ^ static_cast<uint32_t>(table[(k2 ^ (k1 >> 24)) & 0xFFu]);
+  }
+  m_key0 = k0;
+  m_key1 = k1;
+  m_key2 = k2;
 }
 
 void ZIP_CRYPTO::Encrypt(uint8_t* data, size_t size) {
