@@ -102,8 +102,8 @@ void JSPRITE::SetUV(float u0, float v0, float u1, float v1) {
 void JSPRITE::FitUVToSize() {
   // An image without size cannot be tiled: leave the coordinates alone rather than divide by zero.
   if (m_imageSize.x <= 0 || m_imageSize.y <= 0) return;
-  const float u = std::trunc(GetQuadWidth()) / float(m_imageSize.x);
-  const float v = std::trunc(GetQuadHeight()) / float(m_imageSize.y);
+  const float u = float(GetQuadWidth()) / float(m_imageSize.x);
+  const float v = float(GetQuadHeight()) / float(m_imageSize.y);
   SetUV(0.0f, 0.0f, u, v);
 }
 
@@ -117,8 +117,8 @@ void JSPRITE::ClampUV() {
 }
 
 void JSPRITE::SetAnchor(int code) {
-  const int w = int(GetQuadWidth());
-  const int h = int(GetQuadHeight());
+  const int w = GetQuadWidth();
+  const int h = GetQuadHeight();
   switch (code) {
     case ANCHOR_CENTER: m_pivot = {w / 2, h / 2}; break;
     case ANCHOR_TOP_LEFT: m_pivot = {0, 0}; break;
@@ -140,12 +140,12 @@ void JSPRITE::ReleaseTexture() {
   m_quad.tex = nullptr;
 }
 
-float JSPRITE::GetQuadWidth() const {
-  return m_quad.v[SPRITE_QUAD::TOP_RIGHT].x - m_quad.v[SPRITE_QUAD::TOP_LEFT].x;
+int JSPRITE::GetQuadWidth() const {
+  return int(m_quad.v[SPRITE_QUAD::TOP_RIGHT].x - m_quad.v[SPRITE_QUAD::TOP_LEFT].x);
 }
 
-float JSPRITE::GetQuadHeight() const {
-  return m_quad.v[SPRITE_QUAD::BOTTOM_LEFT].y - m_quad.v[SPRITE_QUAD::TOP_LEFT].y;
+int JSPRITE::GetQuadHeight() const {
+  return int(m_quad.v[SPRITE_QUAD::BOTTOM_LEFT].y - m_quad.v[SPRITE_QUAD::TOP_LEFT].y);
 }
 
 float JSPRITE::GetRelDistance(int x, int y) const {

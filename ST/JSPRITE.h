@@ -92,9 +92,9 @@ class JSPRITE : public JST::STO {
   // The image size (the int has no effect).
   [[nodiscard]] int GetWidth(int = 0) const { return m_imageSize.x; }
   [[nodiscard]] int GetHeight(int = 0) const { return m_imageSize.y; }
-  // The quad's drawn size.
-  [[nodiscard]] float GetQuadWidth() const;
-  [[nodiscard]] float GetQuadHeight() const;
+  // The quad's drawn size, truncated.
+  [[nodiscard]] int GetQuadWidth() const;
+  [[nodiscard]] int GetQuadHeight() const;
   [[nodiscard]] const SPRITE_QUAD& GetQuad() const { return m_quad; }
 
   // Distance from the position to (x, y) in image heights; 0 for an image without height.

@@ -40,8 +40,8 @@ TEST(JSprite, ImageConstructorTakesTheImageSizeAndDefaults) {
   EXPECT_EQ(s.GetWidth(), 64);
   EXPECT_EQ(s.GetHeight(), 32);
   EXPECT_EQ(s.GetPivot(), VECTOR2I(32, 16));
-  EXPECT_EQ(s.GetQuadWidth(), 64.0f);
-  EXPECT_EQ(s.GetQuadHeight(), 32.0f);
+  EXPECT_EQ(s.GetQuadWidth(), 64);
+  EXPECT_EQ(s.GetQuadHeight(), 32);
   ExpectUV(s, 0, 0, 1, 1);
   EXPECT_EQ(s.GetBlend(), 1);
   EXPECT_EQ(s.GetDepth(), 50);
@@ -116,7 +116,7 @@ TEST(JSprite, EmptyConstructorLogsAndHoldsNothing) {
   EXPECT_EQ(s->GetTexture(), nullptr);
   EXPECT_EQ(s->GetWidth(), 0);
   EXPECT_EQ(s->GetPivot(), VECTOR2I(0, 0));
-  EXPECT_EQ(s->GetQuadWidth(), 0.0f);
+  EXPECT_EQ(s->GetQuadWidth(), 0);
   testing::internal::CaptureStdout();
   s.reset();  // a sprite without a texture releases nothing (no refusal logged)
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
