@@ -131,7 +131,10 @@ class ST_GAME {
   void SetExitFiles(std::string urlFile, std::string exeFile);
 
   // Test seams: the desktop size the start check sees, and how the loop waits when it has nothing to do.
-  void SetDesktopSize(VECTOR2I size) { m_desktop = size; }
+  void SetDesktopSize(VECTOR2I size) {
+    m_desktop = size;
+    m_window.SetDesktopSize(size);
+  }
   void SetWaiter(std::function<void(uint32_t)> waiter) { m_wait = std::move(waiter); }
 
  private:
