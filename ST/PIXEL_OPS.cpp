@@ -2,6 +2,8 @@
 // polygon test use integer arithmetic; only curve points are evaluated in double precision.
 #include "ST/PIXEL_OPS.h"
 
+#include "ST/Grafix.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -58,6 +60,16 @@ int64_t VertexCoordinate(float v) {
 }
 
 }  // namespace
+
+LOCKED_TEXTURE::LOCKED_TEXTURE(Grafix& grafix, VAKTEX texture) : m_grafix(grafix), m_texture(texture) {
+  const VECTOR2I size = grafix.GetTextureSize(texture);
+  uint32_t* cells = grafix.LockTexture(texture);
+  if (cells != nullptr) m_grid = {cells, size.x, size.y};
+}
+
+LOCKED_TEXTURE::~LOCKED_TEXTURE() {
+  if (m_grid.cells != nullptr) m_grafix.UnlockTexture(m_texture);
+}
 
 POLY_POINT::~POLY_POINT() {
   std::unique_ptr<POLY_POINT> rest = std::move(next);
@@ -157,6 +169,24 @@ void DrawEdgeWithTab(int x0, int y0, int x1, int y1, std::span<const VECTOR2I, 7
 void FillTexture(uint32_t argb, const PIXEL_GRID& texture) {
   if (texture.cells == nullptr || texture.width <= 0 || texture.height <= 0) return;
   std::fill_n(texture.cells, static_cast<size_t>(texture.width) * static_cast<size_t>(texture.height), argb);
+}
+
+void FillTexture(Grafix& grafix, uint32_t argb, VAKTEX texture) {
+  const LOCKED_TEXTURE locked(grafix, texture);
+  FillTexture(argb, locked.Grid());
+}
+
+void ExtractPiece(Grafix& grafix, int seedX, int seedY, VAKTEX picture, VAKTEX piece, VAKTEX mask, int centreX,
+                  int centreY) {
+  const LOCKED_TEXTURE lockedPiece(grafix, piece);
+  const LOCKED_TEXTURE lockedPicture(grafix, picture);
+  const LOCKED_TEXTURE lockedMask(grafix, mask);
+  // The fill consumes the picture and frames the mask, so it runs only with all three in hand.
+  if (lockedPiece.Grid().cells == nullptr || lockedPicture.Grid().cells == nullptr ||
+      lockedMask.Grid().cells == nullptr) {
+    return;
+  }
+  ExtractPiece(seedX, seedY, lockedPicture.Grid(), lockedPiece.Grid(), lockedMask.Grid(), centreX, centreY);
 }
 
 void ExtractPiece(int seedX, int seedY, const PIXEL_GRID& picture, const PIXEL_GRID& piece, const PIXEL_GRID& mask,

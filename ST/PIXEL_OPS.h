@@ -1,6 +1,7 @@
 // Stateless pixel operations that the board's cutter uses to turn a picture into piece textures, and
 // the polygon test the board hit-tests pieces with. Everything works on plain memory handed in by the
-// caller (normally a locked texture), so it runs and tests without a renderer.
+// caller (normally a locked texture), so it runs and tests without a renderer; the few operations
+// that take texture handles lock and unlock them through the renderer (Grafix) and do the same.
 //
 // A PIXEL_GRID is width x height 32-bit cells, row-major, rows exactly width cells long. As a locked
 // texture each cell is one pixel whose bytes lie in memory as blue, green, red, alpha, which on this
@@ -15,7 +16,10 @@
 #include <memory>
 #include <span>
 
+#include "ST/VAKTEX.h"
 #include "ST/VECTOR2.h"
+
+class Grafix;
 
 static_assert(std::endian::native == std::endian::little,
               "pixel cells are read as ARGB values over blue, green, red, alpha bytes");
@@ -32,6 +36,23 @@ struct PIXEL_GRID {
   [[nodiscard]] uint32_t& At(int x, int y) const {
     return cells[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
   }
+};
+
+// A texture's pixels locked through the renderer for the life of this object. The grid is empty
+// (null cells) when the texture cannot be locked, for instance when it is locked already.
+class LOCKED_TEXTURE {
+ public:
+  LOCKED_TEXTURE(Grafix& grafix, VAKTEX texture);
+  ~LOCKED_TEXTURE();
+  LOCKED_TEXTURE(const LOCKED_TEXTURE&) = delete;
+  LOCKED_TEXTURE& operator=(const LOCKED_TEXTURE&) = delete;
+
+  [[nodiscard]] const PIXEL_GRID& Grid() const { return m_grid; }
+
+ private:
+  Grafix& m_grafix;
+  VAKTEX m_texture;
+  PIXEL_GRID m_grid;
 };
 
 // One node of a polygon list. The head node only anchors the list (its index, x and y are never
@@ -74,6 +95,8 @@ void DrawEdgeWithTab(int x0, int y0, int x1, int y1, std::span<const VECTOR2I, 7
                      uint32_t value, int samplingFactor);
 
 void FillTexture(uint32_t argb, const PIXEL_GRID& texture);
+// Locks the texture, sets every pixel, unlocks. A texture that cannot be locked is left alone.
+void FillTexture(Grafix& grafix, uint32_t argb, VAKTEX texture);
 
 // Flood-fills (4-connected) the region of the picture that holds the seed, bounded by the mask's
 // transparent outline pixels, into the piece texture so that (centreX, centreY) sits at its centre.
@@ -82,6 +105,10 @@ void FillTexture(uint32_t argb, const PIXEL_GRID& texture);
 // columns are made transparent first. The mask must be the picture's size; otherwise nothing happens.
 void ExtractPiece(int seedX, int seedY, const PIXEL_GRID& picture, const PIXEL_GRID& piece, const PIXEL_GRID& mask,
                   int centreX, int centreY);
+// The same on three textures locked for the call; the piece's size is its texture's. Nothing happens
+// unless all three can be locked (so no texture may be passed twice).
+void ExtractPiece(Grafix& grafix, int seedX, int seedY, VAKTEX picture, VAKTEX piece, VAKTEX mask, int centreX,
+                  int centreY);
 
 // Adds amount to blue, green and red of one pixel, saturating at 0 and 255, when the pixel is inside
 // the grid and not fully transparent. Alpha is left alone.

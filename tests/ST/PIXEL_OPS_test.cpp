@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ST/Grafix.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -396,6 +398,47 @@ TEST(ExtractPiece, IgnoresSeedsOffThePictureAndMismatchedOrMissingGrids) {
   FillSetup t(8, 8, 1, 1);
   t.Extract(4, 4, INT_MAX, INT_MIN);
   EXPECT_TRUE(t.AllGuardsIntact());
+}
+
+namespace {
+
+// The texture's pixels, read through a lock that is given back at once.
+std::vector<uint32_t> Pixels(Grafix& grafix, VAKTEX texture) {
+  const LOCKED_TEXTURE locked(grafix, texture);
+  const PIXEL_GRID& g = locked.Grid();
+  if (g.cells == nullptr) return {};
+  return {g.cells, g.cells + static_cast<size_t>(g.width) * g.height};
+}
+
+}  // namespace
+
+TEST(TextureOperations, LockThroughTheRendererAndUnlockAfterwards) {
+  Grafix grafix;  // headless: textures live in memory
+  VAKTEX picture = grafix.TextureCreate(8, 6);
+  VAKTEX mask = grafix.TextureCreate(8, 6);
+  VAKTEX piece = grafix.TextureCreate(4, 4);
+  FillTexture(grafix, 0xFF102030u, picture);
+  FillTexture(grafix, kOpaqueMask, mask);
+  FillTexture(grafix, kSentinel, piece);
+  EXPECT_EQ(Pixels(grafix, picture), std::vector<uint32_t>(48, 0xFF102030u));
+
+  // Piece 4 x 4 around (4, 3): picture columns 2..5 and rows 1..4, all inside the frame.
+  ExtractPiece(grafix, 3, 3, picture, piece, mask, 4, 3);
+  EXPECT_EQ(Pixels(grafix, piece), std::vector<uint32_t>(16, 0xFF102030u));
+  EXPECT_EQ(Pixels(grafix, picture)[3 + 3 * 8], 0x00102030u);
+
+  // Handing one texture in twice cannot lock it twice: nothing is filled and nothing stays locked.
+  FillTexture(grafix, 0xFF445566u, picture);
+  ExtractPiece(grafix, 3, 3, picture, piece, picture, 4, 3);
+  EXPECT_EQ(Pixels(grafix, picture), std::vector<uint32_t>(48, 0xFF445566u));
+
+  // The default texture stands in for every failed image; filling it must not change it for them.
+  const std::vector<uint32_t> before = Pixels(grafix, grafix.GetDefaultTexture());
+  FillTexture(grafix, 0xFF000000u, grafix.GetDefaultTexture());
+  EXPECT_EQ(Pixels(grafix, grafix.GetDefaultTexture()), before);
+  FillTexture(grafix, 0xFF000000u, nullptr);
+
+  for (VAKTEX t : {picture, mask, piece}) EXPECT_EQ(grafix.ReleaseTexture(t), 0);
 }
 
 TEST(ShadePixel, SaturatesTheColourAndKeepsAlpha) {
