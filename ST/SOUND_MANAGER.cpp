@@ -33,11 +33,11 @@ SOUND_SAMPLE* SOUND_MANAGER::LoadFile(const std::string& name) {
   return Adopt(std::move(sample));
 }
 
-SOUND_SAMPLE* SOUND_MANAGER::LoadMemory(const void* buffer, size_t size) {
+SOUND_SAMPLE* SOUND_MANAGER::LoadMemory(const void* buffer, size_t size, const std::string& name) {
   std::lock_guard<std::mutex> lock(m_lock);
   if (!m_enabled.load()) return nullptr;
   auto sample = std::make_unique<SOUND_SAMPLE>();
-  sample->LoadMemory(buffer, size);
+  sample->LoadMemory(buffer, size, name);
   return Adopt(std::move(sample));
 }
 

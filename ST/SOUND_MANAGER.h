@@ -39,7 +39,8 @@ class SOUND_MANAGER {
 
   // A new sample (possibly without chunk, when the sound cannot be decoded), or null while disabled.
   SOUND_SAMPLE* LoadFile(const std::string& name);
-  SOUND_SAMPLE* LoadMemory(const void* buffer, size_t size);
+  // The name only labels the log line of a sound that cannot be decoded.
+  SOUND_SAMPLE* LoadMemory(const void* buffer, size_t size, const std::string& name = "memory block");
 
   [[nodiscard]] bool IsEnabled() const { return m_enabled.load(); }
   [[nodiscard]] int GetFrequency() const { return m_frequency; }

@@ -14,7 +14,9 @@ SOUND_SAMPLE* SOUND_SAMPLE::Silent() {
 
 void SOUND_SAMPLE::LoadFile(const std::string& name) { Load(true, name, nullptr, 0); }
 
-void SOUND_SAMPLE::LoadMemory(const void* buffer, size_t size) { Load(false, "from memory", buffer, size); }
+void SOUND_SAMPLE::LoadMemory(const void* buffer, size_t size, const std::string& name) {
+  Load(false, name, buffer, size);
+}
 
 void SOUND_SAMPLE::Load(bool fromFile, const std::string& name, const void* buffer, size_t size) {
   if (this == Silent()) return;

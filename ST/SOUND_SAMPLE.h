@@ -35,7 +35,7 @@ class SOUND_SAMPLE {
   // Reset the flags and decode the sound; the chunk stays null when the sound cannot be read or
   // decoded, or when the audio device is not open (logged; the sample then plays nothing).
   void LoadFile(const std::string& name);
-  void LoadMemory(const void* buffer, size_t size);
+  void LoadMemory(const void* buffer, size_t size, const std::string& name = "memory block");
 
   // The argument is not used (callers pass 0). Returns 1 when the play was refused: a sample played
   // with overlap on and later set to overlap off never plays again (the played flag is latched).

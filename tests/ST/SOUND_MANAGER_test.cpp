@@ -7,11 +7,13 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "SOUND_fixtures.h"
 #include "ST/ST_GAME.h"
+#include "ST/SYS_UTILS.h"
 #include "ST/platform/Sound.h"
 #include "test_util.h"
 
@@ -147,6 +149,57 @@ TEST(SoundManager, ShellLoadsPlainFilesWhileNoPackIsSet) {
   ASSERT_NE(s, nullptr);
   EXPECT_TRUE(s->IsLoaded());
   EXPECT_EQ(shell.GetSoundManager()->GetLastSample(), s);
+}
+
+// The shell reads sounds from the current pack, the way the loading thread reads the music pack.
+TEST(SoundManager, ShellLoadsFromTheCurrentPackAndReportsEachFailure) {
+  if (std::system("command -v zip >/dev/null 2>&1") != 0) GTEST_SKIP() << "Info-ZIP zip is not installed";
+  const std::string src = testutil::MakeTempDir("src");
+  std::filesystem::create_directories(src + "/sfx");
+  testutil::WriteFile(src + "/put.wav", soundtest::MakeWav(256));
+  testutil::WriteFile(src + "/sfx/join.wav", soundtest::MakeWav(256));
+  testutil::WriteFile(src + "/notes.txt", "not a sound");
+  const std::string pack = testutil::MakeTempDir("packs") + "/music";
+  const std::string cmd = "cd '" + src + "' && zip -q -X -P pluck.aif '" + pack + ".zip' put.wav sfx/join.wav notes.txt";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::filesystem::rename(pack + ".zip", pack);
+  // A plain file of the same name must not be read while a pack is current.
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::current_path(testutil::MakeTempDir("cwd"));
+  testutil::WriteFile("PUT.wav", soundtest::MakeWav(256));
+
+  struct Case {
+    std::string pack;
+    const char* password;
+    const char* name;
+    bool sample;  // a sample comes back
+    bool loaded;  // and it holds sound
+    std::string lines;
+  };
+  const Case cases[] = {
+      {pack + "-missing", "pluck.aif", "put.wav", false, false, "\n\n ZipSound error open sound\n"},
+      {pack, "pluck.aif", "PUT.wav", false, false, "Zip not find PUT.wav\n\n\n ZIP ERROR FIND FILE\n"},
+      {pack, "qorb7", "put.wav", false, false, "\n\n ZIP error read file\n"},
+      {pack, "pluck.aif", "notes.txt", true, false, ""},
+      {pack, "pluck.aif", "sfx/join.wav", true, true, ""},
+      {pack, "pluck.aif", "put.wav", true, true, ""},
+  };
+  VAK::ST_GAME shell;
+  SYS_UTILS& sys = SYS_UTILS::Get();
+  for (const Case& c : cases) {
+    sys.SetPackPath(c.pack).SetPackPassword(c.password);
+    ::testing::internal::CaptureStdout();
+    SOUND_SAMPLE* s = shell.LoadSound(c.name);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(s != nullptr, c.sample) << c.name;
+    if (s) {
+      EXPECT_EQ(s->IsLoaded(), c.loaded) << c.name;
+    }
+    EXPECT_NE(out.find(c.lines), std::string::npos) << c.name << " wrote: " << out;
+  }
+  sys.SetPackPath(nullptr).SetPackPassword(nullptr);
+  EXPECT_TRUE(shell.LoadSound("PUT.wav")->IsLoaded());
+  std::filesystem::current_path(cwd);
 }
 
 // The game's sounds are OGG files: the mixer must have its OGG decoder.
