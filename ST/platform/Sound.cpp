@@ -40,20 +40,25 @@ void CloseAudio() {
 
 bool AudioRunning() { return SDL_WasInit(SDL_INIT_AUDIO) != 0 && MixerOpen(); }
 
-Mix_Chunk* LoadChunkFile(const std::string& path) {
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path.c_str(), "rb"), 1);
-  if (!chunk) std::printf("Sound %s not loaded: %s\n", path.c_str(), Mix_GetError());
+namespace {
+// Decodes the stream whole and closes it. The stream is closed here rather than by the mixer, whose
+// unknown-format path forgets to.
+Mix_Chunk* LoadChunk(SDL_RWops* stream, const std::string& name) {
+  Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+  if (!chunk) std::printf("Sound %s not loaded: %s\n", name.c_str(), Mix_GetError());
+  if (stream) SDL_RWclose(stream);
   return chunk;
 }
+}  // namespace
+
+Mix_Chunk* LoadChunkFile(const std::string& path) { return LoadChunk(SDL_RWFromFile(path.c_str(), "rb"), path); }
 
 Mix_Chunk* LoadChunkMemory(const void* data, size_t size, const std::string& name) {
   if (!data || size > static_cast<size_t>(INT_MAX)) {
     std::printf("Sound %s not loaded: no data or too large\n", name.c_str());
     return nullptr;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
-  if (!chunk) std::printf("Sound %s not loaded: %s\n", name.c_str(), Mix_GetError());
-  return chunk;
+  return LoadChunk(SDL_RWFromConstMem(data, static_cast<int>(size)), name);
 }
 
 void FreeChunk(Mix_Chunk* chunk) {

@@ -77,6 +77,7 @@ TEST(SoundManager, LoadsFromFilesAndMemoryAndKeepsEmptySamplesForBadSounds) {
       {"missing file", true, dir + "/none.wav", false},
       {"memory", false, wav, true},
       {"undecodable memory", false, garbage, false},
+      {"short text", false, "not a sound", false},
       {"empty memory", false, std::string(), false},
   };
   for (const Case& c : cases) {
