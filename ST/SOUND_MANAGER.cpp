@@ -1,3 +1,4 @@
+// The mixer set-up and the samples it owns (see SOUND_MANAGER.h).
 #include "ST/SOUND_MANAGER.h"
 
 #include "ST/platform/Sound.h"

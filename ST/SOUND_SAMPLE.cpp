@@ -1,3 +1,4 @@
+// One sound: play flags, loop count and channel over a mixer chunk (see SOUND_SAMPLE.h).
 #include "ST/SOUND_SAMPLE.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SDL2_mixer behind the platform sound interface; the only file of the sound code that sees SDL.
 #include "ST/platform/Sound.h"
 
 #include <SDL.h>
