@@ -1,0 +1,396 @@
+// Images of the gui pack: the two window sizes, their buttons, sliders and check boxes, title
+// plaques, and the pictures that the dialogs show beside their texts.
+#include "catalogue.h"
+#include "icons.h"
+#include "textures.h"
+#include "widgets.h"
+
+#include <cmath>
+
+namespace art {
+namespace {
+
+using namespace palette;
+
+void DialogButton(Image& img, Color c, const std::string& icon)
+{
+    FourStates(img, [&](Image& cell, State s) {
+        const double w = cell.Width() * 0.80, h = cell.Height() * 0.72;
+        PillButton(cell, s, c, (cell.Width() - w) / 2, (cell.Height() - h) / 2, w, h, icon, h * 0.78);
+    });
+}
+
+void FlatButton(Image& img)
+{
+    FourStates(img, [&](Image& cell, State s) {
+        const double w = cell.Width() * 0.88, h = cell.Height() * 0.74;
+        PillButton(cell, s, Hex(0xFFD38A), (cell.Width() - w) / 2, (cell.Height() - h) / 2, w, h);
+    });
+}
+
+void SmallRound(Image& img, const std::string& icon)
+{
+    FourStates(img, [&](Image& cell, State s) { RoundButton(cell, s, ORANGE, icon, cell.Width() * 0.38); });
+}
+
+// Four cells: start cap, track, end cap, knob. The track is a groove; the knob a glossy ball.
+void Slider(Image& img)
+{
+    cairo_t* cr = img.Cr();
+    const double c = img.Height(), mid = c / 2, gh = c * 0.34;
+    auto groove = [&](cairo_t* k) {
+        RoundRect(k, c * 0.5 - gh / 2, mid - gh / 2, c * 2.5 - c * 0.5 + gh, gh, gh / 2);
+    };
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, c * 3, c);
+    cairo_clip(cr);
+    groove(cr);
+    SetVertical(cr, mid - gh / 2, mid + gh / 2, Hex(0xB98252), Hex(0xE8C496));
+    cairo_fill(cr);
+    InnerShadow(img, groove, 4, 2, {0.25, 0.1, 0, 0.6});
+    cairo_restore(cr);
+    // keep the track cell strictly uniform along x, as it is stretched
+    uint32_t* px = img.Pixels();
+    const int w = img.Width();
+    for (int y = 0; y < int(c); ++y)
+        for (int x = int(c); x < int(2 * c); ++x) px[y * w + x] = px[y * w + int(c) + int(c / 2)];
+    img.MarkDirty();
+    Image knob{int(c), int(c)};
+    RoundButton(knob, NORMAL, ORANGE, "", c * 0.40);
+    img.Paste(knob, 3 * c, 0);
+}
+
+void CheckBox(Image& img, bool completeChecked)
+{
+    const double s = img.Height();
+    auto box = [&](Image& target, double ox) {
+        cairo_t* cr = target.Cr();
+        auto shape = [&](cairo_t* k) { RoundRect(k, ox + s * 0.14, s * 0.14, s * 0.72, s * 0.72, s * 0.16); };
+        DropShadow(target, shape, 3, 2, 0.3);
+        shape(cr);
+        SetColor(cr, Hex(0xC77F3A));
+        cairo_fill(cr);
+        auto inner = [&](cairo_t* k) { RoundRect(k, ox + s * 0.20, s * 0.20, s * 0.60, s * 0.60, s * 0.11); };
+        inner(cr);
+        SetColor(cr, Hex(0xFFFBF2));
+        cairo_fill(cr);
+        InnerShadow(target, inner, 4, 2, {0.3, 0.15, 0, 0.4});
+    };
+    box(img, 0);
+    if (completeChecked) box(img, s);
+    cairo_t* cr = img.Cr();
+    auto tick = [&](cairo_t* k) { DrawIcon(k, "check", s * 1.55, s * 0.45, s * 0.9); };
+    SoftFill(img, tick, 3, 0, 2, {0, 0.2, 0, 0.4});
+    SetColor(cr, Darken(GREEN, 0.1));
+    tick(cr);
+}
+
+void TitlePlaque(Image& img, double x, double w)
+{
+    Plaque(img, x, 8, w, img.Height() - 18, Hex(0xFFE3A6), 22);
+}
+
+void IconBadge(Image& img, Color c, const std::string& icon)
+{
+    RoundButton(img, NORMAL, c, icon, img.Width() * 0.40);
+}
+
+void LeaderHeader(Image& img)
+{
+    TitlePlaque(img, 6, 404);
+    Image badge(120, 120);
+    RoundButton(badge, NORMAL, GOLD, "cup", 44);
+    img.Paste(badge, img.Width() - 122, (img.Height() - 120) / 2.0);
+}
+
+void TableRow(Image& img, bool gold)
+{
+    cairo_t* cr = img.Cr();
+    const double w = img.Width(), h = img.Height();
+    auto row = [&](cairo_t* k) { RoundRect(k, 3, 3, w - 6, h - 6, (h - 6) / 2); };
+    if (gold) {
+        SoftFill(img, row, 6, 0, 0, {1.0, 0.75, 0.2, 0.55});
+        row(cr);
+        SetVertical(cr, 0, h, {1.0, 0.88, 0.45, 0.85}, {0.96, 0.70, 0.20, 0.85});
+        cairo_fill(cr);
+        return;
+    }
+    row(cr);
+    SetColor(cr, {1, 0.98, 0.92, 0.40});
+    cairo_fill(cr);
+    row(cr);
+    cairo_set_line_width(cr, 1.5);
+    SetColor(cr, {0.78, 0.5, 0.23, 0.55});
+    cairo_stroke(cr);
+}
+
+void ListPaper(Image& img)
+{
+    FillPaper(img, Hex(0xFFFDF6), 0.04, 91);
+    cairo_t* cr = img.Cr();
+    for (double y = 40; y < img.Height(); y += 40) {
+        cairo_rectangle(cr, 0, y - 1, img.Width(), 1.5);
+        SetColor(cr, {0.55, 0.7, 0.9, 0.35});
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, 70, 0, 1.5, img.Height());
+    SetColor(cr, {0.9, 0.4, 0.4, 0.35});
+    cairo_fill(cr);
+}
+
+void Highlight(Image& img)
+{
+    cairo_t* cr = img.Cr();
+    const double w = img.Width(), h = img.Height();
+    RoundRect(cr, 2, 3, w - 4, h - 6, (h - 6) / 2);
+    SetVertical(cr, 0, h, {1.0, 0.80, 0.45, 0.85}, {0.98, 0.62, 0.25, 0.85});
+    cairo_fill(cr);
+}
+
+void EditBox(Image& img)
+{
+    cairo_t* cr = img.Cr();
+    const double w = img.Width(), h = img.Height();
+    auto field = [&](cairo_t* k) { RoundRect(k, 2, 2, w - 4, h - 4, 10); };
+    field(cr);
+    SetColor(cr, Hex(0xC77F3A));
+    cairo_fill(cr);
+    auto inner = [&](cairo_t* k) { RoundRect(k, 5, 5, w - 10, h - 10, 8); };
+    inner(cr);
+    SetColor(cr, {1, 1, 1, 1});
+    cairo_fill(cr);
+    InnerShadow(img, inner, 5, 2, {0.3, 0.15, 0, 0.35});
+}
+
+void DoorQuestion(Image& img)
+{
+    IconBadge(img, RED, "door");
+    cairo_t* cr = img.Cr();
+    const double s = img.Width();
+    Image q{int(s * 0.45), int(s * 0.45)};
+    RoundButton(q, NORMAL, GOLD, "", s * 0.17);
+    cairo_t* qc = q.Cr();
+    SetFace(qc, "round", s * 0.24);
+    TextCentred(qc, "?", q.Width() / 2.0, q.Height() / 2.0);
+    SetColor(qc, {1, 1, 1, 1});
+    cairo_fill(qc);
+    img.Paste(q, s * 0.58, s * 0.02);
+    (void)cr;
+}
+
+void SaveQuestion(Image& img)
+{
+    IconBadge(img, BLUE, "pouch");
+}
+
+// A curved arrow under the rotation label, pointing at the check box on its right.
+void RotationSwoosh(Image& img)
+{
+    cairo_t* cr = img.Cr();
+    const double w = img.Width(), h = img.Height();
+    cairo_move_to(cr, 12, h * 0.35);
+    cairo_curve_to(cr, w * 0.35, h * 0.95, w * 0.70, h * 0.95, w - 18, h * 0.45);
+    cairo_set_line_width(cr, 3);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double dash[] = {8, 6};
+    cairo_set_dash(cr, dash, 2, 0);
+    SetColor(cr, WithAlpha(ORANGE, 0.85));
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_move_to(cr, w - 4, h * 0.28);
+    cairo_line_to(cr, w - 12, h * 0.62);
+    cairo_line_to(cr, w - 28, h * 0.42);
+    cairo_close_path(cr);
+    SetColor(cr, ORANGE);
+    cairo_fill(cr);
+}
+
+// Drawn additively over the window, so it is light on black: a warm glow behind the results.
+void CompleteGlow(Image& img)
+{
+    cairo_t* cr = img.Cr();
+    const double w = img.Width(), h = img.Height();
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h * 0.42);
+    cairo_scale(cr, w * 0.48, h * 0.46);
+    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgb(p, 0, 0.26, 0.17, 0.04);
+    cairo_pattern_add_color_stop_rgb(p, 0.6, 0.12, 0.07, 0.0);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0, 0, 0);
+    cairo_set_source(cr, p);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    cairo_restore(cr);
+    for (int i = 0; i < 14; ++i) {
+        const double x = w * (0.08 + 0.84 * ((i * 37) % 14) / 13.0), y = h * (0.12 + 0.6 * ((i * 53) % 11) / 10.0);
+        const double r = 5 + (i % 4) * 2.5;
+        StarPath(cr, x, y, r, r * 0.35, 4);
+        cairo_set_source_rgb(cr, 0.35, 0.28, 0.10);
+        cairo_fill(cr);
+    }
+}
+
+void Illustration(Image& img, const std::string& a, Color ca, const std::string& b, Color cb)
+{
+    const double s = std::min(img.Width(), img.Height());
+    Image one{int(s * 0.8), int(s * 0.8)};
+    RoundButton(one, NORMAL, ca, a, s * 0.32);
+    img.Paste(one, img.Width() / 2.0 - s * 0.55, img.Height() / 2.0 - s * 0.45);
+    Image two{int(s * 0.6), int(s * 0.6)};
+    RoundButton(two, NORMAL, cb, b, s * 0.23);
+    img.Paste(two, img.Width() / 2.0 + s * 0.02, img.Height() / 2.0 - s * 0.08);
+}
+
+void MouseIllustration(Image& img, bool rightButton)
+{
+    cairo_t* cr = img.Cr();
+    const double w = img.Width(), h = img.Height();
+    const double mx = w * 0.36, my = h * 0.52, mw = 90, mh = 130;
+    auto body = [&](cairo_t* k) { RoundRect(k, mx - mw / 2, my - mh / 2, mw, mh, 44); };
+    DropShadow(img, body, 8, 5, 0.4);
+    body(cr);
+    SetVertical(cr, my - mh / 2, my + mh / 2, Hex(0xFFFFFF), Hex(0xE2D6C6));
+    cairo_fill(cr);
+    body(cr);
+    cairo_set_line_width(cr, 3);
+    SetColor(cr, Hex(0x8C6A4A));
+    cairo_stroke(cr);
+    // the two buttons; the one to use is orange
+    for (int side : {-1, 1}) {
+        cairo_save(cr);
+        body(cr);
+        cairo_clip(cr);
+        cairo_rectangle(cr, side < 0 ? mx - mw / 2 : mx + 2, my - mh / 2, mw / 2 - 2, mh * 0.36);
+        const bool lit = (side > 0) == rightButton;
+        SetColor(cr, lit ? ORANGE : Hex(0xEFE6DA));
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    cairo_move_to(cr, mx, my - mh / 2);
+    cairo_line_to(cr, mx, my - mh / 2 + mh * 0.36);
+    cairo_move_to(cr, mx - mw / 2, my - mh / 2 + mh * 0.36);
+    cairo_line_to(cr, mx + mw / 2, my - mh / 2 + mh * 0.36);
+    cairo_set_line_width(cr, 2.5);
+    SetColor(cr, Hex(0x8C6A4A));
+    cairo_stroke(cr);
+    // what the button does
+    const double px = w * 0.76, py = h * 0.42;
+    if (rightButton) {
+        SetColor(cr, BLUE);
+        PiecePath(cr, px - 28, py - 28, 56, 1, -1, 1, 0);
+        cairo_fill(cr);
+        SetColor(cr, ORANGE);
+        DrawIcon(cr, "rotate", px, py, 110);
+    } else {
+        SetColor(cr, GREEN);
+        PiecePath(cr, px - 28, py - 40, 56, 1, -1, 1, 0);
+        cairo_fill(cr);
+        cairo_move_to(cr, px - 50, py + 50);
+        cairo_line_to(cr, px - 8, py + 16);
+        cairo_set_line_width(cr, 5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        const double dash[] = {2, 9};
+        cairo_set_dash(cr, dash, 2, 0);
+        SetColor(cr, ORANGE);
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+    }
+}
+
+void PocketIllustration(Image& img)
+{
+    cairo_t* cr = img.Cr();
+    const double w = img.Width(), h = img.Height();
+    auto pocket = [&](cairo_t* k) { RoundRect(k, -30, -30, w * 0.72 + 30, h * 0.78 + 30, 24); };
+    DropShadow(img, pocket, 10, 6, 0.45);
+    Image denim{int(w), int(h)};
+    FillDenim(denim, 3);
+    cairo_save(cr);
+    pocket(cr);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, denim.Surface(), 0, 0);
+    cairo_paint(cr);
+    RoundRect(cr, -30, -30, w * 0.72 + 30 - 9, h * 0.78 + 30 - 9, 18);
+    const double dash[] = {6, 5};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_line_width(cr, 2);
+    SetColor(cr, Hex(0xF2C46B));
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    const Color colours[] = {ORANGE, GREEN, GOLD};
+    for (int i = 0; i < 3; ++i) {
+        SetColor(cr, colours[i]);
+        PiecePath(cr, 24 + i * 52, 40 + (i % 2) * 40, 40, 1, -1, 0, 1);
+        cairo_fill(cr);
+    }
+}
+
+void CreditsPicture(Image& img)
+{
+    cairo_t* cr = img.Cr();
+    const double w = img.Width(), h = img.Height();
+    const Color colours[] = {ORANGE, BLUE, GREEN, PURPLE, GOLD, RED};
+    for (int i = 0; i < 6; ++i) {
+        const double x = w * 0.5 + std::cos(i * 1.05) * w * 0.28, y = h * 0.42 + std::sin(i * 1.05) * h * 0.22;
+        auto p = [&](cairo_t* k) {
+            cairo_save(k);
+            cairo_translate(k, x, y);
+            cairo_rotate(k, i * 0.5);
+            PiecePath(k, -34, -34, 68, 1, -1, 1, -1);
+            cairo_restore(k);
+        };
+        DropShadow(img, p, 6, 4, 0.35);
+        p(cr);
+        SetVertical(cr, y - 50, y + 50, Lighten(colours[i], 0.3), colours[i]);
+        cairo_fill(cr);
+    }
+    auto heart = [&](cairo_t* k) { DrawIcon(k, "heart", w / 2, h * 0.42, 110); };
+    SoftFill(img, heart, 10, 0, 4, {0.4, 0, 0, 0.4});
+    SetColor(cr, RED);
+    heart(cr);
+}
+
+}  // namespace
+
+void AddGuiArt(Catalogue& c)
+{
+    c.Add("gui", "button_ok.png", 4 * 150, 64, [](Image& i) { DialogButton(i, GREEN, "check"); });
+    c.Add("gui", "button_cancel.png", 4 * 150, 64, [](Image& i) { DialogButton(i, RED, "cross"); });
+    c.Add("gui", "button_replay.png", 4 * 150, 64, [](Image& i) { DialogButton(i, BLUE, "replay"); });
+    c.Add("gui", "button_flat.png", 4 * 220, 60, FlatButton);
+    c.Add("gui", "slider_right.png", 4 * 40, 40, [](Image& i) { SmallRound(i, "plus"); });
+    c.Add("gui", "slider_left.png", 4 * 40, 40, [](Image& i) { SmallRound(i, "minus"); });
+    c.Add("gui", "slider_3.png", 4 * 32, 32, Slider);
+    c.Add("gui", "checkbox_button.png", 2 * 40, 40, [](Image& i) { CheckBox(i, false); });
+    c.Add("gui", "check_rotate.png", 2 * 48, 48, [](Image& i) { CheckBox(i, true); });
+    c.Add("gui", "window_mini.png", 600, 340, [](Image& i) { WindowPanel(i); });
+    c.Add("gui", "window_standart.png", 760, 600, [](Image& i) { WindowPanel(i); });
+    c.Add("gui", "trofi_fon.png", 460, 96, [](Image& i) { TitlePlaque(i, 6, 448); });
+    c.Add("gui", "zoom.png", 96, 96, [](Image& i) { IconBadge(i, BLUE, "magnifier"); });
+    c.Add("gui", "liderboard_fon.png", 530, 96, LeaderHeader);
+    c.Add("gui", "liderboard_tablica.png", 600, 46, [](Image& i) { TableRow(i, false); });
+    c.Add("gui", "under_table.png", 600, 46, [](Image& i) { TableRow(i, true); });
+    c.Add("gui", "players_fon.png", 440, 84, [](Image& i) { TitlePlaque(i, 6, 428); });
+    c.Add("gui", "players_stroke.png", 370, 40, Highlight);
+    c.Add("gui", "Names_back.jpg", 380, 380, ListPaper);
+    c.Add("gui", "edit_name_box.png", 400, 48, EditBox);
+    c.Add("gui", "violin.png", 64, 64, [](Image& i) { IconBadge(i, PURPLE, "note"); });
+    c.Add("gui", "gear.png", 64, 64, [](Image& i) { IconBadge(i, Hex(0x5E9BB0), "gear"); });
+    c.Add("gui", "fortepiano.png", 64, 64, [](Image& i) { IconBadge(i, BLUE, "speaker"); });
+    c.Add("gui", "score_fon.png", 180, 180, [](Image& i) { Illustration(i, "scroll", PURPLE, "star", GOLD); });
+    c.Add("gui", "select_fon.png", 200, 180, [](Image& i) { Illustration(i, "monitor", BLUE, "check", GREEN); });
+    c.Add("gui", "ExitQ.png", 128, 128, DoorQuestion);
+    c.Add("gui", "window_save_fon.png", 128, 128, SaveQuestion);
+    c.Add("gui", "rotation_text.png", 260, 40, RotationSwoosh);
+    c.Add("gui", "window_standart_2_2.png", 128, 128, [](Image& i) { FillLinen(i, 8); });
+    c.Add("gui", "complit_tablica.png", 560, 260, CompleteGlow);
+    c.Add("gui", "avtor_fon.png", 300, 360, CreditsPicture);
+    c.Add("gui", "windows_FAQ_fon1.png", 240, 180, PocketIllustration);
+    c.Add("gui", "windows_FAQ_fon2.png", 240, 180, [](Image& i) { MouseIllustration(i, true); });
+    c.Add("gui", "windows_FAQ_fon3.png", 240, 180, [](Image& i) { MouseIllustration(i, false); });
+}
+
+}  // namespace art

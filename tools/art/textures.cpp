@@ -1,0 +1,95 @@
+// Procedural surfaces (see textures.h). All noise is periodic over the whole image.
+#include "textures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace art {
+namespace {
+
+uint32_t Pack(Color c)
+{
+    auto q = [](double v) { return uint32_t(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    const double a = std::clamp(c.a, 0.0, 1.0);
+    return (q(a) << 24) | (q(c.r * a) << 16) | (q(c.g * a) << 8) | q(c.b * a);
+}
+
+template <typename F>
+void ForEachPixel(Image& img, F f)
+{
+    uint32_t* px = img.Pixels();
+    const int w = img.Width(), h = img.Height();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) px[y * w + x] = Pack(f(double(x) / w, double(y) / h, x, y));
+    img.MarkDirty();
+}
+
+}  // namespace
+
+void FillWood(Image& img, int planks, unsigned seed)
+{
+    const Color light = Hex(0xD9A066), dark = Hex(0xA8683A);
+    const double aspect = double(img.Width()) / img.Height();
+    ForEachPixel(img, [&](double u, double v, int, int) {
+        const int plank = int(v * planks);
+        const double within = v * planks - plank;
+        const unsigned ps = seed + unsigned(plank) * 31u;
+        // grain: stretched noise along the plank, warped a little
+        const double warp = Fbm(u, v, 2, 3, ps + 7) * 0.6;
+        const double grain = Fbm(u, v * 6 + warp, 3, 4, ps) ;
+        const double lines = 0.5 + 0.5 * std::sin((v * planks * 9 + grain * 6 + Fbm(u, v, 4, 2, ps + 3) * 3) * M_PI);
+        const double tone = 0.45 + (Noise(u, double(plank) / planks, 1, ps + 11) - 0.5) * 0.5;
+        double t = std::clamp(tone + (lines - 0.5) * 0.35 + (grain - 0.5) * 0.5, 0.0, 1.0);
+        Color c = Mix(dark, light, t);
+        // seams between planks and a soft bevel
+        const double edge = std::min(within, 1 - within) * img.Height() / planks;
+        if (edge < 1.0) c = Darken(c, 0.45);
+        else if (edge < 3.0) c = within < 0.5 ? Lighten(c, 0.10) : Darken(c, 0.12);
+        (void)aspect;
+        return c;
+    });
+}
+
+void FillPaper(Image& img, Color base, double grain, unsigned seed)
+{
+    ForEachPixel(img, [&](double u, double v, int, int) {
+        const double n = Fbm(u, v, 8, 4, seed) - 0.5;
+        const double fibre = Noise(u, v, 64, seed + 5) - 0.5;
+        return Darken(Lighten(base, 0), std::clamp(0.03 + n * grain + fibre * grain * 0.4, 0.0, 1.0));
+    });
+}
+
+void FillLinen(Image& img, unsigned seed)
+{
+    const Color base = Hex(0xF4F1EA);
+    ForEachPixel(img, [&](double u, double v, int x, int y) {
+        const double warp = 0.5 + 0.5 * std::sin(x * M_PI / 2.0);
+        const double weft = 0.5 + 0.5 * std::sin(y * M_PI / 2.0);
+        const double n = Fbm(u, v, 8, 3, seed) - 0.5;
+        const double slub = Noise(u * 1, v, 32, seed + 9) - 0.5;
+        const double d = 0.05 + 0.025 * (warp * 0.6 + weft * 0.4) + n * 0.05 + slub * 0.03;
+        return Darken(base, d);
+    });
+}
+
+void FillDenim(Image& img, unsigned seed)
+{
+    const Color base = Hex(0x46689A), light = Hex(0x7FA0CC);
+    ForEachPixel(img, [&](double u, double v, int x, int y) {
+        const double twill = 0.5 + 0.5 * std::sin((x + y) * M_PI / 2.0);
+        const double n = Fbm(u, v, 8, 3, seed) - 0.5;
+        const double thread = Noise(u, v, 64, seed + 4) - 0.5;
+        return Mix(base, light, std::clamp(0.25 + twill * 0.22 + n * 0.3 + thread * 0.15, 0.0, 1.0));
+    });
+}
+
+void FillLeather(Image& img, Color tone, unsigned seed)
+{
+    ForEachPixel(img, [&](double u, double v, int, int) {
+        const double cells = Noise(u, v, 24, seed) - 0.5;
+        const double big = Fbm(u, v, 4, 3, seed + 2) - 0.5;
+        return Mix(Darken(tone, 0.25), Lighten(tone, 0.12), std::clamp(0.5 + cells * 0.5 + big * 0.6, 0.0, 1.0));
+    });
+}
+
+}  // namespace art
