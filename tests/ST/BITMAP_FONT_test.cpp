@@ -15,20 +15,9 @@
 namespace {
 
 using spritetest::Drawn;
+using spritetest::FixtureFont;
 using spritetest::Renderer;
 using spritetest::WritePng;
-
-// The committed fixture (size 32; glyphs space, %, 1, A 10 wide, B 12 wide, Zhe 14 wide, Ya 11 wide)
-// with its sheet name pointed at a 64 x 64 sheet written for the test.
-std::string FixtureFont() {
-  std::string fnt = testutil::ReadFile(testutil::SourcePath("tests/ST/fixtures/tiny.fnt"));
-  const std::string sheet = WritePng("tiny.png", 64, 64);
-  const std::string from = "file=\"tiny.png\"";
-  fnt.replace(fnt.find(from), from.size(), "file=\"" + sheet + "\"");
-  const std::string path = testutil::MakeTempDir() + "/tiny.fnt";
-  testutil::WriteFile(path, fnt);
-  return path;
-}
 
 std::string WriteFnt(const std::string& text) {
   const std::string path = testutil::MakeTempDir() + "/f.fnt";

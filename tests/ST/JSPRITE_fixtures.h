@@ -1,5 +1,5 @@
 // Helpers shared by the sprite, font and widget tests: small images written to the test's temporary
-// folder, and the shell's renderer whose recorded draw list the tests read.
+// folder, the shell's renderer whose recorded draw list the tests read, and scripted input frames.
 #pragma once
 
 #include <stb_image_write.h>
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "ST/Grafix.h"
+#include "ST/INPUT_STATE.h"
+#include "ST/ST.h"
 #include "ST/ST_GAME.h"
 #include "test_util.h"
 
@@ -27,6 +29,32 @@ inline std::string WritePng(const std::string& name, int w, int h, uint32_t argb
   const std::string path = testutil::MakeTempDir() + "/" + name;
   stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4);
   return path;
+}
+
+// The committed fixture (size 32; glyphs space, %, 1, A 10 wide, B 12 wide, Zhe 14 wide, Ya 11 wide)
+// with its sheet name pointed at a 64 x 64 sheet written for the test.
+inline std::string FixtureFont() {
+  std::string fnt = testutil::ReadFile(testutil::SourcePath("tests/ST/fixtures/tiny.fnt"));
+  const std::string sheet = WritePng("tiny.png", 64, 64);
+  const std::string from = "file=\"tiny.png\"";
+  fnt.replace(fnt.find(from), from.size(), "file=\"" + sheet + "\"");
+  const std::string path = testutil::MakeTempDir() + "/tiny.fnt";
+  testutil::WriteFile(path, fnt);
+  return path;
+}
+
+inline INPUT_STATE& Input() { return *VAK::ST_GAME::Get()->GetInput(); }
+
+// One update as the shell runs it: the mouse moves to (x, y) and the buttons change ('d' down, 'u' up,
+// anything else unchanged) since the previous update; the widget updates; the counters age.
+inline int Frame(JST::ST& widget, int x, int y, char left = '-', char right = '-') {
+  INPUT_STATE& in = Input();
+  in.OnMouseMove(x, y);
+  if (left == 'd' || left == 'u') in.SetLeftButton(left == 'd');
+  if (right == 'd' || right == 'u') in.SetRightButton(right == 'd');
+  const int result = widget.Update(0, 0.0f);
+  in.Update();
+  return result;
 }
 
 }  // namespace spritetest
