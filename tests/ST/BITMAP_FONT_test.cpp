@@ -127,6 +127,7 @@ TEST(Font, SheetWithoutSizeGivesFiniteTextureCoordinates) {
       "<font><info size='16'/><pages><page file='missing.png'/></pages>"
       "<chars count='1'><char id='65' x='3' y='4' width='5' height='6'/></chars></font>");
   BITMAP_FONT font;
+  (void)Renderer();  // the shell is made on the main thread, as in the game
   std::thread([&] { font.Load(path); }).join();
   const BITMAP_FONT_CHAR* a = font.FindChar('A');
   ASSERT_NE(a, nullptr);
