@@ -4,43 +4,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "ST/ST_GAME.h"
+#include "ST/SYS_UTILS.h"
 #include "ST/platform/System.h"
 
 namespace VAK {
 
-namespace {
 
-std::string DocumentsDir() {
-  if (const char* d = std::getenv("XDG_DOCUMENTS_DIR"); d && *d) return d;
-  const char* home = std::getenv("HOME");
-  return std::string(home ? home : ".") + "/Documents";
-}
+std::string ST_GAME::GetCompanyFolder() const { return SYS_UTILS::Get().GetDocumentsDir() + "/" + m_company + "/"; }
 
-bool WriteAtomically(const std::string& path, const std::string& bytes) {
-  const std::string tmp = path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) return false;
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) std::filesystem::remove(tmp, ec);
-  return !ec;
-}
-
-}  // namespace
-
-std::string ST_GAME::GetCompanyFolder() const { return DocumentsDir() + "/" + m_company + "/"; }
-
-std::string ST_GAME::GetUserFolder() const { return DocumentsDir() + "/" + m_company + "/" + m_product + "/"; }
+std::string ST_GAME::GetUserFolder() const { return SYS_UTILS::Get().GetDocumentsDir() + "/" + m_company + "/" + m_product + "/"; }
 
 bool ST_GAME::UserFolderExists() const {
   std::error_code ec;
@@ -70,11 +45,10 @@ bool ST_GAME::WriteConfigFile(int resX, int resY, bool fullScreen, bool log) {
   std::ostringstream text;
   doc.save(text, "\t", pugi::format_write_bom, pugi::encoding_auto);
 
-  std::error_code ec;
-  std::filesystem::create_directory(GetCompanyFolder(), ec);
-  std::filesystem::create_directory(GetUserFolder(), ec);
+  (void)SYS_UTILS::Get().EnsureDirectory(GetCompanyFolder());
+  (void)SYS_UTILS::Get().EnsureDirectory(GetUserFolder());
   const std::string path = GetUserFolder() + "game.xml";
-  if (!WriteAtomically(path, text.str())) {
+  if (!SYS_UTILS::WriteFileAtomic(path, text.str())) {
     std::printf("Config not saved: %s\n", path.c_str());
     return false;
   }
