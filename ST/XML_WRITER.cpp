@@ -1,0 +1,119 @@
+#include "ST/XML_WRITER.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+void AppendReference(std::string& out, unsigned char c, unsigned flags) {
+  if (flags & pugi::format_skip_control_chars) return;
+  out += "&#";
+  out += static_cast<char>('0' + c / 10);
+  out += static_cast<char>('0' + c % 10);
+  out += ';';
+}
+
+// Escapes every value of the copy in place; the copy is then saved with format_no_escapes.
+void EscapeTree(pugi::xml_node node, unsigned flags) {
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+    if (child.type() == pugi::node_element) {
+      for (pugi::xml_attribute a = child.first_attribute(); a; a = a.next_attribute()) {
+        a.set_value(XML_WRITER::EscapeAttribute(a.value(), flags).c_str());
+      }
+      EscapeTree(child, flags);
+    } else if (child.type() == pugi::node_pcdata) {
+      child.set_value(XML_WRITER::EscapeText(child.value(), flags).c_str());
+    }
+  }
+}
+
+}  // namespace
+
+std::string XML_WRITER::EscapeAttribute(std::string_view value, unsigned flags) {
+  const bool single = (flags & pugi::format_attribute_single_quote) != 0;
+  std::string out;
+  out.reserve(value.size());
+  for (const char ch : value) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '&') {
+      out += "&amp;";
+    } else if (c == '<') {
+      out += "&lt;";
+    } else if (c == '"' && !single) {
+      out += "&quot;";
+    } else if (c == '\'' && single) {
+      out += "&apos;";
+    } else if (c == '\t') {
+      out += '\t';
+    } else if (c < 32) {
+      AppendReference(out, c, flags);
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+std::string XML_WRITER::EscapeText(std::string_view value, unsigned flags) {
+  std::string out;
+  out.reserve(value.size());
+  for (const char ch : value) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '&') {
+      out += "&amp;";
+    } else if (c == '<') {
+      out += "&lt;";
+    } else if (c == '>') {
+      out += "&gt;";
+    } else if (c < 32 && c != '\t' && c != '\n' && c != '\r') {
+      AppendReference(out, c, flags);
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+std::string XML_WRITER::ToText(const pugi::xml_document& doc, const char* indent, unsigned flags) {
+  std::ostringstream text;
+  if (flags & pugi::format_no_escapes) {
+    doc.save(text, indent, flags, pugi::encoding_utf8);
+    return text.str();
+  }
+  pugi::xml_document copy;
+  copy.reset(doc);
+  EscapeTree(copy, flags);
+  copy.save(text, indent, flags | pugi::format_no_escapes, pugi::encoding_utf8);
+  return text.str();
+}
+
+bool XML_WRITER::WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  const std::string tmp = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      out.close();
+      std::error_code ec;
+      std::filesystem::remove(tmp, ec);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, path, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(tmp, ignored);
+    return false;
+  }
+  return true;
+}
+
+bool XML_WRITER::Save(const pugi::xml_document& doc, const std::string& path, const char* indent, unsigned flags) {
+  return WriteFileAtomically(path, ToText(doc, indent, flags));
+}
