@@ -1,10 +1,8 @@
 #include "ST/XML_WRITER.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <unistd.h>
+
+#include "ST/SYS_UTILS.h"
 
 namespace {
 
@@ -90,30 +88,6 @@ std::string XML_WRITER::ToText(const pugi::xml_document& doc, const char* indent
   return text.str();
 }
 
-bool XML_WRITER::WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  const std::string tmp = path + ".tmp" + std::to_string(static_cast<long>(getpid()));
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ec;
-      std::filesystem::remove(tmp, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(tmp, ignored);
-    return false;
-  }
-  return true;
-}
-
 bool XML_WRITER::Save(const pugi::xml_document& doc, const std::string& path, const char* indent, unsigned flags) {
-  return WriteFileAtomically(path, ToText(doc, indent, flags));
+  return SYS_UTILS::WriteFileAtomic(path, ToText(doc, indent, flags));
 }

@@ -5,7 +5,7 @@
 // options would give back as a real TAB; the game's files carry TABs literally so that they read back
 // as blanks. Text nodes are escaped exactly as pugixml escapes them.
 //
-// Depends on pugixml only. Stateless; safe to call from any thread on distinct documents.
+// Depends on pugixml and SYS_UTILS (atomic file writes). Stateless; safe to call from any thread on distinct documents.
 #pragma once
 
 #include <pugixml.hpp>
@@ -23,9 +23,6 @@ class XML_WRITER {
   // full disk never leaves a half-written file under the real name. False when it could not be written.
   [[nodiscard]] static bool Save(const pugi::xml_document& doc, const std::string& path, const char* indent,
                                  unsigned flags);
-
-  // Writes bytes to path through a temporary file and a rename. False when it could not be written.
-  [[nodiscard]] static bool WriteFileAtomically(const std::string& path, std::string_view bytes);
 
   // The escaping applied to one attribute value (double-quoted unless format_attribute_single_quote).
   [[nodiscard]] static std::string EscapeAttribute(std::string_view value, unsigned flags);

@@ -1,6 +1,6 @@
 // The three table files in the working directory and the few file operations their loader needs.
 //
-// Depends on ST/XML_WRITER and the file system.
+// Depends on SYS_UTILS (file checks, current folder) and ST/XML_WRITER.
 #pragma once
 
 #include <pugixml.hpp>
