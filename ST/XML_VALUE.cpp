@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <vector>
+
+#include "ST/SYS_UTILS.h"
 
 namespace {
 
@@ -23,6 +26,17 @@ size_t SkipSpace(std::string_view text, size_t i) {
 }
 
 }  // namespace
+
+bool XML_VALUE::ParseFile(pugi::xml_document& doc, const std::string& path) {
+  // pugixml's load_file sizes its buffer from ftell, which a folder answers with a huge number; the
+  // bytes are read here instead, within SYS_UTILS's size limit.
+  std::vector<uint8_t> bytes;
+  if (!SYS_UTILS::ReadFileBytes(path, bytes)) {
+    doc.reset();
+    return false;
+  }
+  return static_cast<bool>(doc.load_buffer(bytes.data(), bytes.size()));
+}
 
 int32_t XML_VALUE::ReadInt(std::string_view text) {
   size_t i = SkipSpace(text, 0);

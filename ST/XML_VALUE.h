@@ -1,8 +1,10 @@
-// Reads numbers out of attribute texts the way the game's files are meant to be read, which is not
-// always pugixml's way: as_int takes "0x10" as 16 and as_uint wraps, while the game's files are read
-// as plain signed decimals that stop at the first non-digit and saturate at the int32 range.
+// Reading the game's XML files: parsing a plain file with pugixml's default options without trusting
+// what lies at the path, and reading numbers out of attribute texts the way the game's files are meant
+// to be read, which is not always pugixml's way: as_int takes "0x10" as 16 and as_uint wraps, while
+// the game's files are read as plain signed decimals that stop at the first non-digit and saturate at
+// the int32 range.
 //
-// Depends on pugixml only. Stateless.
+// Depends on pugixml and SYS_UTILS (reading whole files). Stateless.
 #pragma once
 
 #include <pugixml.hpp>
@@ -13,6 +15,11 @@
 
 class XML_VALUE {
  public:
+  // Parses the file at path into doc (default parse options, automatic encoding), replacing what doc
+  // held. A missing file, a folder or an unreadable or oversized file leaves doc empty; a damaged file
+  // leaves whatever the parser kept. False unless the whole file parsed.
+  static bool ParseFile(pugi::xml_document& doc, const std::string& path);
+
   // Leading white space and one sign allowed, then decimal digits up to the first other character;
   // no digits give 0. Values beyond the int32 range saturate ("4281222519" gives 2147483647).
   [[nodiscard]] static int32_t ReadInt(std::string_view text);

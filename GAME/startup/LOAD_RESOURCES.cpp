@@ -9,11 +9,12 @@
 #include "GAME/startup/GAME_STRINGS.h"
 #include "GAME/startup/TABLE_FILES.h"
 #include "ST/ST_GAME.h"
+#include "ST/XML_VALUE.h"
 
 namespace {
 
 // Parse errors are not looked at: whatever the parser kept is read, and what it lacks reads as empty.
-void ParseTable(pugi::xml_document& doc, const char* name) { (void)doc.load_file(name); }
+void ParseTable(pugi::xml_document& doc, const char* name) { (void)XML_VALUE::ParseFile(doc, name); }
 
 void LogFallback(const char* what, const std::string& configured, const std::string& used) {
   if (configured != used) {

@@ -1,13 +1,14 @@
 #include "GAME/startup/LOAD_XML_DOCUMENT.h"
 
 #include "ST/SYS_UTILS.h"
+#include "ST/XML_VALUE.h"
 
 std::unique_ptr<pugi::xml_document> LoadXmlDocument(const char* name) {
   auto doc = std::make_unique<pugi::xml_document>();
   SYS_UTILS& sys = SYS_UTILS::Get();
   const char* pack = sys.GetPackPath();
   if (!pack || sys.OpenPack(pack) != 1) {
-    (void)doc->load_file(name);
+    (void)XML_VALUE::ParseFile(*doc, name);
     return doc;
   }
   if (sys.FindInPack(name) != 1) {

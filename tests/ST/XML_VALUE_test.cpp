@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <filesystem>
 #include <string>
+
+#include "test_util.h"
 
 TEST(XmlValue, IntegersAreSignedDecimalsThatStopAtTheFirstOtherCharacter) {
   struct Case {
@@ -59,4 +62,20 @@ TEST(XmlValue, MissingNodesAndAttributesReadAsEmpty) {
   EXPECT_EQ(XML_VALUE::Int(doc.child("r").child("missing"), "var"), 0);
   EXPECT_EQ(XML_VALUE::Text(doc.child("none"), "var"), "");
   EXPECT_FLOAT_EQ(XML_VALUE::Float(a, "var"), 0.0f);
+}
+
+TEST(XmlValue, ParseFileTakesOnlyReadableFiles) {
+  const std::string dir = testutil::MakeTempDir();
+  testutil::WriteFile(dir + "/ok.xml", "\xEF\xBB\xBF<r><a var=\"1\" /></r>");
+  testutil::WriteFile(dir + "/cut.xml", "<r><a var=\"1\" /><b");
+  std::filesystem::create_directory(dir + "/folder.xml");
+  pugi::xml_document doc;
+  EXPECT_TRUE(XML_VALUE::ParseFile(doc, dir + "/ok.xml"));
+  EXPECT_EQ(XML_VALUE::Int(doc.first_child().child("a"), "var"), 1);
+  EXPECT_FALSE(XML_VALUE::ParseFile(doc, dir + "/cut.xml"));
+  EXPECT_EQ(XML_VALUE::Int(doc.first_child().child("a"), "var"), 1) << "what the parser kept is read";
+  for (const char* name : {"/folder.xml", "/missing.xml"}) {
+    EXPECT_FALSE(XML_VALUE::ParseFile(doc, dir + name)) << name;
+    EXPECT_FALSE(doc.first_child()) << name;
+  }
 }
