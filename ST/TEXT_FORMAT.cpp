@@ -7,8 +7,8 @@
 
 namespace {
 
-// One conversion of a format, as found by ParseSpec.
-struct SPEC {
+// One conversion of a format, as found by ParseConversion.
+struct CONVERSION {
   std::string text;  // "%" up to and including the conversion letter
   int stars = 0;     // '*' widths and precisions, each taking an int before the value
   char kind = 0;     // 'd', 'f' or 's'
@@ -28,47 +28,47 @@ char KindOf(char conversion) {
 }
 
 // Reads digits or a '*' at pos; false when the number is larger than kMaxWidth.
-bool ParseNumber(std::string_view format, size_t& pos, SPEC& spec) {
+bool ParseNumber(std::string_view format, size_t& pos, CONVERSION& conv) {
   if (pos < format.size() && format[pos] == '*') {
-    ++spec.stars;
-    spec.text += format[pos++];
+    ++conv.stars;
+    conv.text += format[pos++];
     return true;
   }
   int value = 0;
   while (pos < format.size() && format[pos] >= '0' && format[pos] <= '9') {
     value = value * 10 + (format[pos] - '0');
     if (value > TEXT_FORMAT::kMaxWidth) return false;
-    spec.text += format[pos++];
+    conv.text += format[pos++];
   }
   return true;
 }
 
 // Parses the conversion that starts with the '%' at pos (not "%%"); pos ends after it.
-std::optional<SPEC> ParseSpec(std::string_view format, size_t& pos) {
-  SPEC spec;
-  spec.text += format[pos++];
+std::optional<CONVERSION> ParseConversion(std::string_view format, size_t& pos) {
+  CONVERSION conv;
+  conv.text += format[pos++];
   while (pos < format.size() && std::string_view("-+ #0").find(format[pos]) != std::string_view::npos) {
-    spec.text += format[pos++];
+    conv.text += format[pos++];
   }
-  if (!ParseNumber(format, pos, spec)) return std::nullopt;
+  if (!ParseNumber(format, pos, conv)) return std::nullopt;
   if (pos < format.size() && format[pos] == '.') {
-    spec.text += format[pos++];
-    if (!ParseNumber(format, pos, spec)) return std::nullopt;
+    conv.text += format[pos++];
+    if (!ParseNumber(format, pos, conv)) return std::nullopt;
   }
   if (pos >= format.size()) return std::nullopt;
-  spec.kind = KindOf(format[pos]);
-  if (spec.kind == 0) return std::nullopt;
-  spec.text += format[pos++];
-  return spec;
+  conv.kind = KindOf(format[pos]);
+  if (conv.kind == 0) return std::nullopt;
+  conv.text += format[pos++];
+  return conv;
 }
 
 template <class... V>
-void AppendPrintf(std::string& out, const char* spec, V... values) {
-  const int n = std::snprintf(nullptr, 0, spec, values...);
+void AppendPrintf(std::string& out, const char* conv, V... values) {
+  const int n = std::snprintf(nullptr, 0, conv, values...);
   if (n <= 0) return;
   const size_t old = out.size();
   out.resize(old + static_cast<size_t>(n) + 1);
-  std::snprintf(out.data() + old, static_cast<size_t>(n) + 1, spec, values...);
+  std::snprintf(out.data() + old, static_cast<size_t>(n) + 1, conv, values...);
   out.resize(old + static_cast<size_t>(n));
 }
 
@@ -79,9 +79,9 @@ int ClampStar(int value) {
 }
 
 template <class V>
-void AppendValue(std::string& out, const SPEC& spec, const TEXT_ARG* stars, V value) {
-  const char* text = spec.text.c_str();
-  switch (spec.stars) {
+void AppendValue(std::string& out, const CONVERSION& conv, const TEXT_ARG* stars, V value) {
+  const char* text = conv.text.c_str();
+  switch (conv.stars) {
     case 0:
       AppendPrintf(out, text, value);
       break;
@@ -118,10 +118,10 @@ std::optional<std::string> TEXT_FORMAT::Conversions(std::string_view format) {
       pos += 2;
       continue;
     }
-    const std::optional<SPEC> spec = ParseSpec(format, pos);
-    if (!spec) return std::nullopt;
-    signature.append(static_cast<size_t>(spec->stars), 'd');
-    signature += spec->kind;
+    const std::optional<CONVERSION> conv = ParseConversion(format, pos);
+    if (!conv) return std::nullopt;
+    signature.append(static_cast<size_t>(conv->stars), 'd');
+    signature += conv->kind;
   }
   return signature;
 }
@@ -158,16 +158,16 @@ std::string TEXT_FORMAT::FormatList(std::string_view key, std::string_view forma
       pos += 2;
       continue;
     }
-    const SPEC spec = *ParseSpec(format, pos);
+    const CONVERSION conv = *ParseConversion(format, pos);
     const TEXT_ARG* stars = args.data() + next;
-    const TEXT_ARG& value = args[next + static_cast<size_t>(spec.stars)];
-    next += static_cast<size_t>(spec.stars) + 1;
-    if (spec.kind == 'd') {
-      AppendValue(out, spec, stars, value.Int());
-    } else if (spec.kind == 'f') {
-      AppendValue(out, spec, stars, value.Float());
+    const TEXT_ARG& value = args[next + static_cast<size_t>(conv.stars)];
+    next += static_cast<size_t>(conv.stars) + 1;
+    if (conv.kind == 'd') {
+      AppendValue(out, conv, stars, value.Int());
+    } else if (conv.kind == 'f') {
+      AppendValue(out, conv, stars, value.Float());
     } else {
-      AppendValue(out, spec, stars, value.Text());
+      AppendValue(out, conv, stars, value.Text());
     }
   }
   return out;
