@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "ST/JSPRITE.h"
+#include "ST/TEXT_FORMAT.h"
 
 // One glyph of the sheet: its UTF-16 code, its rectangle in the sheet as fractions of the sheet's size,
 // its size in pixels and its offsets (only the vertical one is used in drawing).
@@ -62,6 +63,14 @@ class BITMAP_FONT {
   void Print(int x, int y, const char* format, ...) __attribute__((format(printf, 4, 5)));
   // The text as it is, cut like a formatted text.
   void PrintText(int x, int y, std::string_view text);
+  // A table text with numbers: format is used only when its conversions are exactly signature (see
+  // TEXT_FORMAT: "d" an int, "f" a float, "s" a text) and the arguments match; otherwise it is printed
+  // literally, "%%" as "%", and a log line names key.
+  template <class... A>
+  void PrintFormat(int x, int y, std::string_view key, std::string_view format, std::string_view signature,
+                   const A&... args) {
+    PrintText(x, y, TEXT_FORMAT::Format(key, format, signature, args...));
+  }
 
   void DrawText(int x, int y, std::string_view utf8);
   // Draws with the alignment code, then resets the code to 1 (top-left).

@@ -250,6 +250,32 @@ TEST_F(FontTest, TextWithoutNumbersIsNeverAFormat) {
   EXPECT_EQ(g[4].code, '%');
 }
 
+TEST_F(FontTest, TableFormatsAreUsedOnlyWhenTheirConversionsMatchTheArguments) {
+  struct Case {
+    const char* key;
+    const char* format;
+    std::vector<int> codes;
+  };
+  // Each is printed with one int argument, 1.
+  const Case cases[] = {
+      {"good", "%d%%", {'1', '%'}},
+      {"stray_text_conversion", "A%sB%%", {'A', '%', 'B', '%'}},  // literal, "%%" shown as "%"
+      {"too_many", "%d%d", {'%', '%'}},                            // 'd' has no glyph
+      {"no_conversion", "AB", {'A', 'B'}},
+  };
+  for (const Case& c : cases) {
+    Renderer().ClearDrawList();
+    testing::internal::CaptureStdout();
+    m_font.PrintFormat(0, 0, c.key, c.format, "d", 1);
+    const std::string log = testing::internal::GetCapturedStdout();
+    const auto g = DrawnGlyphs();
+    ASSERT_EQ(g.size(), c.codes.size()) << c.key;
+    for (size_t i = 0; i < g.size(); ++i) EXPECT_EQ(g[i].code, c.codes[i]) << c.key << " glyph " << i;
+    const bool good = std::string(c.key) == "good";
+    EXPECT_EQ(log.find(c.key) != std::string::npos, !good) << c.key << ": " << log;
+  }
+}
+
 TEST_F(FontTest, LongFormattedTextIsCutWithoutSplittingACharacter) {
   struct Case {
     size_t letters;  // 'A's before one two-byte Zhe
