@@ -256,7 +256,7 @@ void AddBoardArt(Catalogue& c)
     c.Add("level", "close_button.png", 4 * 40, 40, [](Image& i) {
         FourStates(i, [](Image& cell, State s) { RoundButton(cell, s, RED, "cross", 15); });
     });
-    c.Add("level", "score_panel.png", 340, 92, ScorePanel);
+    c.Add("level", "score_panel.png", 300, 78, ScorePanel);
 
     c.Add("pocket", "button_pocket.png", 4 * 64, 64, [](Image& i) {
         FourStates(i, [](Image& cell, State s) { RoundButton(cell, s, Hex(0x4F74A8), "pouch", 26); });

@@ -16,7 +16,7 @@ void DialogButton(Image& img, Color c, const std::string& icon)
 {
     FourStates(img, [&](Image& cell, State s) {
         const double w = cell.Width() * 0.80, h = cell.Height() * 0.72;
-        PillButton(cell, s, c, (cell.Width() - w) / 2, (cell.Height() - h) / 2, w, h, icon, h * 0.78);
+        PillButton(cell, s, c, (cell.Width() - w) / 2, (cell.Height() - h) / 2, w, h, icon, h * 1.15);
     });
 }
 

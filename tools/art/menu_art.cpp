@@ -30,8 +30,11 @@ void Logo(Image& img, double cx, double cy, double size)
         };
         SoftFill(img, path, size * 0.08, 0, size * 0.05, {0.25, 0.1, 0.0, 0.5});
         path(cr);
-        cairo_set_line_width(cr, size * 0.10);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_width(cr, size * 0.20);
+        SetColor(cr, Darken(colours[i], 0.45));
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, size * 0.13);
         SetColor(cr, {1, 1, 1, 1});
         cairo_stroke_preserve(cr);
         SetVertical(cr, cy - size * 0.5, cy + size * 0.4, Lighten(colours[i], 0.3), Darken(colours[i], 0.1));
@@ -89,9 +92,12 @@ void Splash1(Image& img)
 {
     SunBackground(img, Hex(0xFFE2A8), Hex(0xE98A3C));
     const double w = img.Width(), h = img.Height();
-    ColourPiece(img, w / 2 - 95, h * 0.36, 150, -0.15, ORANGE, 0, 1, -1, 0);
-    ColourPiece(img, w / 2 + 50, h * 0.33, 150, 0.1, BLUE, 0, 0, 1, -1);
-    ColourPiece(img, w / 2 - 30, h * 0.50, 150, 0.05, GREEN, 1, -1, 0, 1);
+    // four pieces that fit together, the last one still on its way in
+    const double s = 120, gap = 4, x0 = w / 2 - s / 2 - gap / 2, y0 = h * 0.30;
+    ColourPiece(img, x0, y0, s, 0, ORANGE, 0, 1, -1, 0);
+    ColourPiece(img, x0 + s + gap, y0, s, 0, BLUE, 0, 0, 1, -1);
+    ColourPiece(img, x0, y0 + s + gap, s, 0, GREEN, 1, -1, 0, 0);
+    ColourPiece(img, x0 + s + 40, y0 + s + 30, s, 0.22, GOLD, -1, 0, 0, 1);
     Logo(img, w / 2, h * 0.74, 120);
     cairo_t* cr = img.Cr();
     SetFace(cr, "round", 28);
@@ -128,9 +134,9 @@ void LoadWindow(Image& img)
     WindowPanel(img);
     const double w = img.Width(), h = img.Height();
     const double cy = h / 2;
-    ColourPiece(img, w / 2 - 150, cy - 40, 70, -0.2, ORANGE, 1, 0, -1, 0);
-    ColourPiece(img, w / 2 + 150, cy - 40, 70, 0.2, BLUE, 0, 1, 0, -1);
-    Logo(img, w / 2, cy - 44, 70);
+    ColourPiece(img, w / 2 - 34, cy - 112, 56, -0.25, ORANGE, 0, 1, 0, 0);
+    ColourPiece(img, w / 2 + 26, cy - 116, 56, 0.2, BLUE, 0, 0, 0, -1);
+    Logo(img, w / 2, cy - 30, 70);
     cairo_t* cr = img.Cr();
     SetFace(cr, "round", 20);
     TextCentred(cr, "Загрузка…", w / 2, cy + 45);
@@ -485,7 +491,9 @@ void BookTileImage(Image& img, BookTile t)
     if (bottom) {
         for (int i = 0; i < 4; ++i) {
             const double y = py1 + 3 + i * 3;
-            cairo_rectangle(cr, px0 + (left ? 4 : 0) + i, y, px1 - px0 - (left ? 4 : 0) - (right ? 4 : 0) - i, 2);
+            // only the outer ends step in; inner tiles repeat, so their lines run edge to edge
+            const double x0 = px0 + (left ? 4 + i : 0), x1 = px1 - (right ? 4 + i : 0);
+            cairo_rectangle(cr, x0, y, x1 - x0, 2);
             SetColor(cr, i % 2 == 0 ? Hex(0xEADBC0) : Hex(0xFFF4E0));
             cairo_fill(cr);
         }

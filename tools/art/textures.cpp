@@ -28,24 +28,23 @@ void ForEachPixel(Image& img, F f)
 
 void FillWood(Image& img, int planks, unsigned seed)
 {
-    const Color light = Hex(0xD9A066), dark = Hex(0xA8683A);
-    const double aspect = double(img.Width()) / img.Height();
+    const Color light = Hex(0xDDA56B), dark = Hex(0xA9693B);
     ForEachPixel(img, [&](double u, double v, int, int) {
         const int plank = int(v * planks);
         const double within = v * planks - plank;
         const unsigned ps = seed + unsigned(plank) * 31u;
-        // grain: stretched noise along the plank, warped a little
-        const double warp = Fbm(u, v, 2, 3, ps + 7) * 0.6;
-        const double grain = Fbm(u, v * 6 + warp, 3, 4, ps) ;
-        const double lines = 0.5 + 0.5 * std::sin((v * planks * 9 + grain * 6 + Fbm(u, v, 4, 2, ps + 3) * 3) * M_PI);
-        const double tone = 0.45 + (Noise(u, double(plank) / planks, 1, ps + 11) - 0.5) * 0.5;
-        double t = std::clamp(tone + (lines - 0.5) * 0.35 + (grain - 0.5) * 0.5, 0.0, 1.0);
+        // gentle growth lines along the plank, bent by a slow warp, and fine fibre streaks;
+        // every noise is periodic over the image (integer multipliers keep it so)
+        const double warp = Fbm(u, v * planks, 2, 3, ps);
+        const double rings = 0.5 + 0.5 * std::sin((v * planks * 7 + warp * 2.2) * M_PI);
+        const double streak = Fbm(u * 2, v * planks * 6, 12, 2, ps + 5);
+        const double tone = 0.5 + (Noise(0.5, (plank + 0.5) / planks, 1, seed + 11) - 0.5) * 0.45;
+        const double t = std::clamp(tone + (rings - 0.5) * 0.30 + (streak - 0.5) * 0.45, 0.0, 1.0);
         Color c = Mix(dark, light, t);
         // seams between planks and a soft bevel
         const double edge = std::min(within, 1 - within) * img.Height() / planks;
         if (edge < 1.0) c = Darken(c, 0.45);
         else if (edge < 3.0) c = within < 0.5 ? Lighten(c, 0.10) : Darken(c, 0.12);
-        (void)aspect;
         return c;
     });
 }
