@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The game-data build: turns the generators' output and files from Debian packages into the game's
-# folder: encrypted packs under DATA/, font descriptions, the splash images, the picture catalogue
-# and the credits. CMake runs one step at a time, each ending in a stamp file.
+# folder: encrypted packs under DATA/, font descriptions, the splash images, the picture catalogue,
+# strings.xml with the catalogue's titles, and the credits. CMake runs one step at a time, each ending in a stamp file.
 #   gamedata.sh fonts    FONTBAKE STAGE GAME_DIR
 #   gamedata.sh art      ARTGEN STAGE GAME_DIR
 #   gamedata.sh pictures LIST STAGE GAME_DIR
 #   gamedata.sh sounds   MUSICGEN LIST STAGE
+#   gamedata.sh strings  STRINGSGEN LIST STAGE GAME_DIR
 #   gamedata.sh packs    STAGE GAME_DIR TOOLS_DIR
 set -euo pipefail
 
@@ -137,6 +138,15 @@ step_sounds() {
     touch "$stage/sounds.stamp"
 }
 
+# strings.xml: the program's default texts with the catalogue's category titles.
+step_strings() {
+    local stringsgen=$1 list=$2 stage=$3 game=$4
+    local titles=()
+    mapfile -t titles < <(sed -n 's/^= //p' "$list")
+    "$stringsgen" "$game" "${titles[@]}"
+    touch "$stage/strings.stamp"
+}
+
 # Packs: flat entries with exact-case names, traditional ZIP encryption, no extension.
 make_pack() {
     local name=$1 password=$2 game=$3
@@ -245,6 +255,7 @@ art) step_art "$@" ;;
 pictures) step_pictures "$@" ;;
 picture_one) stage=$1; shift; step_picture "$1" "$2" "$stage" ;;
 sounds) step_sounds "$@" ;;
+strings) step_strings "$@" ;;
 packs) step_packs "$@" ;;
 *) die "unknown step '$cmd'" ;;
 esac
