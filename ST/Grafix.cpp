@@ -9,6 +9,7 @@
 #include <iterator>
 #include <new>
 
+#include "ST/SYS_UTILS.h"
 #include "ST/platform/GL_BACKEND.h"
 #include "ST/platform/MAIN_WINDOW.h"
 
@@ -323,12 +324,31 @@ VAKTEX Grafix::LoadTextureFromMemory(const void* bytes, size_t size, const std::
   return t;
 }
 
+// The pack is opened anew for every image, as every loader of packs does.
 VAKTEX Grafix::LoadTextureFromPack(const std::string& pack, const std::string& entry,
                                    const std::string& password) {
-  // Pack reading comes with the file utilities; until then every pack entry is a failed open.
-  std::printf("Zip open failed zip %s ! name %s ! pas %s\n", pack.c_str(), entry.c_str(), password.c_str());
-  std::printf("Zip textue not load 1 %s\n", entry.c_str());
-  return m_store.Default();
+  std::vector<uint8_t> bytes;
+  switch (SYS_UTILS::ReadFromPack(pack.c_str(), entry.c_str(), password.c_str(), bytes)) {
+    case SYS_UTILS::PACK_READ::NO_PACK:
+      std::printf("Zip open failed zip %s ! name %s ! pas %s\n", pack.c_str(), entry.c_str(), password.c_str());
+      std::printf("Zip textue not load 1 %s\n", entry.c_str());
+      return m_store.Default();
+    case SYS_UTILS::PACK_READ::NOT_FOUND:
+      std::printf("\n\n\nZip find fail %s %s %s\n", pack.c_str(), entry.c_str(), password.c_str());
+      std::printf("Zip textue not load 3 %s\n", entry.c_str());
+      return m_store.Default();
+    case SYS_UTILS::PACK_READ::READ_ERROR:
+      return m_store.Default();
+    case SYS_UTILS::PACK_READ::OK:
+      break;
+  }
+  VAKTEX t = m_store.Decode(bytes.data(), bytes.size());
+  if (!t) {
+    std::printf("Zip textue not load 2 %s\n", entry.c_str());
+    return m_store.Default();
+  }
+  m_store.SetLastSize({t->width, t->height});
+  return t;
 }
 
 VAKTEX Grafix::TextureCreate(int width, int height) {

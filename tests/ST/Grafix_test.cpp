@@ -6,6 +6,8 @@
 #include <stb_image_write.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <thread>
 
@@ -302,6 +304,37 @@ TEST(GrafixTextures, ImagesLoadTopRowFirstAsBlueGreenRedAlpha) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(px);
   EXPECT_EQ(std::vector<int>(bytes, bytes + 4), (std::vector<int>{0x00, 0x00, 0xFF, 0xFF}));  // B, G, R, A
   EXPECT_EQ(g.UnlockTexture(t), 0);
+}
+
+// Images from a password-protected pack; every failure gives the default texture and keeps the size.
+TEST(GrafixTextures, PackEntriesLoadOrFallBackToTheDefault) {
+  if (std::system("command -v zip >/dev/null 2>&1") != 0) GTEST_SKIP() << "Info-ZIP zip is not installed";
+  const std::string png = WritePng("piece.png", 3, 5, std::vector<uint32_t>(15, 0xFF00FF00));
+  const std::string dir = testutil::MakeTempDir("pack");
+  testutil::WriteFile(dir + "/not_an_image.png", "plain text");
+  std::filesystem::copy_file(png, dir + "/piece.png");
+  const std::string pack = dir + "/gui";
+  const std::string cmd = "cd '" + dir + "' && zip -q -X -P qorb7 gui.zip piece.png not_an_image.png && mv gui.zip gui";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+
+  Grafix g;
+  (void)g.TextureCreate(10, 20);
+  struct Case {
+    std::string pack, entry, password;
+    bool loads;
+  };
+  const Case cases[] = {
+      {dir + "/missing", "piece.png", "qorb7", false},
+      {pack, "PIECE.png", "qorb7", false},
+      {pack, "piece.png", "wrong", false},
+      {pack, "not_an_image.png", "qorb7", false},
+      {pack, "piece.png", "qorb7", true},
+  };
+  for (const Case& c : cases) {
+    VAKTEX t = g.LoadTextureFromPack(c.pack, c.entry, c.password);
+    EXPECT_EQ(t != g.GetDefaultTexture(), c.loads) << c.pack << " " << c.entry << " " << c.password;
+    EXPECT_EQ(g.GetLastImageSize(), c.loads ? VECTOR2I(3, 5) : VECTOR2I(10, 20)) << c.entry;
+  }
 }
 
 TEST(GrafixTextures, ColorKeyedLoadClearsPixelsDarkerThanTheCorner) {
