@@ -8,6 +8,10 @@
 #include <cmath>
 #include <cstdio>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "ST/Grafix.h"
 #include "ST/platform/GL_ATLAS.h"
 #include "ST/platform/System.h"
@@ -168,7 +172,22 @@ struct GL_BACKEND::STATE {
   void AppendItem(const DRAW_ITEM& item, const WORLD_TRANSFORM& world, const RESOLVED& r);
   void EnsureIndices(int quads);
   void DrawBatches(RENDER_STATS& stats);
+  void WarmUp();
 };
+
+// One quad into one pixel of the window, waited for.
+void GL_BACKEND::STATE::WarmUp() {
+  vertices.assign(4, GL_VERTEX{0.0f, 0.0f, 0.0f, 0.0f, 0u});
+  vertices[1].y = vertices[2].y = vertices[2].x = vertices[3].x = 1.0f;
+  batches.assign(1, BATCH{BATCH_KEY{}, 0, 1});
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, 1, 1);
+  RENDER_STATS ignored;
+  DrawBatches(ignored);
+  vertices.clear();
+  batches.clear();
+  glFinish();
+}
 
 RESOLVED GL_BACKEND::STATE::ResolveAtlas(GRAFIX_TEXTURE& t, RENDER_STATS& stats) {
   if (t.atlasVersion != t.version.load()) {
@@ -381,6 +400,14 @@ std::unique_ptr<GL_BACKEND> GL_BACKEND::Create(SDL_Window* window, std::string& 
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
+#if defined(__SANITIZE_ADDRESS__)
+  {
+    // The software driver keeps a few bytes for good at its first draw; that draw is made here with the
+    // leak checker looking away, so that leak reports stay about this program.
+    __lsan::ScopedDisabler driverInternals;
+    s.WarmUp();
+  }
+#endif
   CheckGl("Create");
   return backend;
 }
@@ -473,6 +500,10 @@ bool GL_BACKEND::BeginScene(uint32_t clearArgb) {
 
 bool GL_BACKEND::BeginOverlay(uint32_t clearArgb, int backW, int backH) {
   m->MakeCurrent();
+  if (m_failNextOverlay) {
+    m_failNextOverlay = false;
+    return false;
+  }
   if (backW <= 0 || backH <= 0) return false;
   const VECTOR2I drawable = DrawableSize();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

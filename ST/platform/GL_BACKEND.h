@@ -61,6 +61,9 @@ class GL_BACKEND {
   void SetCapture(bool on);
   [[nodiscard]] const std::vector<uint32_t>& Captured(int& width, int& height) const;
 
+  // Test seam: the next BeginOverlay fails as a lost context would make it.
+  void FailNextOverlay() { m_failNextOverlay = true; }
+
   // Number of atlas pages in use (for tests and the benchmark).
   [[nodiscard]] int AtlasPageCount() const;
 
@@ -68,6 +71,7 @@ class GL_BACKEND {
   GL_BACKEND(SDL_Window* window, void* context);
   struct STATE;
   std::unique_ptr<STATE> m;
+  bool m_failNextOverlay = false;
 };
 
 namespace platform {

@@ -257,6 +257,27 @@ TEST_F(GrafixWindow, AModeChangeRebuildsTheTargetUnderTheSameHandle) {
   EXPECT_EQ(g.GetBackend()->ReadTarget(*target).size(), 32u * 32u);
 }
 
+// A second pass that cannot begin ends the frame; the next frame must not be refused.
+TEST_F(GrafixWindow, AfterRenderingCancelTheNextFrameRuns) {
+  Begin();
+  ASSERT_EQ(g.EndFramePass(), 0);
+  g.GetBackend()->FailNextOverlay();
+  EXPECT_EQ(g.PresentPass(), -1);
+  EXPECT_EQ(g.Present(), -1);
+  EXPECT_EQ(g.GetFrameState(), 0);
+  EXPECT_EQ(g.BeginFrame(), 0);
+}
+
+// A back buffer larger than GL can make a target of: no frame runs until a mode that works.
+TEST_F(GrafixWindow, ATargetThatCannotBeMadeStopsFramesUntilAModeWorks) {
+  g.ChangeVideoMode(100000, 64, false);
+  EXPECT_EQ(g.BeginFrame(), -1);
+  EXPECT_EQ(g.BeginFrame(), -1);
+  g.ChangeVideoMode(W, H, false);
+  Begin();
+  EXPECT_EQ(g.EndFramePass(), 0);
+}
+
 TEST(GrafixInit, NoWindowIsAnInitialisationFailure) {
   MAIN_WINDOW window;  // never created
   Grafix g;
