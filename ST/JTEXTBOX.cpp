@@ -1,0 +1,198 @@
+// JTEXTBOX: blink, caret from the mouse and the arrows, editing keys, typed characters within the limit,
+// and drawing. Depends on JSPRITE, BITMAP_FONT, UTF and the engine shell.
+#include "ST/JTEXTBOX.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "ST/BITMAP_FONT.h"
+#include "ST/INPUT_STATE.h"
+#include "ST/ST_GAME.h"
+#include "ST/UTF.h"
+
+namespace {
+
+constexpr int KEY_LEFT = 37;
+constexpr int KEY_RIGHT = 39;
+constexpr int KEY_DELETE = 46;
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Units of the character that starts at unit i: 2 for a whole surrogate pair, else 1.
+size_t CharUnits(std::u16string_view s, size_t i) {
+  return IsHighSurrogate(s[i]) && i + 1 < s.size() && IsLowSurrogate(s[i + 1]) ? 2 : 1;
+}
+
+char32_t CharAt(std::u16string_view s, size_t i) {
+  if (CharUnits(s, i) == 2) return 0x10000 + ((char32_t(s[i]) - 0xD800) << 10) + (char32_t(s[i + 1]) - 0xDC00);
+  return s[i];
+}
+
+int CountChars(std::u16string_view s) {
+  int n = 0;
+  for (size_t i = 0; i < s.size(); i += CharUnits(s, i)) ++n;
+  return n;
+}
+
+// The unit offset of character index chars (the end when the text is shorter).
+size_t UnitOffset(std::u16string_view s, int chars) {
+  size_t i = 0;
+  for (int n = 0; n < chars && i < s.size(); ++n) i += CharUnits(s, i);
+  return i;
+}
+
+}  // namespace
+
+bool JTEXTBOX::IsRefusedChar(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
+  static constexpr std::u32string_view REFUSED = U".%'*^&,=+\"|!@$#\u2116<>:;/?\\`~[]{} ";
+  return REFUSED.find(c) != std::u32string_view::npos;
+}
+
+JTEXTBOX::JTEXTBOX(const std::string& backgroundImage, BITMAP_FONT* font)
+    : m_input(VAK::ST_GAME::Get()->GetInput()),
+      m_background(std::make_unique<JSPRITE>(backgroundImage)),
+      m_font(font) {
+  const VECTOR2I centre = VAK::ST_GAME::Get()->GetCenter();
+  m_x = float(centre.x);
+  m_y = float(centre.y);
+  if (m_font) m_cell = int(float(m_font->GetLineHeight()) * m_font->GetScale());
+  // A font without glyphs (it failed to load) has no line height: one pixel keeps the limit finite.
+  m_cell = std::max(1, m_cell);
+  m_height = 1.7f * float(m_cell);
+  UpdateLimit();
+  m_background->SetPivot(0, 0);
+  PlaceBackground();
+}
+
+JTEXTBOX::~JTEXTBOX() = default;
+
+void JTEXTBOX::UpdateLimit() { m_limit = std::max(0, int(m_width / float(m_cell) - 1.0f)); }
+
+void JTEXTBOX::PlaceBackground() {
+  m_background->SetPosition(int(m_x), int(m_y));
+  m_background->SetSize(int(m_width), int(m_height));
+}
+
+int JTEXTBOX::GetLength() const { return CountChars(m_text); }
+
+void JTEXTBOX::Blink() {
+  m_blinkTimer += VAK::ST_GAME::Get()->GetFrameTime();
+  if (m_blinkTimer < 0.5f * BLINK_PERIOD) {
+    m_caretVisible = true;
+  } else if (m_blinkTimer < BLINK_PERIOD) {
+    m_caretVisible = false;
+  } else {
+    m_blinkTimer = 0.0f;
+  }
+}
+
+void JTEXTBOX::CaretFromMouse() {
+  const int bx = int(m_x);
+  const int by = int(m_y);
+  const int bh = int(m_height);
+  if (!m_input->MouseInRect(bx, by, int(m_width), bh)) {
+    m_focus = false;
+    return;
+  }
+  m_focus = true;
+  const int length = GetLength();
+  for (int i = 0; i < length; ++i) {
+    if (m_input->MouseInRect(int(m_x + float(m_margin + m_cell * i)), by, m_cell, bh)) m_caret = i + 1;
+  }
+  // The margin and the left half of the first place put the caret before the first character.
+  if (m_input->MouseInRect(bx, by, m_margin + m_cell / 2, bh)) m_caret = 0;
+  if (m_input->GetMouseX() >= int(m_x + float(m_margin + m_cell * length))) m_caret = length;
+}
+
+int JTEXTBOX::Update(int, float) {
+  Blink();
+  if (m_input->GetLeftButton() != 0) CaretFromMouse();
+  if (!m_focus) return RESULT_NONE;
+
+  const int length = GetLength();
+  if (m_input->GetKey(KEY_RIGHT) == 1 && m_caret < length) ++m_caret;
+  if (m_input->GetKey(KEY_LEFT) == 1 && m_caret > 0) --m_caret;
+
+  if (m_input->GetKey(INPUT_STATE::KEY_BACKSPACE) == 1) {
+    if (m_caret > 0) {
+      const size_t from = UnitOffset(m_text, m_caret - 1);
+      m_text.erase(from, UnitOffset(m_text, m_caret) - from);
+      --m_caret;
+    }
+    m_typed.clear();
+    return RESULT_BACKSPACE;
+  }
+  if (m_input->GetKey(KEY_DELETE) == 1) {
+    if (m_caret < length) {
+      const size_t from = UnitOffset(m_text, m_caret);
+      m_text.erase(from, UnitOffset(m_text, m_caret + 1) - from);
+    }
+    m_typed.clear();
+    return RESULT_DELETE;
+  }
+  if (!m_input->IsCharReady()) return RESULT_NONE;
+  if (length >= m_limit) return RESULT_CHARACTER;
+
+  m_typed = m_input->GetTypedText();
+  if (m_typed.empty()) return RESULT_CHARACTER;
+  // The input layer drops control characters already; a text that still holds one, or any refused
+  // character, is refused whole.
+  for (size_t i = 0; i < m_typed.size(); i += CharUnits(m_typed, i)) {
+    if (IsRefusedChar(CharAt(m_typed, i))) return RESULT_CHARACTER;
+  }
+  return Insert();
+}
+
+int JTEXTBOX::Insert() {
+  std::printf("maxEl= %d\n", m_limit);
+  const int room = m_limit - GetLength();
+  const int count = std::min(room, CountChars(m_typed));
+  const std::u16string_view typed(m_typed);
+  m_caret = std::clamp(m_caret, 0, GetLength());
+  m_text.insert(UnitOffset(m_text, m_caret), typed.substr(0, UnitOffset(typed, count)));
+  m_caret += count;
+  return RESULT_CHARACTER;
+}
+
+int JTEXTBOX::Draw(int) {
+  m_background->Draw(0);
+  if (!m_font) return 0;
+  const int top = int(m_y + (m_height - float(m_cell)) / 2.0f);
+  int place = 0;
+  for (size_t i = 0; i < m_text.size(); i += CharUnits(m_text, i), ++place) {
+    m_font->DrawChar(int(CharAt(m_text, i)), int(m_x + float(m_margin + place * m_cell)), top);
+  }
+  if (m_focus && m_caretVisible) m_font->Print(int(m_x + float(m_caret * m_cell + m_margin)), top, "|");
+  return 0;
+}
+
+std::string JTEXTBOX::GetText() {
+  while (!m_text.empty() && m_text.back() == u' ') m_text.pop_back();
+  m_caret = std::min(m_caret, GetLength());
+  return UTF::ToUtf8(m_text);
+}
+
+void JTEXTBOX::Clear() {
+  m_text.clear();
+  m_caret = 0;
+}
+
+void JTEXTBOX::SetWidth(int width) {
+  m_width = float(width);
+  UpdateLimit();
+  PlaceBackground();
+}
+
+void JTEXTBOX::SetHeight(int height) {
+  m_height = float(height);
+  PlaceBackground();
+}
+
+void JTEXTBOX::SetPosition(float x, float y) {
+  m_x = x;
+  m_y = y;
+  PlaceBackground();
+}

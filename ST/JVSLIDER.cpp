@@ -1,0 +1,38 @@
+// VAK::JVSLIDER: update (drag, end-circle steps) and drawing of the vertical slider. Depends on
+// JSLIDER_TRACK, JSPRITE and the engine shell's input.
+#include "ST/JVSLIDER.h"
+
+#include <numbers>
+
+#include "ST/INPUT_STATE.h"
+#include "ST/ST_GAME.h"
+
+namespace VAK {
+
+JVSLIDER::JVSLIDER(const std::string& image)
+    : JSPRITE(image),
+      m_track(JSLIDER_TRACK::AXIS::VERTICAL, float(GetWidth()), float(GetHeight())),
+      m_input(ST_GAME::Get()->GetInput()) {}
+
+int JVSLIDER::Update(int, float) {
+  const int dragged = m_track.Drag(*m_input);
+  if (dragged >= 0) return dragged;
+  if (m_track.PressedOnStart(*m_input)) return m_track.StepDown(true);
+  if (m_track.PressedOnEnd(*m_input)) return m_track.StepUp(true);
+  return 0;
+}
+
+int JVSLIDER::Draw(int) {
+  DrawParts();
+  return 0;
+}
+
+void JVSLIDER::DrawParts() {
+  for (int part = 0; part < 4; ++part) {
+    m_track.ShapePart(m_quad, part);
+    const VECTOR2F at = m_track.GetPartPosition(part);
+    DrawTransformed(at.x, at.y, 1.0f, 1.0f, std::numbers::pi_v<float> / 2, m_pivot.x, m_pivot.y);
+  }
+}
+
+}  // namespace VAK
