@@ -180,7 +180,7 @@ void DoorQuestion(Image& img)
 
 void SaveQuestion(Image& img)
 {
-    IconBadge(img, BLUE, "pouch");
+    IconBadge(img, GREEN, "save");
 }
 
 // A curved arrow under the rotation label, pointing at the check box on its right.

@@ -274,16 +274,43 @@ void Frame(cairo_t* cr, double x, double y, double s)
     cairo_fill(cr);
 }
 
+// A jeans pocket with a puzzle piece peeking out of it.
 void Pouch(cairo_t* cr, double x, double y, double s)
 {
-    cairo_move_to(cr, x - s * 0.36, y - s * 0.20);
-    cairo_line_to(cr, x + s * 0.36, y - s * 0.20);
-    cairo_curve_to(cr, x + s * 0.36, y + s * 0.25, x + s * 0.22, y + s * 0.40, x, y + s * 0.40);
-    cairo_curve_to(cr, x - s * 0.22, y + s * 0.40, x - s * 0.36, y + s * 0.25, x - s * 0.36, y - s * 0.20);
+    auto pocket = [&](double grow) {
+        cairo_move_to(cr, x - s * 0.38 - grow, y - s * 0.16 - grow);
+        cairo_line_to(cr, x + s * 0.38 + grow, y - s * 0.16 - grow);
+        cairo_line_to(cr, x + s * 0.35 + grow, y + s * 0.22 + grow * 0.5);
+        cairo_line_to(cr, x, y + s * 0.44 + grow);
+        cairo_line_to(cr, x - s * 0.35 - grow, y + s * 0.22 + grow * 0.5);
+        cairo_close_path(cr);
+    };
+    cairo_save(cr);
+    cairo_translate(cr, x + s * 0.02, y - s * 0.26);
+    cairo_rotate(cr, 0.25);
+    PiecePath(cr, -s * 0.17, -s * 0.17, s * 0.34, 1, 1, 0, -1);
+    cairo_restore(cr);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    pocket(s * 0.06);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    pocket(0);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_move_to(cr, x - s * 0.28, y - s * 0.08);
+    cairo_line_to(cr, x + s * 0.28, y - s * 0.08);
+    cairo_line_to(cr, x + s * 0.26, y + s * 0.17);
+    cairo_line_to(cr, x, y + s * 0.33);
+    cairo_line_to(cr, x - s * 0.26, y + s * 0.17);
     cairo_close_path(cr);
-    cairo_fill(cr);
-    PiecePath(cr, x - s * 0.14, y - s * 0.40, s * 0.26, 1, 0, 0, 0);
-    cairo_fill(cr);
+    const double dash[] = {s * 0.06, s * 0.05};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_line_width(cr, s * 0.035);
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 void Person(cairo_t* cr, double x, double y, double s)
@@ -523,6 +550,29 @@ void Replay(cairo_t* cr, double x, double y, double s)
     cairo_fill(cr);
 }
 
+// A floppy disk: "keep it for later".
+void Save(cairo_t* cr, double x, double y, double s)
+{
+    const double l = x - s * 0.38, t = y - s * 0.38, w = s * 0.76;
+    cairo_move_to(cr, l + s * 0.06, t);
+    cairo_line_to(cr, l + w - s * 0.14, t);
+    cairo_line_to(cr, l + w, t + s * 0.14);
+    cairo_line_to(cr, l + w, t + w - s * 0.06);
+    cairo_arc(cr, l + w - s * 0.06, t + w - s * 0.06, s * 0.06, 0, M_PI / 2);
+    cairo_arc(cr, l + s * 0.06, t + w - s * 0.06, s * 0.06, M_PI / 2, M_PI);
+    cairo_arc(cr, l + s * 0.06, t + s * 0.06, s * 0.06, M_PI, 1.5 * M_PI);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    RoundRect(cr, l + s * 0.14, t + s * 0.40, w - s * 0.28, s * 0.30, s * 0.04);
+    RoundRect(cr, l + s * 0.18, t + s * 0.06, s * 0.34, s * 0.20, s * 0.03);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_rectangle(cr, l + s * 0.40, t + s * 0.09, s * 0.08, s * 0.14);
+    cairo_fill(cr);
+}
+
 const std::map<std::string, IconFn>& Table()
 {
     static const std::map<std::string, IconFn> table = {
@@ -540,7 +590,7 @@ const std::map<std::string, IconFn>& Table()
         {"piece", Piece},
         {"rotate", [](cairo_t* c, double x, double y, double s) { Rotate(c, x, y, s, true); }},
         {"norotate", [](cairo_t* c, double x, double y, double s) { Rotate(c, x, y, s, false); }},
-        {"replay", Replay},
+        {"replay", Replay}, {"save", Save},
     };
     return table;
 }

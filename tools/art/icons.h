@@ -10,7 +10,8 @@ namespace art {
 
 // Known names: play, scissors, cup, podium, scroll, door, gear, left, right, trash, check, cross,
 // plus, minus, ghost, bulb, picture, sort, magnifier, frame, pouch, person, note, speaker, monitor,
-// star, heart, crown, hourglass, mountain, pictures, bolt, piece, rotate, norotate, replay, people.
+// star, heart, crown, hourglass, mountain, pictures, bolt, piece, rotate, norotate, replay, people,
+// save.
 void DrawIcon(cairo_t* cr, const std::string& name, double cx, double cy, double s);
 
 }  // namespace art
