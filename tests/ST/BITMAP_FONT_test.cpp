@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "JSPRITE_fixtures.h"
+#include "ST/SYS_UTILS.h"
 
 namespace {
 
@@ -100,6 +101,27 @@ TEST(Font, ParsingCountsLastDuplicateWinsAndMissingValuesReadZero) {
   EXPECT_EQ(font.FindChar('B')->yoffset, -2);
   EXPECT_EQ(font.GetCharWidth('C'), 0);
   EXPECT_EQ(font.GetCharWidth('D'), 0);
+}
+
+TEST(Font, GlyphSheetComesFromTheCurrentPack) {
+  const std::string pack = testutil::TempRoot() + "/fonts";
+  if (!spritetest::MakePack(pack, {{"sheet.png", testutil::ReadFile(WritePng("s.png", 64, 32))}}, "qorb7")) {
+    GTEST_SKIP() << "Info-ZIP zip is not installed";
+  }
+  const std::string path = WriteFnt(
+      "<font><info size='16'/><pages><page file='sheet.png'/></pages>"
+      "<chars count='1'><char id='65' x='16' y='8' width='8' height='8'/></chars></font>");
+  SYS_UTILS::Get().SetPackPath(pack.c_str()).SetPackPassword("qorb7");
+  BITMAP_FONT font;
+  font.Load(path);  // the description itself is a plain file
+  SYS_UTILS::Get().SetPackPath(nullptr).SetPackPassword(nullptr);
+  EXPECT_EQ(font.GetCharCount(), 1);
+  EXPECT_NE(font.GetSprite()->GetTexture(), Renderer().GetDefaultTexture());
+  const BITMAP_FONT_CHAR* a = font.FindChar('A');
+  EXPECT_FLOAT_EQ(a->u0, 0.25f);
+  EXPECT_FLOAT_EQ(a->v0, 0.25f);
+  EXPECT_FLOAT_EQ(a->u1, 0.375f);
+  EXPECT_FLOAT_EQ(a->v1, 0.5f);
 }
 
 TEST(Font, UnreadableFileLeavesAFontThatDrawsAndMeasuresNothing) {

@@ -5,6 +5,8 @@
 #include <stb_image_write.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,22 @@ inline std::string FixtureFont() {
   const std::string path = testutil::MakeTempDir() + "/tiny.fnt";
   testutil::WriteFile(path, fnt);
   return path;
+}
+
+// A pack at `pack` (no extension, like the game's) holding the named files under the password, made
+// with Info-ZIP; false when zip is not installed.
+inline bool MakePack(const std::string& pack, const std::vector<std::pair<std::string, std::string>>& files,
+                     const std::string& password) {
+  if (std::system("command -v zip >/dev/null 2>&1") != 0) return false;
+  const std::string src = testutil::MakeTempDir("pack");
+  std::string names;
+  for (const auto& [name, bytes] : files) {
+    testutil::WriteFile(src + "/" + name, bytes);
+    names += " '" + name + "'";
+  }
+  const std::string cmd = "cd '" + src + "' && zip -q -X -P '" + password + "' '" + pack + ".zip'" + names +
+                          " && mv '" + pack + ".zip' '" + pack + "'";
+  return std::system(cmd.c_str()) == 0;
 }
 
 inline INPUT_STATE& Input() { return *VAK::ST_GAME::Get()->GetInput(); }

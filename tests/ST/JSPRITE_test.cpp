@@ -81,6 +81,17 @@ TEST(JSprite, ImageNameIsReadFromTheCurrentPackWhenOneIsSet) {
   EXPECT_EQ(fromPack.GetTexture(), Renderer().GetDefaultTexture()) << "the plain file must not be read";
   JSPRITE fromFile(file);
   EXPECT_NE(fromFile.GetTexture(), Renderer().GetDefaultTexture());
+
+  const std::string pack = testutil::TempRoot() + "/gui";
+  if (!spritetest::MakePack(pack, {{"entry.png", testutil::ReadFile(WritePng("e.png", 24, 12))}}, "qorb7")) {
+    GTEST_SKIP() << "Info-ZIP zip is not installed";
+  }
+  SYS_UTILS::Get().SetPackPath(pack.c_str()).SetPackPassword("qorb7");
+  JSPRITE entry("entry.png");
+  SYS_UTILS::Get().SetPackPath(nullptr).SetPackPassword(nullptr);
+  EXPECT_NE(entry.GetTexture(), Renderer().GetDefaultTexture());
+  EXPECT_EQ(entry.GetWidth(), 24);
+  EXPECT_EQ(entry.GetHeight(), 12);
 }
 
 TEST(JSprite, DestructorAndReleaseTextureGiveTheTextureBack) {
