@@ -225,7 +225,7 @@ void CompleteGlow(Image& img)
     cairo_pattern_destroy(p);
     cairo_restore(cr);
     for (int i = 0; i < 14; ++i) {
-        const double x = w * (0.08 + 0.84 * ((i * 37) % 14) / 13.0), y = h * (0.12 + 0.6 * ((i * 53) % 11) / 10.0);
+        const double x = w * (0.12 + 0.76 * ((i * 37) % 14) / 13.0), y = h * (0.22 + 0.5 * ((i * 53) % 11) / 10.0);
         const double r = 5 + (i % 4) * 2.5;
         StarPath(cr, x, y, r, r * 0.35, 4);
         cairo_set_source_rgb(cr, 0.35, 0.28, 0.10);
@@ -386,7 +386,7 @@ void AddGuiArt(Catalogue& c)
     c.Add("gui", "window_save_fon.png", 128, 128, SaveQuestion);
     c.Add("gui", "rotation_text.png", 260, 40, RotationSwoosh);
     c.Add("gui", "window_standart_2_2.png", 128, 128, [](Image& i) { FillLinen(i, 8); });
-    c.Add("gui", "complit_tablica.png", 560, 260, CompleteGlow);
+    c.Add("gui", "complit_tablica.png", 540, 200, CompleteGlow);
     c.Add("gui", "avtor_fon.png", 300, 360, CreditsPicture);
     c.Add("gui", "windows_FAQ_fon1.png", 240, 180, PocketIllustration);
     c.Add("gui", "windows_FAQ_fon2.png", 240, 180, [](Image& i) { MouseIllustration(i, true); });

@@ -230,7 +230,7 @@ void Border(Image& img)
 {
     cairo_t* cr = img.Cr();
     cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, img.Width() / 2.0, 0);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.15, 0.07, 0.02, 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.15, 0.07, 0.02, 0.35);
     cairo_pattern_add_color_stop_rgba(p, 1, 0.15, 0.07, 0.02, 0.0);
     cairo_set_source(cr, p);
     cairo_rectangle(cr, 0, 0, img.Width() / 2.0, img.Height());
@@ -543,7 +543,7 @@ void AddMenuArt(Catalogue& c)
     c.Add("loading", "loadwin.png", 540, 380, LoadWindow);
     c.Add("loading", "Loading.png", 64, 64, [](Image& i) { SetColor(i.Cr(), ORANGE); DrawIcon(i.Cr(), "gear", 32, 32, 60); });
 
-    c.Add("menu", "lenolium.jpg", 512, 512, Tabletop);
+    c.Add("menu", "lenolium.jpg", 1024, 512, Tabletop);
     c.Add("menu", "up_panel.png", 640, 90, TopPanel);
     c.Add("menu", "menu_panel.png", 800, 118, MenuShelf);
     c.Add("menu", "top_button.png", 4 * 104, 104, [](Image& i) { MenuButton(i, BLUE, "podium"); });

@@ -24,6 +24,16 @@ void ForEachPixel(Image& img, F f)
     img.MarkDirty();
 }
 
+// A repeatable pseudo-random value in 0..1 for a seed.
+double Lattice01(unsigned seed)
+{
+    uint32_t h = seed * 2654435761u;
+    h ^= h >> 15;
+    h *= 2246822519u;
+    h ^= h >> 13;
+    return (h & 0xFFFF) / 65535.0;
+}
+
 }  // namespace
 
 void FillWood(Image& img, int planks, unsigned seed)
@@ -38,13 +48,21 @@ void FillWood(Image& img, int planks, unsigned seed)
         const double warp = Fbm(u, v * planks, 2, 3, ps);
         const double rings = 0.5 + 0.5 * std::sin((v * planks * 7 + warp * 2.2) * M_PI);
         const double streak = Fbm(u * 2, v * planks * 6, 12, 2, ps + 5);
-        const double tone = 0.5 + (Noise(0.5, (plank + 0.5) / planks, 1, seed + 11) - 0.5) * 0.45;
+        // each plank is two boards of half the tile's width, butted at places of its own; every
+        // board has its own tone (the board across the tile's edge continues on the other side)
+        const double joint = std::fmod(0.13 + plank * 0.37, 0.5);
+        const double along = std::fmod(u - joint + 1.0, 1.0);
+        const int board = plank * 2 + (along >= 0.5 ? 1 : 0);
+        const unsigned bs = seed + unsigned(board % (planks * 2)) * 7919u;
+        const double tone = 0.5 + (Lattice01(bs) - 0.5) * 0.5;
         const double t = std::clamp(tone + (rings - 0.5) * 0.30 + (streak - 0.5) * 0.45, 0.0, 1.0);
         Color c = Mix(dark, light, t);
-        // seams between planks and a soft bevel
+        // seams between planks and boards, with a soft bevel
         const double edge = std::min(within, 1 - within) * img.Height() / planks;
-        if (edge < 1.0) c = Darken(c, 0.45);
+        const double dj = std::min({along, std::fabs(along - 0.5), 1 - along}) * img.Width();
+        if (edge < 1.0 || dj < 0.8) c = Darken(c, 0.45);
         else if (edge < 3.0) c = within < 0.5 ? Lighten(c, 0.10) : Darken(c, 0.12);
+        else if (dj < 2.5) c = Darken(c, 0.10);
         return c;
     });
 }
