@@ -7,7 +7,7 @@
 #   gamedata.sh pictures LIST STAGE GAME_DIR
 #   gamedata.sh sounds   MUSICGEN LIST STAGE
 #   gamedata.sh strings  STRINGSGEN LIST STAGE GAME_DIR
-#   gamedata.sh packs    STAGE GAME_DIR TOOLS_DIR
+#   gamedata.sh packs    STAGE GAME_DIR TOOLS_DIR STRINGSGEN
 set -euo pipefail
 
 PACK_PASSWORD=qorb7
@@ -229,8 +229,24 @@ verify_packs() {
     (( missing == 0 )) || die "packs are incomplete"
 }
 
+# Every file name in the program's own default resource.xml must be in a pack (images, sounds) or
+# beside the program (font descriptions): catches a name changed on either side.
+verify_defaults() {
+    local stringsgen=$1 stage=$2 game=$3 name missing=0 all=""
+    "$stringsgen" --resource "$stage/defaults" >/dev/null
+    local pack
+    for pack in "$game"/DATA/*; do all+=$(unzip -Z1 "$pack")$'\n'; done
+    for name in $(grep -o 'var="[^".][^"]*\.\(png\|jpg\|ogg\)"' "$stage/defaults/resource.xml" | cut -d'"' -f2); do
+        grep -qxF "$name" <<<"$all" || { echo "gamedata: no pack holds $name, named by the default resource.xml" >&2; missing=1; }
+    done
+    for name in $(grep -o 'var="[^"]*\.fnt"' "$stage/defaults/resource.xml" | cut -d'"' -f2); do
+        [[ -f "$game/$name" ]] || { echo "gamedata: $name, named by the default resource.xml, is missing" >&2; missing=1; }
+    done
+    (( missing == 0 )) || die "the data lacks names of the default resource.xml"
+}
+
 step_packs() {
-    local stage=$1 game=$2 tools=$3
+    local stage=$1 game=$2 tools=$3 stringsgen=$4
     mkdir -p "$game/DATA"
     local pack
     for pack in loading menu book level pocket gui trofei effects; do
@@ -244,6 +260,7 @@ step_packs() {
     make_pack editions "$PACK_PASSWORD" "$game" "$stage/editions/editions.xml"
     write_credits "$tools" "$game/CREDITS.txt"
     verify_packs "$tools/data/expected.list" "$game"
+    verify_defaults "$stringsgen" "$stage" "$game"
     touch "$stage/packs.stamp"
 }
 

@@ -1,7 +1,10 @@
 // Writes the strings.xml that ships with the game's data: the program's own default texts, written
 // by its own writer so they never drift apart, with the picture book's category titles replaced by
-// the titles of our picture catalogue.
-// Usage: stringsgen OUT_DIR TITLE... (titles in catalogue order, UTF-8)
+// the titles of our picture catalogue. With --resource it writes the program's default resource.xml
+// instead (not shipped: the data build checks that every name in it is in the packs).
+// Usage: stringsgen OUT_DIR TITLE...      (titles in catalogue order, UTF-8)
+//        stringsgen --resource OUT_DIR
+#include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
 
 #include <cstdio>
@@ -36,6 +39,14 @@ int main(int argc, char** argv)
         return 2;
     }
     namespace fs = std::filesystem;
+    if (std::string(argv[1]) == "--resource") {
+        const fs::path dir = fs::absolute(argv[2]);
+        fs::create_directories(dir);
+        fs::remove(dir / "resource.xml");
+        fs::current_path(dir);
+        SaveDefaultResource();
+        return fs::exists(dir / "resource.xml") ? 0 : 1;
+    }
     const fs::path out = fs::absolute(argv[1]);
     const fs::path work = out / ".strings-default";
     fs::create_directories(work);
