@@ -257,6 +257,40 @@ TEST_F(GrafixWindow, AModeChangeRebuildsTheTargetUnderTheSameHandle) {
   EXPECT_EQ(g.GetBackend()->ReadTarget(*target).size(), 32u * 32u);
 }
 
+// Small textures share atlas pages: a hundred distinct images in one blend mode are one draw call.
+TEST_F(GrafixWindow, ManySmallTexturesDrawInOneCallAndTheirPageEmptiesWhenReleased) {
+  std::vector<VAKTEX> pieces;
+  for (int i = 0; i < 100; ++i) pieces.push_back(Solid(6, 6, 0xFF000000u | uint32_t(i * 2000)));
+  Begin();
+  for (int i = 0; i < 100; ++i) Draw(pieces[size_t(i)], float(i % 10) * 6, float(i / 10) * 4, 6, 4, 1);
+  ASSERT_EQ(g.EndFramePass(), 0);
+  EXPECT_EQ(g.GetStats().drawCalls, 1);
+  EXPECT_EQ(g.GetStats().quads, 100);
+  EXPECT_EQ(At(Scene(), 6 * 3 + 1, 4 * 2 + 1), 0xFF000000u | 23u * 2000u);
+  ASSERT_EQ(g.PresentPass(), 0);
+  ASSERT_EQ(g.Present(), 0);
+  EXPECT_EQ(g.GetBackend()->AtlasPageCount(), 1);
+  for (VAKTEX t : pieces) EXPECT_EQ(g.ReleaseTexture(t), 0);
+  Begin();
+  EXPECT_EQ(g.GetBackend()->AtlasPageCount(), 0);
+}
+
+// Linear filtering at the edge of an atlas slot reads the texture's own edge, never its neighbour.
+TEST_F(GrafixWindow, AtlasNeighboursDoNotBleedUnderSmoothFiltering) {
+  VAKTEX red = Solid(4, 4, 0xFFFF0000);
+  VAKTEX green = Solid(4, 4, 0xFF00FF00);
+  g.SetClearColor(0xFF000000);
+  Begin();
+  Draw(green, 40, 0, 4, 4, 0);  // both placed and uploaded in this frame
+  g.SetSmoothFilter(true);
+  Draw(red, 0, 0, 32, 32, 0);
+  ASSERT_EQ(g.EndFramePass(), 0);
+  const std::vector<uint32_t> scene = Scene();
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) ASSERT_EQ(At(scene, x, y), 0xFFFF0000u) << x << "," << y;
+  }
+}
+
 // A second pass that cannot begin ends the frame; the next frame must not be refused.
 TEST_F(GrafixWindow, AfterRenderingCancelTheNextFrameRuns) {
   Begin();
