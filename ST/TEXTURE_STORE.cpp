@@ -139,16 +139,6 @@ std::vector<std::unique_ptr<GRAFIX_TEXTURE>> TEXTURE_STORE::TakeReleased() {
   return out;
 }
 
-std::vector<VAKTEX> TEXTURE_STORE::LiveTextures() const {
-  std::lock_guard<std::mutex> lock(m_mutex);
-  std::vector<VAKTEX> out;
-  out.reserve(m_live.size() + 2);
-  out.push_back(m_default.get());
-  out.push_back(m_renderTarget.get());
-  for (const auto& entry : m_live) out.push_back(entry.second.get());
-  return out;
-}
-
 void TEXTURE_STORE::ResizeRenderTarget(int w, int h) {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_renderTarget->width = w;

@@ -51,8 +51,6 @@ class TEXTURE_STORE {
   [[nodiscard]] int Release(VAKTEX t);
   // The textures released since the last call; the caller frees their GL objects, then drops them.
   [[nodiscard]] std::vector<std::unique_ptr<GRAFIX_TEXTURE>> TakeReleased();
-  // Every live texture, for the back end's rebuilds (main thread).
-  [[nodiscard]] std::vector<VAKTEX> LiveTextures() const;
 
   [[nodiscard]] VAKTEX Default() const { return m_default.get(); }
   [[nodiscard]] VAKTEX RenderTarget() const { return m_renderTarget.get(); }

@@ -454,6 +454,7 @@ bool GL_BACKEND::BuildTarget(GRAFIX_TEXTURE& target, int w, int h) {
   GLint maxSize = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
   if (w <= 0 || h <= 0 || w > maxSize || h > maxSize) return false;
+  if (m->fbo && target.glName && w == m->targetW && h == m->targetH) return true;
   if (!m->fbo) glGenFramebuffers(1, &m->fbo);
   if (!target.glName) glGenTextures(1, &target.glName);
   glBindTexture(GL_TEXTURE_2D, target.glName);
@@ -466,6 +467,7 @@ bool GL_BACKEND::BuildTarget(GRAFIX_TEXTURE& target, int w, int h) {
   CheckGl("BuildTarget");
   if (status != GL_FRAMEBUFFER_COMPLETE) {
     std::printf("Render target incomplete: 0x%x\n", status);
+    m->targetW = m->targetH = 0;
     return false;
   }
   m->targetW = w;
