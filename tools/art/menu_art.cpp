@@ -429,11 +429,13 @@ void RotationBadge(Image& img, bool on)
     DrawIcon(cr, on ? "rotate" : "norotate", c, c, r * 1.5);
 }
 
+// The game prints the "change player" text from 43 pixels left of this image's centre, so the tag
+// reaches far to the right and the avatar badge sits at the left end, clear of the text.
 void PlayerLabel(Image& img)
 {
     cairo_t* cr = img.Cr();
     const double w = img.Width();
-    auto tag = [&](cairo_t* c) { RoundRect(c, 30, 26, w - 34, 34, 17); };
+    auto tag = [&](cairo_t* c) { RoundRect(c, 40, 27, w - 44, 34, 17); };
     DropShadow(img, tag, 5, 3, 0.4);
     tag(cr);
     SetVertical(cr, 26, 60, Hex(0xFFF6E4), Hex(0xFFE2B0));
@@ -571,7 +573,7 @@ void AddMenuArt(Catalogue& c)
     c.Add("menu", "Cursor.png", 32, 32, CursorImage);
     c.Add("menu", "complit_rotation.png", 48, 48, [](Image& i) { RotationBadge(i, true); });
     c.Add("menu", "complit_no_rotation.png", 48, 48, [](Image& i) { RotationBadge(i, false); });
-    c.Add("menu", "change_player.png", 240, 64, PlayerLabel);
+    c.Add("menu", "change_player.png", 300, 64, PlayerLabel);
 
     for (int col = 1; col <= 5; ++col)
         for (int row = 1; row <= 3; ++row)
