@@ -128,7 +128,8 @@ void ListPaper(Image& img)
 {
     FillPaper(img, Hex(0xFFFDF6), 0.04, 91);
     cairo_t* cr = img.Cr();
-    for (double y = 40; y < img.Height(); y += 40) {
+    // the list's rows are 40 pixels apart with their middles at 35, 75, ...: rule between them
+    for (double y = 55; y < img.Height(); y += 40) {
         cairo_rectangle(cr, 0, y - 1, img.Width(), 1.5);
         SetColor(cr, {0.55, 0.7, 0.9, 0.35});
         cairo_fill(cr);
@@ -374,7 +375,7 @@ void AddGuiArt(Catalogue& c)
     c.Add("gui", "liderboard_tablica.png", 600, 46, [](Image& i) { TableRow(i, false); });
     c.Add("gui", "under_table.png", 600, 46, [](Image& i) { TableRow(i, true); });
     c.Add("gui", "players_fon.png", 440, 84, [](Image& i) { TitlePlaque(i, 6, 428); });
-    c.Add("gui", "players_stroke.png", 370, 40, Highlight);
+    c.Add("gui", "players_stroke.png", 350, 40, Highlight);
     c.Add("gui", "Names_back.jpg", 380, 380, ListPaper);
     c.Add("gui", "edit_name_box.png", 400, 48, EditBox);
     c.Add("gui", "violin.png", 64, 64, [](Image& i) { IconBadge(i, PURPLE, "note"); });
