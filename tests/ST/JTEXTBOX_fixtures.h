@@ -28,19 +28,23 @@ inline std::string FixtureFont() {
   return path;
 }
 
-// A font of size 20 (so a text box cell of 20 pixels) with the glyphs A, B, '|', Zhe and ya, each at
-// its own place of a 64 x 64 sheet: CodeAt tells them apart in the draw list.
+// A font of size 20 (so a text box cell of 20 pixels) with the glyphs A, B, '|', Zhe, ya and the digits
+// 1 to 4, each at its own place of a 64 x 64 sheet: CodeAt tells them apart in the draw list.
 inline std::string CellFont() {
   const std::string sheet = spritetest::WritePng("cell.png", 64, 64);
   const std::string path = testutil::MakeTempDir() + "/cell.fnt";
   testutil::WriteFile(path,
                       "<font><info size='20'/><pages><page file='" + sheet +
-                          "'/></pages><chars count='5'>"
+                          "'/></pages><chars count='9'>"
                           "<char id='65' x='0' y='0' width='10' height='20'/>"
                           "<char id='66' x='10' y='0' width='10' height='20'/>"
                           "<char id='124' x='20' y='0' width='4' height='20'/>"
                           "<char id='1046' x='30' y='0' width='14' height='20'/>"
                           "<char id='1103' x='44' y='0' width='10' height='20'/>"
+                          "<char id='49' x='0' y='20' width='10' height='20'/>"
+                          "<char id='50' x='10' y='20' width='10' height='20'/>"
+                          "<char id='51' x='20' y='20' width='10' height='20'/>"
+                          "<char id='52' x='30' y='20' width='10' height='20'/>"
                           "</chars></font>");
   return path;
 }
@@ -50,10 +54,11 @@ inline int CodeAt(const BITMAP_FONT& font, const DRAW_ITEM& item) {
   if (!font.GetSprite() || item.texture != font.GetSprite()->GetTexture()) return -1;
   static constexpr struct {
     int code;
-    float u;
-  } GLYPHS[] = {{65, 0.0f}, {66, 10.0f}, {124, 20.0f}, {1046, 30.0f}, {1103, 44.0f}};
+    float x, y;
+  } GLYPHS[] = {{65, 0, 0},  {66, 10, 0},  {124, 20, 0}, {1046, 30, 0}, {1103, 44, 0},
+                {49, 0, 20}, {50, 10, 20}, {51, 20, 20}, {52, 30, 20}};
   for (const auto& g : GLYPHS) {
-    if (item.v[0].u == g.u / 64.0f && item.v[0].v == 0.0f) return g.code;
+    if (item.v[0].u == g.x / 64.0f && item.v[0].v == g.y / 64.0f) return g.code;
   }
   return -1;
 }
