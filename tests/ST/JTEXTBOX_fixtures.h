@@ -1,5 +1,5 @@
-// Helpers shared by the text-entry, list-box and name-dialog tests: the committed bitmap font fixture
-// with its sheet, and keyboard and mouse updates scripted through the shell's INPUT_STATE.
+// Helpers shared by the slider, text-entry, list-box and name-dialog tests: a font whose glyphs can be
+// told apart in the draw list, and keyboard and mouse updates scripted through the shell's INPUT_STATE.
 #pragma once
 
 #include <string>
@@ -14,19 +14,7 @@
 
 namespace widgettest {
 
-inline INPUT_STATE& Keys() { return *VAK::ST_GAME::Get()->GetInput(); }
-
-// tests/ST/fixtures/tiny.fnt (size 32; glyphs space, %, 1, A, B, Zhe, Ya) with its sheet name pointed
-// at a 64 x 64 sheet written for the test.
-inline std::string FixtureFont() {
-  std::string fnt = testutil::ReadFile(testutil::SourcePath("tests/ST/fixtures/tiny.fnt"));
-  const std::string sheet = spritetest::WritePng("tiny.png", 64, 64);
-  const std::string from = "file=\"tiny.png\"";
-  fnt.replace(fnt.find(from), from.size(), "file=\"" + sheet + "\"");
-  const std::string path = testutil::MakeTempDir() + "/tiny.fnt";
-  testutil::WriteFile(path, fnt);
-  return path;
-}
+inline INPUT_STATE& Keys() { return spritetest::Input(); }
 
 // A font of size 20 (so a text box cell of 20 pixels) with the glyphs A, B, '|', Zhe, ya and the digits
 // 1 to 4, each at its own place of a 64 x 64 sheet: CodeAt tells them apart in the draw list.
@@ -80,14 +68,7 @@ inline int Type(JST::ST& widget, int key, std::string_view text = {}) {
 inline int TypeText(JST::ST& widget, std::string_view text) { return Type(widget, 'A', text); }
 
 // One update with the mouse at (x, y) and the left button changed: 'd' down, 'u' up, '-' unchanged.
-inline int Mouse(JST::ST& widget, int x, int y, char left = '-') {
-  INPUT_STATE& in = Keys();
-  in.OnMouseMove(x, y);
-  if (left == 'd' || left == 'u') in.SetLeftButton(left == 'd');
-  const int result = widget.Update(0, 0.0f);
-  in.Update();
-  return result;
-}
+inline int Mouse(JST::ST& widget, int x, int y, char left = '-') { return spritetest::Frame(widget, x, y, left); }
 
 // A press and release on (x, y), two updates.
 inline void Click(JST::ST& widget, int x, int y) {
