@@ -43,18 +43,22 @@ int JDIALOGEDIT::Update(int, float) {
   m_box->Update(0, 0.0f);
   int result = RESULT_OPEN;
   if (m_ok->Update(0, 0.0f) == 1 || m_input->GetKey(INPUT_STATE::KEY_ENTER) == 1) {
-    SOUND_SAMPLE::OrSilent(m_look.pressSound)->Play(0);
+    PlayPressSound();
     m_name = m_box->GetText();
     if (m_name.empty()) return RESULT_CLOSED;
     result = RESULT_NAME;
   } else if (m_cancel->Update(0, 0.0f) == 1 || m_input->GetKey(INPUT_STATE::KEY_ESCAPE) == 1) {
-    SOUND_SAMPLE::OrSilent(m_look.pressSound)->Play(0);
+    PlayPressSound();
     result = RESULT_CLOSED;
   } else {
     return RESULT_OPEN;
   }
   m_box->Clear();
   return result;
+}
+
+void JDIALOGEDIT::PlayPressSound() {
+  if (m_pressSound) m_pressSound->Play(0);
 }
 
 void JDIALOGEDIT::PrintCentred(BITMAP_FONT* font, const std::string& text, float y) {

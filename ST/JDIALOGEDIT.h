@@ -35,7 +35,6 @@ struct JDIALOGEDIT_LOOK {
   BITMAP_FONT* headerFont = nullptr;   // the large font; null: the dialog's font
   BITMAP_FONT* promptFont = nullptr;   // the main font; null: the dialog's font
   uint32_t textColor = 0xFF2E4577;     // title and prompt
-  SOUND_SAMPLE* pressSound = nullptr;  // played on OK and Cancel; null plays nothing
 };
 
 class JDIALOGEDIT : public JSPRITE {
@@ -57,6 +56,10 @@ class JDIALOGEDIT : public JSPRITE {
   // frame. Returns 0.
   int Draw(int) override;
 
+  // The button-press sound, played when OK or Cancel closes the dialog; null (the default) plays
+  // nothing. The owner keeps the sample alive.
+  void SetSound(SOUND_SAMPLE* sound) { m_pressSound = sound; }
+
   // Buttons side by side at the window's bottom edge, the box in the middle.
   void Layout();
   // Moves the window (its centre), then lays it out.
@@ -69,6 +72,7 @@ class JDIALOGEDIT : public JSPRITE {
   [[nodiscard]] JBUTTONMAP4& GetCancelButton() { return *m_cancel; }
 
  private:
+  void PlayPressSound();
   void PrintCentred(BITMAP_FONT* font, const std::string& text, float y);
 
   JDIALOGEDIT_LOOK m_look;
@@ -78,6 +82,7 @@ class JDIALOGEDIT : public JSPRITE {
   std::unique_ptr<JTEXTBOX> m_box;
   std::string m_name;
   INPUT_STATE* m_input = nullptr;
+  SOUND_SAMPLE* m_pressSound = nullptr;
 };
 
 }  // namespace VAK

@@ -9,8 +9,12 @@
 #include <string>
 
 #include "JTEXTBOX_fixtures.h"
+#include "SOUND_fixtures.h"
 #include "ST/BITMAP_FONT.h"
+#include "ST/SOUND_MANAGER.h"
+#include "ST/SOUND_SAMPLE.h"
 #include "ST/ST_GAME.h"
+#include "ST/platform/Sound.h"
 
 namespace {
 
@@ -112,6 +116,30 @@ TEST_F(NameDialogTest, EscapeOrCancelClosesAndClearsTheBox) {
     EXPECT_EQ(m_result, VAK::JDIALOGEDIT::RESULT_CLOSED) << how;
     EXPECT_EQ(m_dialog->GetTextBox().GetLength(), 0) << how;
   }
+}
+
+TEST_F(NameDialogTest, PressSoundPlaysWheneverOkOrCancelActs) {
+  SOUND_MANAGER* sound = VAK::ST_GAME::Get()->GetSoundManager();
+  ASSERT_TRUE(sound->IsEnabled());
+  const std::string wav = soundtest::LongWav();
+  SOUND_SAMPLE* press = sound->LoadMemory(wav.data(), wav.size());
+  ASSERT_TRUE(press && press->IsLoaded());
+  press->SetOverlap(true);  // every play is a voice of its own, so voices count plays
+  m_dialog->SetSound(press);
+  TypeText(*m_dialog, "Ж");
+  Type(*m_dialog, KEY_LEFT);
+  EXPECT_EQ(platform::ChannelsPlaying(-1), 0);
+  Confirm("Enter");
+  EXPECT_EQ(platform::ChannelsPlaying(-1), 1);
+  Confirm("Enter");
+  EXPECT_EQ(m_result, VAK::JDIALOGEDIT::RESULT_CLOSED);
+  EXPECT_EQ(platform::ChannelsPlaying(-1), 2) << "an empty confirmation plays too";
+  Cancel("Escape");
+  EXPECT_EQ(platform::ChannelsPlaying(-1), 3);
+  platform::HaltChannel(-1);
+  m_dialog->SetSound(nullptr);
+  Cancel("Cancel");
+  EXPECT_EQ(platform::ChannelsPlaying(-1), 0);
 }
 
 TEST_F(NameDialogTest, NothingHappensWithoutOkCancelEnterOrEscape) {
