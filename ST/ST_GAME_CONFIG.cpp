@@ -8,6 +8,7 @@
 
 #include "ST/ST_GAME.h"
 #include "ST/SYS_UTILS.h"
+#include "ST/XML_VALUE.h"
 #include "ST/platform/System.h"
 
 namespace VAK {
@@ -79,7 +80,8 @@ void ST_GAME::LoadConfig() {
   const std::string path = GetUserFolder() + "game.xml";
   std::printf(" LOAD GAME CONF: %s\n", path.c_str());
   pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_file(path.c_str());
+  // Read through the bounded reader: a folder or a huge file in place of game.xml must not be loaded.
+  const bool parsed = XML_VALUE::ParseFile(doc, path);
   const pugi::xml_node main = doc.first_child().first_child();
   int width = main.attribute("resX").as_int();
   int height = main.attribute("resY").as_int();

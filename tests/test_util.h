@@ -2,6 +2,7 @@
 // and small file utilities for fixtures.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace testutil {
@@ -14,6 +15,14 @@ std::string MakeTempDir(const std::string& prefix = "t");
 
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
+
+// Writes an opaque 32-bit BMP image of the given size (the renderer decodes BMP), for tests that need
+// images with real sizes without a pack.
+void WriteBmp(const std::string& path, int width, int height, uint32_t argb = 0xFF808080u);
+
+// Makes an encrypted pack (a ZIP without extension, entries stored flat) from files in a folder, with
+// Info-ZIP's zip. False when zip is missing or fails.
+bool MakePack(const std::string& pack, const std::string& folder, const std::string& password);
 
 // Path of a file in the source tree, e.g. SourcePath("tests/ST/fixtures/a.fnt").
 std::string SourcePath(const std::string& relative);

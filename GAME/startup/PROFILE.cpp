@@ -1,0 +1,271 @@
+#include "GAME/startup/PROFILE.h"
+
+#include <cstdio>
+
+#include "GAME/screens/PAZZLE_PROFILE_MANAGER.h"
+#include "GAME/startup/GAME_CONFIG.h"
+#include "GAME/startup/GAME_RESOURCES.h"
+#include "GAME/startup/GAME_STRINGS.h"
+#include "GAME/startup/PLAYER_NAME.h"
+#include "ST/BITMAP_FONT.h"
+#include "ST/ST_GAME.h"
+#include "ST/SYS_UTILS.h"
+
+namespace {
+
+constexpr const char* kLastPlayerFile = "LC.pzl";
+constexpr const char* kSettingsFile = "set.bin";
+
+SYS_UTILS& Sys() { return SYS_UTILS::Get(); }
+VAK::ST_GAME& Shell() { return *VAK::ST_GAME::Get(); }
+
+// The default name from the string table, or a fixed one when the table's text cannot be a folder.
+std::string DefaultPlayerName() {
+  if (IsValidPlayerName(GAME_STRINGS::default_player_name)) return GAME_STRINGS::default_player_name;
+  return "Player";
+}
+
+// Reads another player's record; false when there is no readable file.
+bool ReadRecord(const std::string& path, PUZZLE_PLAYER_PROFILE& record) {
+  std::array<uint8_t, PUZZLE_PLAYER_PROFILE::kSize> bytes{};
+  if (Sys().ReadBlock(path, bytes.data(), bytes.size()) == SYS_UTILS::kBlockCannotOpen) return false;
+  record = PUZZLE_PLAYER_PROFILE::FromBytes(bytes);
+  record.Sanitize();
+  return true;
+}
+
+}  // namespace
+
+PROFILE::PROFILE(BITMAP_FONT* font) : m_playerName(DefaultPlayerName()), m_font(font) {
+  m_settings = std::make_unique<PUZZLE_PLAYER_PROFILE>();
+  m_settings->SetDefaults(0, false);
+  TakeEngineMode();
+  std::printf("Profile start\n");
+
+  const std::string root = GetPlayersRoot();
+  // The engine makes the user folder (for game.xml) before the profile runs, so a root without any
+  // player and without a last player counts as the first start too: the player is asked for a name.
+  const bool noPlayers = !Sys().FileExists(root + kLastPlayerFile) &&
+                         !Sys().ListDirectory(root, "*.*", SYS_UTILS::kListFolders);
+  if (!Sys().FileExists(root) || noPlayers) {
+    std::printf("FirstTimeStart%s\n", root.c_str());
+    CreateFolders();
+    OpenManager();
+    return;
+  }
+  if (LoadLastPlayer()) {
+    LoadSettings();
+    if (!Sys().FileExists(GetPlayerFolder())) CreatePlayerFolder();
+    std::printf("PROFILE::PROFILE end%d\n", m_settings->collectorCounter);
+    return;
+  }
+  SaveLastPlayer();
+  CreatePlayerFolder();
+}
+
+void PROFILE::TakeEngineMode() {
+  VAK::ST_GAME& shell = Shell();
+  const VECTOR2I desktop = shell.GetDesktopSize();
+  m_settings->screen = shell.GetResolutionCode() == desktop.x * desktop.y ? 0 : shell.GetResolutionCode();
+  m_settings->fullScreen = shell.IsFullScreen() ? 1 : 0;
+}
+
+std::string PROFILE::GetGameFolder() {
+  m_path = Shell().GetCompanyFolder();
+  return m_path;
+}
+
+std::string PROFILE::GetPlayersRoot() {
+  m_path = Shell().GetUserFolder();
+  return m_path;
+}
+
+std::string PROFILE::GetPlayerFolder() const { return m_path + m_playerName + "/"; }
+
+void PROFILE::CreatePlayerFolder() { (void)Sys().EnsureDirectory(GetPlayerFolder()); }
+
+void PROFILE::CreateFolders() {
+  (void)Sys().EnsureDirectory(GetGameFolder());
+  (void)Sys().EnsureDirectory(GetPlayersRoot());
+  CreatePlayerFolder();
+  SaveLastPlayer();
+}
+
+void PROFILE::SaveLastPlayer() {
+  // One atomic write: truncating first and writing after could leave an empty file behind.
+  if (!SYS_UTILS::WriteFileAtomic(m_path + kLastPlayerFile, m_playerName)) {
+    std::printf("Last player not saved: %s%s\n", m_path.c_str(), kLastPlayerFile);
+  }
+  if (!Sys().FileExists(m_path + m_playerName)) CreatePlayerFolder();
+}
+
+bool PROFILE::LoadLastPlayer() {
+  const std::string path = m_path + kLastPlayerFile;
+  if (!Sys().FileExists(path)) return false;
+  const std::optional<std::string> text = Sys().ReadTextFile(path);
+  std::printf("Readed last character is \n");
+  if (!text) return false;
+  std::printf("%s\n", text->c_str());
+  // A name that could not be a folder of its own counts as no last player at all.
+  if (!IsValidPlayerName(*text)) return false;
+  m_playerName = *text;
+  return true;
+}
+
+void PROFILE::LoadSettings() {
+  const std::string path = GetPlayerFolder() + kSettingsFile;
+  std::printf("old name profile%s\n", m_settings->ProfileNameText().c_str());
+  m_settings->Clear();
+  std::array<uint8_t, PUZZLE_PLAYER_PROFILE::kSize> bytes{};
+  const int read = Sys().FileExists(path) ? Sys().ReadBlock(path, bytes.data(), bytes.size())
+                                           : SYS_UTILS::kBlockCannotOpen;
+  if (read == SYS_UTILS::kBlockCannotOpen) {
+    // Missing or unreadable (a folder, no permission): a new player.
+    std::printf("File not exist%s\n", path.c_str());
+    SetDefaultSettings();
+  } else {
+    *m_settings = PUZZLE_PLAYER_PROFILE::FromBytes(bytes);
+    m_settings->Sanitize();
+  }
+  TakeEngineMode();
+  std::printf("name load profile%s\n", m_settings->ProfileNameText().c_str());
+}
+
+void PROFILE::SetDefaultSettings() {
+  m_settings->SetDefaults(0, false);
+  TakeEngineMode();
+  const std::string path = GetPlayerFolder() + kSettingsFile;
+  std::printf("Loading default settings%s\n", path.c_str());
+  const auto bytes = m_settings->ToBytes();
+  if (Sys().WriteBlock(path, bytes.data(), bytes.size()) != 0) std::printf("Settings not saved: %s\n", path.c_str());
+  VAK::ST_GAME& shell = Shell();
+  shell.SaveConfig(shell.GetResolutionWidth(), shell.GetResolutionHeight(), m_settings->fullScreen != 0, false);
+}
+
+void PROFILE::SaveSettings() {
+  const std::string path = GetPlayerFolder() + kSettingsFile;
+  std::printf("Saving %s\n", path.c_str());
+  m_settings->Dump();
+  const auto bytes = m_settings->ToBytes();
+  if (Sys().WriteBlock(path, bytes.data(), bytes.size()) != 0) std::printf("Settings not saved: %s\n", path.c_str());
+
+  VAK::ST_GAME& shell = Shell();
+  int width = shell.GetResolutionWidth();
+  int height = shell.GetResolutionHeight();
+  switch (m_settings->screen) {
+    case 0:
+      width = shell.GetDesktopSize().x;
+      height = shell.GetDesktopSize().y;
+      m_settings->fullScreen = 1;
+      break;
+    case 786432:
+      width = 1024, height = 768;
+      break;
+    case 1296000:
+      width = 1440, height = 900;
+      break;
+    case 2073600:
+      width = 1920, height = 1080;
+      break;
+    default:
+      m_settings->fullScreen = shell.IsFullScreen() ? 1 : 0;
+      break;
+  }
+  shell.SaveConfig(width, height, m_settings->fullScreen != 0, false);
+  std::printf("Saved %s\n", path.c_str());
+}
+
+const NAME_NODE* PROFILE::ListPlayers() {
+  m_players = Sys().ListDirectory(m_path, "*.*", SYS_UTILS::kListFolders);
+  return m_players.get();
+}
+
+int PROFILE::GetPlayerScore(const std::string& name) {
+  std::printf("4 name %s\n", name.c_str());
+  const std::string path = m_path + name + "/" + kSettingsFile;
+  std::printf("Checking... %s\n", path.c_str());
+  if (name != m_playerName && IsValidPlayerName(name) && Sys().FileExists(path)) {
+    std::printf("file exist\n");
+    PUZZLE_PLAYER_PROFILE scratch;
+    if (ReadRecord(path, scratch)) {
+      std::printf("NAME %s ADR %s SCORE %d\n", name.c_str(), path.c_str(), scratch.totalScore);
+      return scratch.totalScore;
+    }
+    return -1;
+  }
+  if (name == m_playerName) return m_settings->totalScore;
+  return -1;
+}
+
+PROFILE::~PROFILE() = default;
+
+void PROFILE::OpenManager() {
+  SYS_UTILS& sys = Sys();
+  sys.SetPackPath(GAME_RESOURCES::gui_pack).SetPackPassword(SYS_UTILS::kPackPassword);
+  m_dialog = std::make_unique<GAME::PAZZLE_PROFILE_MANAGER>(0, 0, 0, 0, GAME_RESOURCES::window,
+                                                            GAME_RESOURCES::edit_box, m_font);
+  sys.SetPackPath(nullptr);
+  m_players = sys.ListDirectory(m_path, "*.*", SYS_UTILS::kListFolders);
+  for (const NAME_NODE* node = m_players.get(); node; node = node->next.get()) {
+    // Folders that could not be players (hidden ones, odd names) are not offered.
+    if (IsValidPlayerName(node->name)) m_dialog->AddName(node->name);
+  }
+}
+
+bool PROFILE::AdoptPlayer(const std::string& name) {
+  if (!IsValidPlayerName(name)) return false;
+  m_playerName = name;
+  SaveLastPlayer();
+  LoadSettings();
+  return true;
+}
+
+int PROFILE::UpdateManager() {
+  if (!m_dialog) return kNoDialog;
+  const int r = m_dialog->Update(0, 0.0f);
+  if (r == 0) return kDialogOpen;
+  if (r == GAME::PAZZLE_PROFILE_MANAGER::kChosen) {
+    // OK with an empty list or no usable selection does nothing: the dialog stays open.
+    const std::optional<std::string> chosen = m_dialog->GetSelectedName();
+    std::printf("manager send new name\n");
+    if (!chosen || !AdoptPlayer(*chosen)) return kDialogOpen;
+    std::printf("name lengh %zu\n", chosen->size());
+    m_dialog.reset();
+    return kPlayerChanged;
+  }
+  if (r == GAME::PAZZLE_PROFILE_MANAGER::kDelete) {
+    const std::optional<std::string> selected = m_dialog->GetSelectedName();
+    if (!selected) return kDialogOpen;
+    const std::string path = m_path + *selected;
+    std::printf("DELETING %s\n", path.c_str());
+    // Only a direct child folder of the players root, never through a link.
+    if (IsValidPlayerName(*selected) && !Sys().RemoveTree(path)) std::printf("Not deleted: %s\n", path.c_str());
+    m_dialog->RemoveSelected();
+    const std::optional<std::string> next = m_dialog->GetSelectedName();
+    if (!next || !AdoptPlayer(*next)) (void)AdoptPlayer(DefaultPlayerName());
+    return kPlayerChanged;
+  }
+  if (r == GAME::PAZZLE_PROFILE_MANAGER::kCancelled) {
+    m_dialog.reset();
+    return kNoDialog;
+  }
+  return kNoDialog;
+}
+
+void PROFILE::DrawManager() {
+  if (m_dialog) m_dialog->Draw(0);
+}
+
+void PROFILE::LayoutManager(int, int) {
+  if (m_dialog) m_dialog->Reset();
+}
+
+void PROFILE::DrawWelcome(int x, int y) {
+  if (!m_font) {
+    std::printf("NO FONT IN PROFILE\n");
+    return;
+  }
+  m_font->SetAlignment(0);
+  m_font->SetColor(GAME_CONFIG::font_main_color);
+  m_font->PrintText(x, static_cast<int>(static_cast<float>(y) * 0.8f), GAME_STRINGS::Format("main_header", m_playerName));
+}

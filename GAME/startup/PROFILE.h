@@ -1,0 +1,73 @@
+// The current player: finds or creates the player folders under the engine's user folder, keeps the
+// player's settings record (set.bin), remembers the last player (LC.pzl), runs the player-selection
+// dialog and answers other players' total scores for the leaderboard.
+//
+// Made on the loading thread inside the game object's constructor; used on the main thread afterwards.
+// Depends on the engine shell (user folder, game.xml), SYS_UTILS (files) and the string table.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "GAME/startup/PUZZLE_PLAYER_PROFILE.h"
+#include "ST/NAME_NODE.h"
+
+class BITMAP_FONT;
+
+namespace GAME {
+class PAZZLE_PROFILE_MANAGER;
+}
+
+class PROFILE {
+ public:
+  // Result codes of UpdateManager.
+  static constexpr int kNoDialog = 0;
+  static constexpr int kDialogOpen = -6;
+  static constexpr int kPlayerChanged = -5;
+
+  explicit PROFILE(BITMAP_FONT* font);
+  ~PROFILE();
+  PROFILE(const PROFILE&) = delete;
+  PROFILE& operator=(const PROFILE&) = delete;
+
+  PUZZLE_PLAYER_PROFILE* GetSettings() { return m_settings.get(); }
+  const std::string& GetName() const { return m_playerName; }
+
+  std::string GetGameFolder();
+  std::string GetPlayersRoot();
+  // The current player's folder, ending in '/'. Returned by value: the old shared buffer changed
+  // under callers that kept it.
+  std::string GetPlayerFolder() const;
+
+  void CreatePlayerFolder();
+  void CreateFolders();
+  void SaveLastPlayer();
+  [[nodiscard]] bool LoadLastPlayer();
+  void LoadSettings();
+  void SetDefaultSettings();
+  void SaveSettings();
+
+  void OpenManager();
+  [[nodiscard]] int UpdateManager();
+  void DrawManager();
+  void LayoutManager(int width, int height);
+  [[nodiscard]] bool IsManagerOpen() const { return m_dialog != nullptr; }
+  GAME::PAZZLE_PROFILE_MANAGER* GetManager() { return m_dialog.get(); }
+
+  void DrawWelcome(int x, int y);
+  const NAME_NODE* ListPlayers();
+  [[nodiscard]] int GetPlayerScore(const std::string& name);
+
+ private:
+  // Takes a name chosen in the dialog as the current player; false when the name is not usable.
+  bool AdoptPlayer(const std::string& name);
+  // Screen code and Full? from the engine's current mode.
+  void TakeEngineMode();
+
+  std::string m_path;
+  std::string m_playerName;
+  std::unique_ptr<PUZZLE_PLAYER_PROFILE> m_settings;
+  BITMAP_FONT* m_font = nullptr;  // not owned
+  std::unique_ptr<NAME_NODE> m_players;
+  std::unique_ptr<GAME::PAZZLE_PROFILE_MANAGER> m_dialog;
+};

@@ -1,0 +1,29 @@
+// The game's side of the engine shell: the program entry, the hooks it installs on the shell, and the
+// start-up thread that creates the fonts, shared sprites, cursor, sounds and the game object while the
+// main thread shows the loading screen.
+#pragma once
+
+#include <string>
+
+// Runs the whole program; its result is the process exit code (-1 when the desktop is too small).
+int GameMain();
+
+// The start-up thread body (argument unused). Public for tests.
+void LoadingThread(void*);
+
+// The hooks, public for tests.
+void UpdateCallback();
+void DrawFieldCallback();
+void DrawOverlayCallback();
+void OnDeactivate();
+void OnActivate();
+
+// The loading screen's progress, set under the process-wide lock.
+void SetLoadingProgress(int percent);
+
+// Loads the 27 sound slots from the current pack (or files), in the loading order: the menu music
+// first and started at once (silent), the in-game music looped and waiting.
+void LoadSounds();
+
+// The line logged for a sound slot that could not be made.
+std::string MissingSoundLine(const std::string& slot);

@@ -1,0 +1,206 @@
+// The player profile on disk: player folders under Documents/company/product/, LC.pzl and set.bin.
+// Window tests because the engine shell's start-up (which gives the user folder) opens its window.
+#include "GAME/startup/PROFILE.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "GAME/screens/PAZZLE_PROFILE_MANAGER.h"
+#include "GAME/startup/GAME_RESOURCES.h"
+#include "GAME/startup/GAME_STRINGS.h"
+#include "ST/INPUT_STATE.h"
+#include "ST/JBUTTONMAP4.h"
+#include "ST/ST_GAME.h"
+#include "ST/SYS_UTILS.h"
+#include "test_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProfileTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    VAK::ST_GAME* shell = VAK::ST_GAME::Get();
+    shell->SetDesktopSize({1024, 768});
+    ASSERT_EQ(shell->Init("Co", "Prod"), 0);
+  }
+  void SetUp() override {
+    GAME_STRINGS::default_player_name = "Игрок";
+    m_root = VAK::ST_GAME::Get()->GetUserFolder();
+    std::filesystem::remove_all(m_root);
+    // Buttons need images of real sizes to be clicked: 4 columns of 40 x 30, a 400 x 300 window, in a
+    // gui pack as the game has it.
+    const std::string images = testutil::MakeTempDir("img");
+    testutil::WriteBmp(images + "/button.bmp", 160, 30);
+    testutil::WriteBmp(images + "/window.bmp", 400, 300);
+    GAME_RESOURCES::gui_pack = testutil::TempRoot() + "/gui";
+    ASSERT_TRUE(testutil::MakePack(GAME_RESOURCES::gui_pack, images, SYS_UTILS::kPackPassword));
+    GAME_RESOURCES::ok_button = GAME_RESOURCES::cancel_button = GAME_RESOURCES::flat = "button.bmp";
+    GAME_RESOURCES::window = "window.bmp";
+  }
+  void WriteLastPlayer(const std::string& name) {
+    fs::create_directories(m_root);
+    testutil::WriteFile(m_root + "LC.pzl", name);
+  }
+  std::string Stored(const std::string& player) { return testutil::ReadFile(m_root + player + "/set.bin"); }
+
+  std::string m_root;
+};
+
+TEST_F(ProfileTest, FirstStartMakesTheFoldersAndOpensTheDialog) {
+  fs::remove_all(m_root);
+  PROFILE profile(nullptr);
+  EXPECT_TRUE(fs::is_directory(m_root + "Игрок"));
+  EXPECT_EQ(testutil::ReadFile(m_root + "LC.pzl"), "Игрок");
+  EXPECT_TRUE(profile.IsManagerOpen());
+  EXPECT_EQ(profile.GetName(), "Игрок");
+}
+
+TEST_F(ProfileTest, AUserFolderWithoutPlayersIsAFirstStartToo) {
+  fs::create_directories(m_root);
+  testutil::WriteFile(m_root + "game.xml", "<Config/>");  // the engine wrote its settings already
+  PROFILE profile(nullptr);
+  EXPECT_TRUE(profile.IsManagerOpen());
+  EXPECT_TRUE(fs::is_directory(m_root + "Игрок"));
+}
+
+TEST_F(ProfileTest, SecondStartTakesTheLastPlayerAndItsRecord) {
+  fs::create_directories(m_root + "Anna");
+  WriteLastPlayer("Anna");
+  PUZZLE_PLAYER_PROFILE record;
+  record.SetDefaults(0, true);
+  record.totalScore = 10;  // stored as 0D 0A
+  const auto bytes = record.ToBytes();
+  ASSERT_EQ(SYS_UTILS::Get().WriteBlock(m_root + "Anna/set.bin", bytes.data(), bytes.size()), 0);
+  const std::string stored = Stored("Anna");
+  ASSERT_EQ(stored.size(), 77u);
+  EXPECT_EQ(stored.substr(60, 2), "\r\n");
+
+  PROFILE profile(nullptr);
+  EXPECT_FALSE(profile.IsManagerOpen());
+  EXPECT_EQ(profile.GetName(), "Anna");
+  EXPECT_EQ(profile.GetSettings()->totalScore, 10);
+}
+
+TEST_F(ProfileTest, AnUnusableLastPlayerFileCountsAsMissing) {
+  for (const std::string bad : {"", "..", "../../etc", "name\n"}) {
+    WriteLastPlayer(bad);
+    PROFILE profile(nullptr);
+    EXPECT_EQ(profile.GetName(), "Игрок") << bad;
+    EXPECT_EQ(testutil::ReadFile(m_root + "LC.pzl"), "Игрок") << bad;
+  }
+}
+
+TEST_F(ProfileTest, PlayerScoresForTheLeaderboard) {
+  fs::create_directories(m_root + "Other");
+  WriteLastPlayer("Me");
+  PUZZLE_PLAYER_PROFILE other;
+  other.SetDefaults(0, true);
+  other.totalScore = 4321;
+  const auto bytes = other.ToBytes();
+  ASSERT_EQ(SYS_UTILS::Get().WriteBlock(m_root + "Other/set.bin", bytes.data(), bytes.size()), 0);
+
+  PROFILE profile(nullptr);
+  profile.GetSettings()->totalScore = 77;
+  fs::remove(m_root + "Me/set.bin");  // the current player answers from memory
+  EXPECT_EQ(profile.GetPlayerScore("Me"), 77);
+  EXPECT_EQ(profile.GetPlayerScore("Other"), 4321);
+  EXPECT_EQ(profile.GetPlayerScore("Nobody"), -1);
+  EXPECT_EQ(profile.GetPlayerScore("../Co"), -1);
+}
+
+TEST_F(ProfileTest, SavingWithTheDesktopCodeWritesTheDesktopSizeInFullScreen) {
+  WriteLastPlayer("Me");
+  PROFILE profile(nullptr);
+  PUZZLE_PLAYER_PROFILE* s = profile.GetSettings();
+  s->screen = 0;
+  s->fullScreen = 0;
+  profile.SaveSettings();
+  EXPECT_EQ(s->fullScreen, 1);
+  ASSERT_EQ(Stored("Me").size(), 76u);
+  EXPECT_EQ(Stored("Me")[4], 0);  // the file keeps the byte it was written with
+  const std::string xml = testutil::ReadFile(m_root + "game.xml");
+  EXPECT_NE(xml.find("resX=\"1024\" resY=\"768\""), std::string::npos);
+  EXPECT_NE(xml.find("FullScreen=\"true\""), std::string::npos);
+}
+
+TEST_F(ProfileTest, DamagedRecordsAreRepairedOnLoad) {
+  fs::create_directories(m_root + "Me");
+  WriteLastPlayer("Me");
+  std::string bytes(76, '\x7F');  // NaN volumes, impossible trophy levels and flags
+  testutil::WriteFile(m_root + "Me/set.bin", bytes);
+  PROFILE profile(nullptr);
+  EXPECT_FLOAT_EQ(profile.GetSettings()->musicVolume, 0.3f);
+  EXPECT_EQ(profile.GetSettings()->trophies, PUZZLE_PLAYER_PROFILE::kTrophyMax);
+  EXPECT_EQ(profile.GetSettings()->cursor, 1);
+}
+
+TEST_F(ProfileTest, AFolderInPlaceOfTheRecordCountsAsMissing) {
+  fs::create_directories(m_root + "Me/set.bin");
+  WriteLastPlayer("Me");
+  PROFILE profile(nullptr);
+  EXPECT_FLOAT_EQ(profile.GetSettings()->musicVolume, 0.3f);
+  EXPECT_EQ(profile.GetSettings()->color, -1);
+}
+
+// Presses and releases the left button over a point, one update each, as a player's click arrives.
+int ClickAndUpdate(PROFILE& profile, VECTOR2F at) {
+  INPUT_STATE* input = VAK::ST_GAME::Get()->GetInput();
+  input->OnMouseMove(static_cast<int>(at.x), static_cast<int>(at.y));
+  input->SetLeftButton(true);
+  int rc = profile.UpdateManager();
+  input->Update();
+  input->SetLeftButton(false);
+  const int release = profile.UpdateManager();
+  input->Update();
+  if (release != PROFILE::kDialogOpen) rc = release;
+  return rc;
+}
+
+TEST_F(ProfileTest, DeletingRemovesOnlyThePlayersOwnFolder) {
+  fs::remove_all(m_root);
+  const std::string outside = testutil::MakeTempDir("outside");
+  testutil::WriteFile(outside + "/keep.txt", "precious");
+  fs::create_directories(m_root + "Anna");
+  fs::create_directories(m_root + "Bob");
+  fs::create_symlink(outside, m_root + "Bob/link");
+  WriteLastPlayer("Anna");
+
+  PROFILE profile(nullptr);
+  profile.OpenManager();
+  GAME::PAZZLE_PROFILE_MANAGER* dialog = profile.GetManager();
+  ASSERT_NE(dialog, nullptr);
+  // The listing is offered in reverse, and the name added last is the selected one.
+  ASSERT_EQ(dialog->GetSelectedName(), std::optional<std::string>("Anna"));
+  const VECTOR2F del = dialog->GetDeleteButton()->position;
+
+  EXPECT_EQ(ClickAndUpdate(profile, del), PROFILE::kPlayerChanged);
+  EXPECT_FALSE(fs::exists(m_root + "Anna"));
+  EXPECT_EQ(profile.GetName(), "Bob");
+  EXPECT_EQ(testutil::ReadFile(m_root + "LC.pzl"), "Bob");
+
+  EXPECT_EQ(ClickAndUpdate(profile, del), PROFILE::kPlayerChanged);
+  EXPECT_FALSE(fs::exists(m_root + "Bob"));
+  EXPECT_EQ(testutil::ReadFile(outside + "/keep.txt"), "precious");
+  // The last name gone, the default player comes back and becomes current.
+  EXPECT_EQ(profile.GetName(), "Игрок");
+  EXPECT_EQ(dialog->GetSelectedName(), std::optional<std::string>("Игрок"));
+  EXPECT_TRUE(fs::is_directory(m_root + "Игрок"));
+}
+
+TEST_F(ProfileTest, OkTakesTheSelectedPlayerAndClosesTheDialog) {
+  fs::remove_all(m_root);
+  fs::create_directories(m_root + "Anna");
+  fs::create_directories(m_root + "Bob");
+  WriteLastPlayer("Bob");
+  PROFILE profile(nullptr);
+  profile.OpenManager();
+  EXPECT_EQ(ClickAndUpdate(profile, profile.GetManager()->GetOkButton()->position), PROFILE::kPlayerChanged);
+  EXPECT_FALSE(profile.IsManagerOpen());
+  EXPECT_EQ(profile.GetName(), "Anna");
+  EXPECT_TRUE(fs::exists(m_root + "Anna/set.bin"));
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "GAME/startup/STARTUP.h"
+
+#include <gtest/gtest.h>
+
+#include "../../ST/SOUND_fixtures.h"
+#include "GAME/startup/GAME_GLOBALS.h"
+#include "GAME/startup/GAME_RESOURCES.h"
+#include "ST/SOUND_SAMPLE.h"
+#include "ST/ST_GAME.h"
+#include "ST/SYS_UTILS.h"
+#include "test_util.h"
+
+namespace {
+
+// A music pack with every sound of the table but the menu music, each a short WAV named after its slot.
+TEST(StartupSounds, SlotsFollowTheTableAndAMissingOneIsLoggedAndLeftEmpty) {
+  const std::string folder = testutil::MakeTempDir("music");
+  auto names = GAME_RESOURCES::Sounds();
+  const char* slots[] = {"button_disabled", "button_over", "button_play_press", "button_press", "close_pocket",
+                         "element_arrive", "element_connection_high", "element_connection_med",
+                         "element_connection_low", "element_pickup", "element_put", "element_rotation",
+                         "element_rotation_wrong", "game_01", "game_02", "groups_arrive", "gui_click", "level_win",
+                         "puzzle_over", "puzzle_selection", "tools_hint", "tools_sort", "use_pocket",
+                         "window_close", "window_open", "tools_on", "tools_off"};
+  for (size_t i = 0; i < names.size(); ++i) {
+    *const_cast<std::string*>(names[i]) = std::string(slots[i]) + ".wav";
+    if (std::string(slots[i]) != "game_01") testutil::WriteFile(folder + "/" + slots[i] + ".wav", soundtest::MakeWav(64));
+  }
+  const std::string pack = testutil::TempRoot() + "/music";
+  ASSERT_TRUE(testutil::MakePack(pack, folder, SYS_UTILS::kMusicPackPassword));
+  (void)VAK::ST_GAME::Get();
+  SYS_UTILS::Get().SetPackPath(pack).SetPackPassword(SYS_UTILS::kMusicPackPassword);
+
+  testing::internal::CaptureStdout();
+  LoadSounds();
+  const std::string out = testing::internal::GetCapturedStdout();
+  SYS_UTILS::Get().SetPackPath(nullptr);
+
+  EXPECT_NE(out.find("DATA/music/game_01.ogg not load\n"), std::string::npos);
+  EXPECT_EQ(out.find("game_02.ogg not load"), std::string::npos);
+  EXPECT_EQ(GAME_SOUNDS::game_01.load(), nullptr);
+  SOUND_SAMPLE* play = GAME_SOUNDS::game_02.load();
+  ASSERT_NE(play, nullptr);
+  EXPECT_EQ(play->GetLoops(), -1);
+  EXPECT_FALSE(play->GetOverlap());
+  ASSERT_NE(GAME_SOUNDS::puzzle_selection, nullptr);
+  EXPECT_TRUE(GAME_SOUNDS::puzzle_selection->GetOverlap());
+  EXPECT_NE(GAME_SOUNDS::tools_off, nullptr);
+  EXPECT_NE(GAME_SOUNDS::button_disabled, nullptr);
+}
+
+}  // namespace
