@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -67,7 +68,10 @@ void INPUT_STATE::Reset() {
   m_mouseDelta = {};
   m_leftButton = 0;
   m_rightButton = 0;
+  m_leftReleasePending = false;
+  m_rightReleasePending = false;
   m_keys.fill(0);
+  m_keyUpPending.fill(false);
   m_lastKey = 0;
   m_lastKeyByte = 0;
   m_charReady = false;
@@ -81,10 +85,18 @@ void INPUT_STATE::OnMouseMove(int x, int y) {
 }
 
 // A press on a counter of 0 or less starts at 1: a press that follows a release within one update
-// (a quick double click, clicks queued during a long update) is not lost.
-void INPUT_STATE::SetButton(int32_t& counter, bool down) {
+// (a quick double click, clicks queued during a long update) is not lost. A release of a press that no
+// update has seen yet (a touchpad tap, a fast click) is held back to the next update, so the press is
+// seen first and the click completes.
+void INPUT_STATE::SetButton(int32_t& counter, bool& releasePending, bool down) {
   if (down) {
+    if (releasePending) {
+      releasePending = false;
+      return;
+    }
     counter = counter <= 0 ? 1 : counter + 1;
+  } else if (counter == 1) {
+    releasePending = true;
   } else if (counter > 0) {
     counter = -1;
   }
@@ -125,7 +137,11 @@ void INPUT_STATE::OnKeyDown(int key) {
     return;
   }
   int8_t& slot = m_keys[key];
-  slot = slot <= 0 ? int8_t{1} : CountUp(slot);
+  if (m_keyUpPending[key]) {
+    m_keyUpPending[key] = false;
+  } else {
+    slot = slot <= 0 ? int8_t{1} : CountUp(slot);
+  }
   m_lastKey = key;
   m_lastKeyByte = static_cast<uint8_t>(key & 0xFF);
   if (IsNonTypingKey(key)) return;
@@ -139,7 +155,12 @@ void INPUT_STATE::OnKeyUp(int key) {
     m_keys[KEY_CAPS_LOCK] = 0;
     std::printf("shift unlock\n");
   }
-  if (m_keys[key] != 0) m_keys[key] = -1;
+  // As with buttons: a tap shorter than one update is released only after an update saw the press.
+  if (m_keys[key] == 1) {
+    m_keyUpPending[key] = true;
+  } else if (m_keys[key] != 0) {
+    m_keys[key] = -1;
+  }
 }
 
 void INPUT_STATE::OnTextInput(std::string_view utf8) {
@@ -169,9 +190,16 @@ int INPUT_STATE::Update() {
     if (*counter > 127) *counter = 2;
     if (*counter != 0) ++*counter;
   }
+  for (auto [counter, pending] : {std::pair{&m_leftButton, &m_leftReleasePending},
+                                  std::pair{&m_rightButton, &m_rightReleasePending}}) {
+    if (*pending) *counter = -1;
+    *pending = false;
+  }
   for (int k = 0; k < KEY_COUNT; ++k) {
     if (k == KEY_CAPS_LOCK || m_keys[k] == 0) continue;
     m_keys[k] = CountUp(m_keys[k]);
+    if (m_keyUpPending[k]) m_keys[k] = -1;
+    m_keyUpPending[k] = false;
   }
   m_lastKey = 0;
   m_lastKeyByte = 0;
@@ -183,6 +211,8 @@ int INPUT_STATE::Update() {
 void INPUT_STATE::ClearButtons() {
   m_leftButton = 0;
   m_rightButton = 0;
+  m_leftReleasePending = false;
+  m_rightReleasePending = false;
 }
 
 void INPUT_STATE::GetMousePos(float& x, float& y) const {

@@ -48,8 +48,8 @@ class INPUT_STATE {
   // ---- Feeding (the event translator only) ----
 
   void OnMouseMove(int x, int y);
-  void SetLeftButton(bool down) { SetButton(m_leftButton, down); }
-  void SetRightButton(bool down) { SetButton(m_rightButton, down); }
+  void SetLeftButton(bool down) { SetButton(m_leftButton, m_leftReleasePending, down); }
+  void SetRightButton(bool down) { SetButton(m_rightButton, m_rightReleasePending, down); }
   // A key went down (also each auto-repeat). Empties the typed text: the text of this press, if any,
   // follows through OnTextInput.
   void OnKeyDown(int key);
@@ -97,14 +97,18 @@ class INPUT_STATE {
   [[nodiscard]] static bool IsNonTypingKey(int key);
 
  private:
-  static void SetButton(int32_t& counter, bool down);
+  static void SetButton(int32_t& counter, bool& releasePending, bool down);
 
   VECTOR2I m_mouse;
   VECTOR2I m_previousMouse;
   VECTOR2I m_mouseDelta;
   int32_t m_leftButton = 0;
   int32_t m_rightButton = 0;
+  // A release that arrives before the update has seen its press waits for the next update.
+  bool m_leftReleasePending = false;
+  bool m_rightReleasePending = false;
   std::array<int8_t, KEY_COUNT> m_keys{};
+  std::array<bool, KEY_COUNT> m_keyUpPending{};
   int32_t m_lastKey = 0;
   uint8_t m_lastKeyByte = 0;
   bool m_charReady = false;

@@ -31,9 +31,10 @@ struct CounterCase {
 
 const CounterCase COUNTER_CASES[] = {
     {"held over three updates, then released", "D?|?|?|U?|?", {1, 2, 3, -1, 0}},
-    {"pressed and released between two updates", "DU?|?", {-1, 0}},
+    // A tap shorter than one update: the press is seen first, the release one update later.
+    {"pressed and released between two updates", "DU?|?|?", {1, -1, 0}},
     {"up without a down", "U?|?", {0, 0}},
-    {"double click within one update still counts", "DUDU?|?", {-1, 0}},
+    {"double click within one update still counts once", "DUDU?|?|?", {1, -1, 0}},
     {"release and press again within one update", "D|?U?D?|?", {2, -1, 1, 2}},
 };
 

@@ -367,7 +367,7 @@ void AddGuiArt(Catalogue& c)
     c.Add("gui", "slider_3.png", 4 * 32, 32, Slider);
     c.Add("gui", "checkbox_button.png", 2 * 40, 40, [](Image& i) { CheckBox(i, false); });
     c.Add("gui", "check_rotate.png", 2 * 48, 48, [](Image& i) { CheckBox(i, true); });
-    c.Add("gui", "window_mini.png", 600, 340, [](Image& i) { WindowPanel(i); });
+    c.Add("gui", "window_mini.png", 600, 440, [](Image& i) { WindowPanel(i); });
     c.Add("gui", "window_standart.png", 760, 600, [](Image& i) { WindowPanel(i); });
     c.Add("gui", "trofi_fon.png", 460, 96, [](Image& i) { TitlePlaque(i, 6, 448); });
     c.Add("gui", "zoom.png", 96, 96, [](Image& i) { IconBadge(i, BLUE, "magnifier"); });

@@ -139,15 +139,17 @@ TEST_F(EventPumpTest, RepeatsCountAndReleasesAge) {
 }
 
 TEST_F(EventPumpTest, ClicksReachTheButtonCounters) {
-  // A double click within one update.
+  // A double click within one update: the update sees a press, the next one the release.
   for (bool down : {true, false, true, false}) Send(Button(SDL_BUTTON_LEFT, down));
-  EXPECT_EQ(Input().GetLeftButton(), -1);
+  EXPECT_EQ(Input().GetLeftButton(), 1);
   Send(Button(SDL_BUTTON_RIGHT, true));
   EXPECT_EQ(Input().GetRightButton(), 1);
   Send(Button(SDL_BUTTON_MIDDLE, true));
   Input().Update();
-  EXPECT_EQ(Input().GetLeftButton(), 0);
+  EXPECT_EQ(Input().GetLeftButton(), -1);
   EXPECT_EQ(Input().GetRightButton(), 2);
+  Input().Update();
+  EXPECT_EQ(Input().GetLeftButton(), 0);
 }
 
 TEST_F(EventPumpTest, MouseMovesMapThroughTheRenderersFit) {
@@ -188,7 +190,7 @@ TEST_F(EventPumpTest, QueuedEventsArePumpedInOrder) {
   EXPECT_EQ(Input().GetKey(0x44), 1);
   EXPECT_EQ(Input().GetTypedTextUtf8(), "д");
   EXPECT_TRUE(Input().IsCharReady());
-  EXPECT_EQ(Input().GetLeftButton(), -1);
+  EXPECT_EQ(Input().GetLeftButton(), 1);  // its release reaches the next update
   EXPECT_TRUE(m_shell->IsPaused());
 }
 
