@@ -2,6 +2,8 @@
 // Depends on pugixml, JSPRITE, Grafix (the sheet's real size) and UTF.
 #include "ST/BITMAP_FONT.h"
 
+#include "ST/XML_VALUE.h"
+
 #include <pugixml.hpp>
 
 #include <climits>
@@ -44,7 +46,8 @@ bool BITMAP_FONT::Load(const std::string& path, int unused) {
   std::printf("loading font %s\n", path.c_str());
 
   pugi::xml_document doc;
-  const bool parsed = bool(doc.load_file(path.c_str()));
+  // Through the bounded reader: a folder or a huge file in place of the description is no font.
+  const bool parsed = XML_VALUE::ParseFile(doc, path);
   if (!parsed) {
     std::printf("Cant open file %sFont not loaded \n", path.c_str());
     doc.reset();

@@ -125,7 +125,8 @@ TEST(Font, GlyphSheetComesFromTheCurrentPack) {
 }
 
 TEST(Font, UnreadableFileLeavesAFontThatDrawsAndMeasuresNothing) {
-  for (const std::string& path : {WriteFnt("<font><info size='8'"), testutil::TempRoot() + "/missing.fnt"}) {
+  const std::string folder = testutil::MakeTempDir("folder.fnt");
+  for (const std::string& path : {WriteFnt("<font><info size='8'"), testutil::TempRoot() + "/missing.fnt", folder}) {
     BITMAP_FONT font;
     testing::internal::CaptureStdout();
     EXPECT_FALSE(font.Load(path));
