@@ -14,28 +14,7 @@ using namespace palette;
 
 void ToolPanel(Image& img)
 {
-    cairo_t* cr = img.Cr();
-    const double w = img.Width(), h = img.Height();
-    auto shape = [&](cairo_t* c) {
-        cairo_new_sub_path(c);
-        cairo_arc(c, 16 + 46, 22 + 46, 46, M_PI, 1.5 * M_PI);
-        cairo_arc(c, w - 16 - 46, 22 + 46, 46, 1.5 * M_PI, 2 * M_PI);
-        cairo_line_to(c, w - 16, h + 40);
-        cairo_line_to(c, 16, h + 40);
-        cairo_close_path(c);
-    };
-    DropShadow(img, shape, 12, -3, 0.5);
-    Image wood(img.Width(), img.Height());
-    FillWood(wood, 3, 55);
-    cairo_save(cr);
-    shape(cr);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, wood.Surface(), 0, 0);
-    cairo_paint(cr);
-    SetVertical(cr, 22, h, {1, 0.9, 0.7, 0.25}, {0.2, 0.08, 0, 0.35});
-    cairo_paint(cr);
-    cairo_restore(cr);
-    InnerShadow(img, shape, 6, 2, {1, 0.95, 0.8, 0.6});
+    WoodenBoard(img, {16, 22, 46, 3, 55, 12, -3, 0.35});
 }
 
 // Tool buttons: the cell is taller than the button, which sits in its upper part, because the

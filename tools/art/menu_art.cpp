@@ -194,28 +194,7 @@ void TopPanel(Image& img)
 
 void MenuShelf(Image& img)
 {
-    cairo_t* cr = img.Cr();
-    const double w = img.Width(), h = img.Height();
-    auto shape = [&](cairo_t* c) {
-        cairo_new_sub_path(c);
-        cairo_arc(c, 14 + 40, 16 + 40, 40, M_PI, 1.5 * M_PI);
-        cairo_arc(c, w - 14 - 40, 16 + 40, 40, 1.5 * M_PI, 2 * M_PI);
-        cairo_line_to(c, w - 14, h + 40);
-        cairo_line_to(c, 14, h + 40);
-        cairo_close_path(c);
-    };
-    DropShadow(img, shape, 10, -2, 0.5);
-    Image wood(img.Width(), img.Height());
-    FillWood(wood, 2, 21);
-    cairo_save(cr);
-    shape(cr);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, wood.Surface(), 0, 0);
-    cairo_paint(cr);
-    SetVertical(cr, 16, h, {1, 0.9, 0.7, 0.25}, {0.2, 0.08, 0, 0.3});
-    cairo_paint(cr);
-    cairo_restore(cr);
-    InnerShadow(img, shape, 6, 2, {1, 0.95, 0.8, 0.6});
+    WoodenBoard(img, {14, 16, 40, 2, 21, 10, -2, 0.3});
 }
 
 void MenuButton(Image& img, Color c, const std::string& icon)

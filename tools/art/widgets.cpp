@@ -211,4 +211,30 @@ void Ribbon(Image& img, double x, double y, double w, double h, Color fill)
     cairo_restore(cr);
 }
 
+void WoodenBoard(Image& img, const WOODEN_BOARD& b)
+{
+    cairo_t* cr = img.Cr();
+    const double w = img.Width(), h = img.Height();
+    auto shape = [&](cairo_t* c) {
+        cairo_new_sub_path(c);
+        cairo_arc(c, b.inset + b.radius, b.top + b.radius, b.radius, M_PI, 1.5 * M_PI);
+        cairo_arc(c, w - b.inset - b.radius, b.top + b.radius, b.radius, 1.5 * M_PI, 2 * M_PI);
+        cairo_line_to(c, w - b.inset, h + 40);
+        cairo_line_to(c, b.inset, h + 40);
+        cairo_close_path(c);
+    };
+    DropShadow(img, shape, b.shadowBlur, b.shadowDy, 0.5);
+    Image wood(img.Width(), img.Height());
+    FillWood(wood, b.planks, b.seed);
+    cairo_save(cr);
+    shape(cr);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, wood.Surface(), 0, 0);
+    cairo_paint(cr);
+    SetVertical(cr, b.top, h, {1, 0.9, 0.7, 0.25}, {0.2, 0.08, 0, b.bottomShade});
+    cairo_paint(cr);
+    cairo_restore(cr);
+    InnerShadow(img, shape, 6, 2, {1, 0.95, 0.8, 0.6});
+}
+
 }  // namespace art

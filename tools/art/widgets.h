@@ -43,6 +43,19 @@ void WhiteIcon(Image& img, const std::string& icon, double cx, double cy, double
 
 // The window panel: a warm wooden frame around cream paper, with its shadow, filling the image.
 void WindowPanel(Image& img, double margin = 14, double frame = 14, double radius = 28);
+// A wooden board with rounded top corners that runs off the bottom edge of the image (the menu shelf,
+// the play panel): wood of `planks` planks from `seed`, lit from the top, with its shadow.
+struct WOODEN_BOARD {
+  double inset;      // left and right margin
+  double top;        // top edge
+  double radius;     // top corners
+  int planks;
+  unsigned seed;
+  double shadowBlur;
+  double shadowDy;
+  double bottomShade;  // darkening towards the bottom edge
+};
+void WoodenBoard(Image& img, const WOODEN_BOARD& board);
 // A small plaque (title board) with a wooden rim filling the rectangle.
 void Plaque(Image& img, double x, double y, double w, double h, Color fill, double radius = 18);
 // A ribbon banner across the rectangle, its ends folded back.
