@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
-
+#include "ST/UTF.h"
 #include "ST/platform/Clock.h"
 #include "ST/platform/EventPump.h"
 #include "ST/platform/System.h"
@@ -15,14 +15,6 @@ __attribute__((weak)) void OnDeviceReset() {}
 namespace VAK {
 
 namespace {
-
-// Cuts a UTF-8 text to at most maxBytes without splitting a character.
-std::string CutUtf8(const std::string& text, size_t maxBytes) {
-  if (text.size() <= maxBytes) return text;
-  size_t end = maxBytes;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  return text.substr(0, end);
-}
 
 // Only a plain file name inside the working directory may be opened at exit.
 bool IsPlainFileName(const std::string& name) {
@@ -197,7 +189,7 @@ void ST_GAME::JoinLoadingThread() {
   if (m_loadingThread.joinable()) m_loadingThread.join();
 }
 
-void ST_GAME::SetName(const std::string& text) { m_name = CutUtf8(text, kNameBytes); }
+void ST_GAME::SetName(const std::string& text) { m_name = UTF::CutUtf8(text, kNameBytes); }
 
 void ST_GAME::SetLoadingScreen(JST::ST* screen) {
   m_grafix.SetBlend(1);
