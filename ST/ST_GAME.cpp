@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "ST/SYS_UTILS.h"
 #include "ST/UTF.h"
 #include "ST/platform/Clock.h"
 #include "ST/platform/EventPump.h"
@@ -13,16 +14,6 @@
 __attribute__((weak)) void OnDeviceReset() {}
 
 namespace VAK {
-
-namespace {
-
-// Only a plain file name inside the working directory may be opened at exit.
-bool IsPlainFileName(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-         name.find('\\') == std::string::npos;
-}
-
-}  // namespace
 
 std::recursive_mutex& GetCriticalSection() {
   static std::recursive_mutex lock;
@@ -93,7 +84,8 @@ int ST_GAME::Run() {
 
   m_workingDirectory = platform::CurrentDirectory();
   for (const std::string* name : {&m_urlFile, &m_exeFile}) {
-    if (IsPlainFileName(*name)) (void)platform::ShellOpen(m_workingDirectory + "/" + *name);
+    // Only a plain file name inside the working directory may be opened at exit.
+    if (SYS_UTILS::IsPlainFileName(*name)) (void)platform::ShellOpen(m_workingDirectory + "/" + *name);
   }
   return 0;
 }

@@ -421,6 +421,10 @@ bool SYS_UTILS::MatchesMask(std::string_view name, std::string_view mask) {
   return MatchFrom(name, mask);
 }
 
+bool SYS_UTILS::IsPlainFileName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
+}
+
 // ---- Other services ----
 
 int SYS_UTILS::ShowMessage(const std::string& text, const std::string& caption) {

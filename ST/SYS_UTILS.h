@@ -156,6 +156,9 @@ class SYS_UTILS {
   [[nodiscard]] static size_t DecodeStoredBlock(std::string_view stored, void* bytes, size_t count);
   // Windows wildcard match, ignoring ASCII letter case: '*' any run, '?' one byte, "*.*" everything.
   [[nodiscard]] static bool MatchesMask(std::string_view name, std::string_view mask);
+  // True for a name without a folder part ('/' or '\'), not "." or "..", not empty: a file right in
+  // the folder it is joined to.
+  [[nodiscard]] static bool IsPlainFileName(std::string_view name);
 
   // ---- Other services ----
   // A box with one OK button and no owner window; 1 (OK).

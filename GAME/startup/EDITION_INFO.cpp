@@ -20,16 +20,12 @@ struct CHILD {
 void KeepOnlyPlainFile(std::string& name, const char* what) {
   if (name.empty()) return;
   std::error_code ec;
-  if (EDITION_INFO::IsPlainFileName(name) && std::filesystem::is_regular_file(name, ec)) return;
+  if (SYS_UTILS::IsPlainFileName(name) && std::filesystem::is_regular_file(name, ec)) return;
   std::printf("LoadEdition: %s \"%s\" is not a file in the working folder; ignored\n", what, name.c_str());
   name.clear();
 }
 
 }  // namespace
-
-bool EDITION_INFO::IsPlainFileName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
-}
 
 void EDITION_INFO::Clear() {
   url_file.clear();

@@ -27,9 +27,6 @@ struct EDITION_INFO {
   [[nodiscard]] static std::string Splash1() { return splash1.empty() ? kSplash1Fallback : splash1; }
   [[nodiscard]] static std::string Splash2() { return splash2.empty() ? kSplash2Fallback : splash2; }
 
-  // True for a name without a folder part ('/' or '\'), not "." or "..", not empty.
-  [[nodiscard]] static bool IsPlainFileName(std::string_view name);
-
   static void Clear();
 };
 

@@ -227,6 +227,15 @@ TEST(SYS_UTILS, MasksMatchLikeWindowsWildcards) {
   for (const Case& c : cases) EXPECT_EQ(SYS_UTILS::MatchesMask(c.name, c.mask), c.match) << c.name << " ~ " << c.mask;
 }
 
+TEST(SYS_UTILS, PlainFileNamesHaveNoFolderPart) {
+  for (const char* name : {"site.url", "setup", "..x", "a b.txt", ".hidden"}) {
+    EXPECT_TRUE(SYS_UTILS::IsPlainFileName(name)) << name;
+  }
+  for (const char* name : {"", ".", "..", "../x", "a/b", "/etc/passwd", "a\\b", "dir/"}) {
+    EXPECT_FALSE(SYS_UTILS::IsPlainFileName(name)) << name;
+  }
+}
+
 TEST(SYS_UTILS, RemoveTreeDeletesReadOnlyContentButNeverFollowsLinks) {
   const std::string dir = testutil::MakeTempDir();
   const std::string outside = dir + "/outside";
