@@ -4,19 +4,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 
 #include "ST/ST_GAME.h"
 #include "ST/SYS_UTILS.h"
 #include "ST/XML_VALUE.h"
+#include "ST/XML_WRITER.h"
 #include "ST/platform/System.h"
 
 namespace VAK {
 
-
 std::string ST_GAME::GetCompanyFolder() const { return SYS_UTILS::Get().GetDocumentsDir() + "/" + m_company + "/"; }
 
-std::string ST_GAME::GetUserFolder() const { return SYS_UTILS::Get().GetDocumentsDir() + "/" + m_company + "/" + m_product + "/"; }
+std::string ST_GAME::GetUserFolder() const { return GetCompanyFolder() + m_product + "/"; }
 
 bool ST_GAME::UserFolderExists() const {
   std::error_code ec;
@@ -43,13 +42,14 @@ bool ST_GAME::WriteConfigFile(int resX, int resY, bool fullScreen, bool log) {
   main.append_attribute("support1024") = m_supports1024;
   main.append_attribute("FullScreen") = fullScreen;
   main.append_attribute("Log") = log;
-  std::ostringstream text;
-  doc.save(text, "\t", pugi::format_write_bom, pugi::encoding_auto);
 
-  (void)SYS_UTILS::Get().EnsureDirectory(GetCompanyFolder());
-  (void)SYS_UTILS::Get().EnsureDirectory(GetUserFolder());
-  const std::string path = GetUserFolder() + "game.xml";
-  if (!SYS_UTILS::WriteFileAtomic(path, text.str())) {
+  // Each folder name asks the platform for the Documents folder anew; once is enough here.
+  const std::string company = GetCompanyFolder();
+  const std::string user = company + m_product + "/";
+  (void)SYS_UTILS::Get().EnsureDirectory(company);
+  (void)SYS_UTILS::Get().EnsureDirectory(user);
+  const std::string path = user + "game.xml";
+  if (!XML_WRITER::Save(doc, path, "\t", pugi::format_write_bom)) {
     std::printf("Config not saved: %s\n", path.c_str());
     return false;
   }
