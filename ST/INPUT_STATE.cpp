@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "ST/UTF.h"
+
 namespace {
 
 // One 8-bit count step for a held key: a count that would wrap past 127 continues at 2, as ageing
@@ -40,24 +42,6 @@ char32_t DecodeUtf8(std::string_view text, size_t& i) {
   static constexpr char32_t MIN_BY_LENGTH[] = {0, 0x80, 0x800, 0x10000};
   if (c < MIN_BY_LENGTH[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0xFFFD;
   return c;
-}
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 }  // namespace
@@ -235,17 +219,7 @@ int8_t INPUT_STATE::GetKey(int key) const {
   return m_keys[key];
 }
 
-std::string INPUT_STATE::GetTypedTextUtf8() const {
-  std::string out;
-  for (size_t i = 0; i < m_typedText.size(); ++i) {
-    char32_t c = m_typedText[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < m_typedText.size()) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (m_typedText[++i] - 0xDC00);
-    }
-    AppendUtf8(out, c);
-  }
-  return out;
-}
+std::string INPUT_STATE::GetTypedTextUtf8() const { return UTF::ToUtf8(m_typedText); }
 
 bool INPUT_STATE::MouseInRect(int x, int y, int width, int height) const {
   return x < m_mouse.x && m_mouse.x < x + width && y < m_mouse.y && m_mouse.y < y + height;
