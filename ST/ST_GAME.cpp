@@ -118,6 +118,7 @@ int ST_GAME::Update() {
 }
 
 void ST_GAME::Render() {
+  ApplyLoadingBlend();
   const float step = GetFrameTime();
   m_accumulator += step * static_cast<float>(m_renderRate);
   if (m_accumulator > kMaxCredit) m_accumulator = kMaxCredit;
@@ -141,6 +142,7 @@ void ST_GAME::Render() {
 void ST_GAME::LoadingFrame(int) {
   m_lastLoadingFrame = platform::Ticks();
   std::lock_guard<std::recursive_mutex> lock(GetCriticalSection());
+  ApplyLoadingBlend();
   if (!m_loadingScreen) return;
   m_loadingScreen->Update(0, 0.0f);
   (void)m_grafix.BeginFrame();
@@ -183,9 +185,17 @@ void ST_GAME::JoinLoadingThread() {
 
 void ST_GAME::SetName(const std::string& text) { m_name = UTF::CutUtf8(text, kNameBytes); }
 
+// The start-up thread clears the screen after it has left loading mode, when the main loop may be in
+// a normal frame already; so the renderer is not touched here but by the main thread, and the screen
+// itself is stored under the lock that loading frames read it under.
 void ST_GAME::SetLoadingScreen(JST::ST* screen) {
-  m_grafix.SetBlend(1);
+  m_loadingBlendPending.store(true);
+  std::lock_guard<std::recursive_mutex> lock(GetCriticalSection());
   m_loadingScreen = screen;
+}
+
+void ST_GAME::ApplyLoadingBlend() {
+  if (m_loadingBlendPending.exchange(false)) (void)m_grafix.SetBlend(1);
 }
 
 void ST_GAME::SetExitFiles(std::string urlFile, std::string exeFile) {

@@ -139,6 +139,7 @@ class ST_GAME {
 
  private:
   void WaitForWork();
+  void ApplyLoadingBlend();
   [[nodiscard]] bool UserFolderExists() const;
   [[nodiscard]] bool WriteConfigFile(int resX, int resY, bool fullScreen, bool log);
   void ComputeDefaultMode(int& width, int& height);
@@ -171,6 +172,9 @@ class ST_GAME {
   SOUND_MANAGER m_sound;
 
   JST::ST* m_loadingScreen = nullptr;
+  // Set by SetLoadingScreen, which the start-up thread calls while the main thread may be drawing;
+  // the main thread gives the renderer the blend mode before its next frame.
+  std::atomic<bool> m_loadingBlendPending{false};
   ThreadHook m_threadHook = nullptr;
   Hook m_updateHook = nullptr;
   Hook m_drawHook = nullptr;

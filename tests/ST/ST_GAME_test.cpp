@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "ST/platform/Clock.h"
 #include "test_util.h"
@@ -134,6 +135,22 @@ TEST_F(ShellTest, PausingFreezesUpdatesAndLoadingFrames) {
     m_shell->OnFocus(0);
     EXPECT_FALSE(m_shell->IsPaused());
     m_shell->SetLoadingScreen(nullptr);
+  }
+}
+
+// The start-up thread clears the loading screen when the main loop may be drawing already: the
+// renderer's blend mode changes on the main thread, at its next frame, never on the calling thread.
+TEST_F(ShellTest, LoadingScreenChangesTheBlendModeOnTheMainThreadOnly) {
+  for (bool loading : {false, true}) {
+    ASSERT_EQ(m_shell->GetGrafix()->SetBlend(2), 0);
+    std::thread([&] { m_shell->SetLoadingScreen(nullptr); }).join();
+    EXPECT_EQ(m_shell->GetGrafix()->GetBlend(), 2);
+    if (loading) {
+      m_shell->LoadingFrame(0);
+    } else {
+      Pass(1);
+    }
+    EXPECT_EQ(m_shell->GetGrafix()->GetBlend(), 1) << (loading ? "loading frame" : "normal pass");
   }
 }
 
