@@ -153,8 +153,12 @@ bool DeleteFile(const std::string& path) { return !path.empty() && unlink(path.c
 
 FILE_READ ReadWholeFile(const std::string& path, std::string& out, size_t maxBytes) {
   out.clear();
-  FD fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so that opening a FIFO cannot hang; only regular files are read from it then.
+  FD fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.Get() < 0) return errno == ENOENT ? FILE_READ::MISSING : FILE_READ::FAILED;
+  struct stat st {};
+  if (fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return FILE_READ::FAILED;
+  out.reserve(std::min(static_cast<size_t>(st.st_size), maxBytes));
   char chunk[65536];
   while (out.size() < maxBytes) {
     const size_t want = std::min(sizeof chunk, maxBytes - out.size());

@@ -28,7 +28,8 @@ enum class FILE_READ { OK, MISSING, FAILED };
 // Deletes a file (not a folder). For a symbolic link the link goes, not its target.
 [[nodiscard]] bool DeleteFile(const std::string& path);
 
-// Reads at most maxBytes of a file, opened for reading only. MISSING when it does not exist.
+// Reads at most maxBytes of a regular file, opened for reading only. MISSING when it does not exist;
+// FAILED for a folder, a FIFO, a device or a read error.
 [[nodiscard]] FILE_READ ReadWholeFile(const std::string& path, std::string& out, size_t maxBytes);
 
 // Creates an empty file when none exists; true when a file exists afterwards.

@@ -150,7 +150,12 @@ TEST(SYS_UTILS, TextFilesGrowLineByLineWithoutATrailingLineFeed) {
   EXPECT_EQ(u.ReadTextFile(dir + "/no_folder/x.txt"), std::nullopt);
   EXPECT_EQ(u.AppendLine(dir + "/no_folder/x.txt", "x"), 1);
   EXPECT_EQ(u.ReadTextFile(dir), std::nullopt) << "a folder is no text file";
-  EXPECT_TRUE(Leftovers(dir, {"lines.txt", "fresh.txt"}).empty());
+  // A FIFO in place of a file would block the reader for good.
+  ASSERT_EQ(mkfifo((dir + "/fifo.txt").c_str(), 0600), 0);
+  EXPECT_EQ(u.ReadTextFile(dir + "/fifo.txt"), std::nullopt);
+  std::vector<uint8_t> bytes;
+  EXPECT_FALSE(SYS_UTILS::ReadFileBytes(dir + "/fifo.txt", bytes));
+  EXPECT_TRUE(Leftovers(dir, {"lines.txt", "fresh.txt", "fifo.txt"}).empty());
 }
 
 TEST(SYS_UTILS, FoldersAndFilesAnswerWithTheirResultCodes) {
