@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <iterator>
-#include <new>
 
 #include "ST/SYS_UTILS.h"
 #include "ST/platform/GL_BACKEND.h"
@@ -16,25 +14,6 @@
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-
-// Only regular files are read: a folder or a device named as an image is a failed load, not an error.
-bool ReadWholeFile(const std::string& path, std::vector<char>& bytes) {
-  std::error_code ec;
-  if (path.empty() || !std::filesystem::is_regular_file(path, ec)) return false;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec || size == 0) return false;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  try {
-    bytes.resize(size_t(size));
-  } catch (const std::bad_alloc&) {
-    std::fclose(f);
-    return false;
-  }
-  const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-  return got == bytes.size();
-}
 
 }  // namespace
 
@@ -293,8 +272,8 @@ void Grafix::SetDisplayModeSource(std::function<std::vector<DISPLAY_MODE>()> sou
 // ---- Textures ----
 
 VAKTEX Grafix::LoadTexture(const std::string& path) {
-  std::vector<char> bytes;
-  VAKTEX t = ReadWholeFile(path, bytes) ? m_store.Decode(bytes.data(), bytes.size()) : nullptr;
+  std::vector<uint8_t> bytes;
+  VAKTEX t = SYS_UTILS::ReadFileBytes(path, bytes) ? m_store.Decode(bytes.data(), bytes.size()) : nullptr;
   if (!t) {
     std::printf("\n\nTextue not load %s\n", path.c_str());
     return m_store.Default();
@@ -304,8 +283,8 @@ VAKTEX Grafix::LoadTexture(const std::string& path) {
 }
 
 VAKTEX Grafix::LoadTextureColorKeyed(const std::string& path) {
-  std::vector<char> bytes;
-  VAKTEX t = ReadWholeFile(path, bytes) ? m_store.DecodeColorKeyed(bytes.data(), bytes.size()) : nullptr;
+  std::vector<uint8_t> bytes;
+  VAKTEX t = SYS_UTILS::ReadFileBytes(path, bytes) ? m_store.DecodeColorKeyed(bytes.data(), bytes.size()) : nullptr;
   if (!t) {
     std::printf("Textue not load %s\n", path.c_str());
     return m_store.Default();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -275,9 +276,10 @@ TEST(GrafixTextures, MissingImagesGiveTheDefaultAndKeepTheLastSize) {
   Grafix g;
   const std::string dir = testutil::MakeTempDir();
   testutil::WriteFile(dir + "/broken.png", "\x89PNG\r\n\x1a\nnot really");
+  ASSERT_EQ(mkfifo((dir + "/pipe.png").c_str(), 0600), 0);
   VAKTEX made = g.TextureCreate(10, 20);
   ASSERT_NE(made, nullptr);
-  for (const std::string& path : {dir + "/missing.png", dir + "/broken.png", dir, std::string()}) {
+  for (const std::string& path : {dir + "/missing.png", dir + "/broken.png", dir + "/pipe.png", dir, std::string()}) {
     EXPECT_EQ(g.LoadTexture(path), g.GetDefaultTexture()) << path;
     EXPECT_EQ(g.GetLastImageSize(), VECTOR2I(10, 20)) << path;
   }
