@@ -1,8 +1,9 @@
 // The shell's one entry point for loading a sound: from the current pack when one is set, else from a
 // plain file. Depends on SOUND_MANAGER and the pack reader of SYS_UTILS.
 //
-// Runs on the loading thread, which then owns the pack reader and the current-pack pair.
+// Reads the entry with its own pack handle, so it leaves the step-by-step reader of SYS_UTILS alone.
 #include <cstdio>
+#include <vector>
 
 #include "ST/ST_GAME.h"
 #include "ST/SYS_UTILS.h"
@@ -10,29 +11,25 @@
 namespace VAK {
 
 SOUND_SAMPLE* ST_GAME::LoadSound(const std::string& name) {
-  SYS_UTILS& sys = SYS_UTILS::Get();
+  const SYS_UTILS& sys = SYS_UTILS::Get();
   const char* pack = sys.GetPackPath();
   if (!pack) return m_sound.LoadFile(name);
 
-  if (sys.OpenPack(pack) != 1) {
-    std::printf("\n\n ZipSound error open sound\n");
-    return nullptr;
+  std::vector<uint8_t> bytes;
+  switch (SYS_UTILS::ReadFromPack(pack, name.c_str(), sys.GetPackPassword(), bytes)) {
+    case SYS_UTILS::PACK_READ::NO_PACK:
+      std::printf("\n\n ZipSound error open sound\n");
+      return nullptr;
+    case SYS_UTILS::PACK_READ::NOT_FOUND:
+      std::printf("\n\n ZIP ERROR FIND FILE\n");
+      return nullptr;
+    case SYS_UTILS::PACK_READ::READ_ERROR:
+      std::printf("\n\n ZIP error read file\n");
+      return nullptr;
+    case SYS_UTILS::PACK_READ::OK:
+      break;
   }
-  if (sys.FindInPack(name.c_str()) != 1) {
-    std::printf("\n\n ZIP ERROR FIND FILE\n");
-    sys.ClosePack();
-    return nullptr;
-  }
-  if (sys.ReadPackEntry(sys.GetPackPassword()) != 1) {
-    std::printf("\n\n ZIP error read file\n");
-    sys.FreePackBuffer();
-    sys.ClosePack();
-    return nullptr;
-  }
-  SOUND_SAMPLE* sample = m_sound.LoadMemory(sys.GetEntryData(), sys.GetEntrySize(), name);
-  sys.FreePackBuffer();
-  sys.ClosePack();
-  return sample;
+  return m_sound.LoadMemory(bytes.data(), bytes.size(), name);
 }
 
 }  // namespace VAK
