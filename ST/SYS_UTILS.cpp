@@ -170,6 +170,13 @@ bool MatchFrom(std::string_view name, std::string_view mask) {
   return m == mask.size();
 }
 
+// A float as the log writes it: "%f".
+std::string FloatText(float value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
+  return text;
+}
+
 }  // namespace
 
 SYS_UTILS& SYS_UTILS::Get() {
@@ -465,11 +472,7 @@ int SYS_UTILS::Log(const std::string& text, int mode) {
 
 int SYS_UTILS::LogInt(int value, int mode) { return Log(std::to_string(value), mode); }
 
-int SYS_UTILS::LogFloat(float value, int mode) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
-  return Log(text, mode);
-}
+int SYS_UTILS::LogFloat(float value, int mode) { return Log(FloatText(value), mode); }
 
 int SYS_UTILS::LogPair(const std::string& text, const std::string& second, int mode) {
   return Log(text + "\t" + second, mode);
@@ -480,7 +483,5 @@ int SYS_UTILS::LogPair(const std::string& text, int value, int mode) {
 }
 
 int SYS_UTILS::LogPair(const std::string& text, float value, int mode) {
-  char number[64];
-  std::snprintf(number, sizeof number, "%f", static_cast<double>(value));
-  return Log(text + "\t" + number, mode);
+  return Log(text + "\t" + FloatText(value), mode);
 }
