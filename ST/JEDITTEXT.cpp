@@ -1,11 +1,12 @@
-// JEDITTEXT: labels of the typed keys, caret, editing keys and drawing. Depends on JSPRITE, BITMAP_FONT
-// and the engine shell.
+// JEDITTEXT: labels of the typed keys, caret, editing keys and drawing. Depends on JTEXTBOX (blink,
+// click-to-caret, cell), JSPRITE, BITMAP_FONT and the engine shell.
 #include "ST/JEDITTEXT.h"
 
 #include <algorithm>
 
 #include "ST/BITMAP_FONT.h"
 #include "ST/INPUT_STATE.h"
+#include "ST/JTEXTBOX.h"
 #include "ST/ST_GAME.h"
 
 namespace {
@@ -27,8 +28,7 @@ JEDITTEXT::JEDITTEXT(const std::string& backgroundImage, BITMAP_FONT* font)
   const VECTOR2I centre = VAK::ST_GAME::Get()->GetCenter();
   m_x = float(centre.x);
   m_y = float(centre.y);
-  if (m_font) m_cell = int(float(m_font->GetLineHeight()) * m_font->GetScale());
-  m_cell = std::max(1, m_cell);
+  m_cell = JTEXTBOX::CellOf(m_font);
   m_height = 1.7f * float(m_cell);
   m_background->SetPivot(0, 0);
   Relayout();
@@ -42,30 +42,12 @@ void JEDITTEXT::Relayout() {
   m_background->SetSize(int(m_width), int(m_height));
 }
 
-void JEDITTEXT::CaretFromMouse() {
-  const int bx = int(m_x);
-  const int by = int(m_y);
-  const int bh = int(m_height);
-  m_focus = m_input->MouseInRect(bx, by, int(m_width), bh);
-  if (!m_focus) return;
-  const int length = int(m_text.size());
-  for (int i = 0; i < length; ++i) {
-    if (m_input->MouseInRect(int(m_x + float(MARGIN + m_cell * i)), by, m_cell, bh)) m_caret = i + 1;
-  }
-  if (m_input->MouseInRect(bx, by, MARGIN + m_cell / 2, bh)) m_caret = 0;
-  if (m_input->GetMouseX() >= int(m_x + float(MARGIN + m_cell * length))) m_caret = length;
-}
-
 int JEDITTEXT::Update(int, float) {
-  m_blinkTimer += VAK::ST_GAME::Get()->GetFrameTime();
-  if (m_blinkTimer < 0.5f) {
-    m_caretVisible = true;
-  } else if (m_blinkTimer < 1.0f) {
-    m_caretVisible = false;
-  } else {
-    m_blinkTimer = 0.0f;
+  JTEXTBOX::Blink(VAK::ST_GAME::Get()->GetFrameTime(), m_blinkTimer, m_caretVisible);
+  if (m_input->GetLeftButton() != 0) {
+    m_focus = JTEXTBOX::CaretFromMouse(*m_input, m_x, m_y, m_width, m_height, MARGIN, m_cell, int(m_text.size()),
+                                       m_caret);
   }
-  if (m_input->GetLeftButton() != 0) CaretFromMouse();
   if (!m_focus) return 0;
 
   const int length = int(m_text.size());

@@ -4,7 +4,8 @@
 // focus, blink and click-to-caret rules as JTEXTBOX; at most 10 labels, fewer when the width holds
 // fewer places.
 //
-// The font is borrowed, never freed. Depends on JSPRITE, BITMAP_FONT and the engine shell. Main thread only.
+// The font is borrowed, never freed. Depends on JTEXTBOX (the shared box rules), JSPRITE, BITMAP_FONT and
+// the engine shell. Main thread only.
 #pragma once
 
 #include <memory>
@@ -42,7 +43,6 @@ class JEDITTEXT : public JST::ST {
   [[nodiscard]] bool HasFocus() const { return m_focus; }
 
  private:
-  void CaretFromMouse();
   void Relayout();
 
   float m_x = 0.0f;

@@ -58,9 +58,7 @@ JTEXTBOX::JTEXTBOX(const std::string& backgroundImage, BITMAP_FONT* font)
   const VECTOR2I centre = VAK::ST_GAME::Get()->GetCenter();
   m_x = float(centre.x);
   m_y = float(centre.y);
-  if (m_font) m_cell = int(float(m_font->GetLineHeight()) * m_font->GetScale());
-  // A font without glyphs (it failed to load) has no line height: one pixel keeps the limit finite.
-  m_cell = std::max(1, m_cell);
+  m_cell = CellOf(m_font);
   m_height = 1.7f * float(m_cell);
   UpdateLimit();
   m_background->SetPivot(0, 0);
@@ -78,38 +76,42 @@ void JTEXTBOX::PlaceBackground() {
 
 int JTEXTBOX::GetLength() const { return CountChars(m_text); }
 
-void JTEXTBOX::Blink() {
-  m_blinkTimer += VAK::ST_GAME::Get()->GetFrameTime();
-  if (m_blinkTimer < 0.5f * BLINK_PERIOD) {
-    m_caretVisible = true;
-  } else if (m_blinkTimer < BLINK_PERIOD) {
-    m_caretVisible = false;
+int JTEXTBOX::CellOf(const BITMAP_FONT* font) {
+  // A font without glyphs (it failed to load) has no line height: one pixel keeps the limit finite.
+  return font ? std::max(1, int(float(font->GetLineHeight()) * font->GetScale())) : 1;
+}
+
+void JTEXTBOX::Blink(float dt, float& timer, bool& visible) {
+  timer += dt;
+  if (timer < 0.5f * BLINK_PERIOD) {
+    visible = true;
+  } else if (timer < BLINK_PERIOD) {
+    visible = false;
   } else {
-    m_blinkTimer = 0.0f;
+    timer = 0.0f;
   }
 }
 
-void JTEXTBOX::CaretFromMouse() {
-  const int bx = int(m_x);
-  const int by = int(m_y);
-  const int bh = int(m_height);
-  if (!m_input->MouseInRect(bx, by, int(m_width), bh)) {
-    m_focus = false;
-    return;
-  }
-  m_focus = true;
-  const int length = GetLength();
+bool JTEXTBOX::CaretFromMouse(const INPUT_STATE& input, float x, float y, float width, float height, int margin,
+                              int cell, int length, int& caret) {
+  const int bx = int(x);
+  const int by = int(y);
+  const int bh = int(height);
+  if (!input.MouseInRect(bx, by, int(width), bh)) return false;
   for (int i = 0; i < length; ++i) {
-    if (m_input->MouseInRect(int(m_x + float(m_margin + m_cell * i)), by, m_cell, bh)) m_caret = i + 1;
+    if (input.MouseInRect(int(x + float(margin + cell * i)), by, cell, bh)) caret = i + 1;
   }
   // The margin and the left half of the first place put the caret before the first character.
-  if (m_input->MouseInRect(bx, by, m_margin + m_cell / 2, bh)) m_caret = 0;
-  if (m_input->GetMouseX() >= int(m_x + float(m_margin + m_cell * length))) m_caret = length;
+  if (input.MouseInRect(bx, by, margin + cell / 2, bh)) caret = 0;
+  if (input.GetMouseX() >= int(x + float(margin + cell * length))) caret = length;
+  return true;
 }
 
 int JTEXTBOX::Update(int, float) {
-  Blink();
-  if (m_input->GetLeftButton() != 0) CaretFromMouse();
+  Blink(VAK::ST_GAME::Get()->GetFrameTime(), m_blinkTimer, m_caretVisible);
+  if (m_input->GetLeftButton() != 0) {
+    m_focus = CaretFromMouse(*m_input, m_x, m_y, m_width, m_height, m_margin, m_cell, GetLength(), m_caret);
+  }
   if (!m_focus) return RESULT_NONE;
 
   const int length = GetLength();

@@ -71,9 +71,18 @@ class JTEXTBOX : public JST::ST {
   // Characters a name never holds: the refused punctuation, the space and every control character.
   [[nodiscard]] static bool IsRefusedChar(char32_t c);
 
+  // The box rules JEDITTEXT shares.
+  // Every character's place: the font's line height times its scale, at least 1 pixel.
+  [[nodiscard]] static int CellOf(const BITMAP_FONT* font);
+  // The timer grows by dt: the caret shows below half a period, hides up to a period, and at a period
+  // or more the timer returns to 0 with the phase left as it was.
+  static void Blink(float dt, float& timer, bool& visible);
+  // A press with the mouse at the box (x, y, width, height, truncated): false when outside it, the
+  // caret untouched; else true with the caret set from the mouse over the places of length characters.
+  [[nodiscard]] static bool CaretFromMouse(const INPUT_STATE& input, float x, float y, float width, float height,
+                                           int margin, int cell, int length, int& caret);
+
  private:
-  void Blink();
-  void CaretFromMouse();
   // Inserts as much of the typed text as the limit leaves room for, whole characters only; 1.
   int Insert();
   void PlaceBackground();

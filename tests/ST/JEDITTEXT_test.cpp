@@ -1,5 +1,5 @@
 // The key-label entry: labels spelled from the key codes, the ten-label limit, the keys it refuses,
-// and the editing keys.
+// the editing keys, and the box's click-to-caret and focus rules, which it shares with the text box.
 #include "ST/JEDITTEXT.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 namespace {
 
+using widgettest::Click;
 using widgettest::Keys;
 using widgettest::Type;
 
@@ -39,6 +40,29 @@ TEST(EditText, KeepsKeyCodesAsLabelsUpToTen) {
   EXPECT_EQ(box.GetText(), "");
   EXPECT_EQ(box.GetCaret(), 0);
   box.Draw(0);
+}
+
+TEST(EditText, MousePlacesTheCaretAndTakesOrRemovesTheFocus) {
+  Keys().Reset();
+  BITMAP_FONT font;
+  ASSERT_TRUE(font.Load(widgettest::CellFont()));
+  JEDITTEXT box(spritetest::WritePng("e.png", 8, 8), &font);
+  box.SetPosition(100.0f, 200.0f);
+  for (int code : {'A', 'B', 'C'}) ASSERT_EQ(Type(box, code, "a"), 1);
+  // Places of 20 pixels start at the margin: 120, 140, 160.
+  struct CASE {
+    int x;
+    int caret;
+  } const cases[] = {{250, 3}, {125, 0}, {145, 2}, {105, 0}, {135, 1}};  // each moves the caret
+  for (const CASE& c : cases) {
+    Click(box, c.x, 210);
+    EXPECT_EQ(box.GetCaret(), c.caret) << c.x;
+    EXPECT_TRUE(box.HasFocus());
+  }
+  Click(box, 50, 210);
+  EXPECT_FALSE(box.HasFocus());
+  EXPECT_EQ(Type(box, 'D', "d"), 0) << "without focus nothing is typed";
+  EXPECT_EQ(box.GetText(), "ABC");
 }
 
 }  // namespace
