@@ -131,22 +131,23 @@ void BITMAP_FONT::DrawTextW(int x, int y, std::u16string_view text) {
   const float sx = GetScale();
   const float sy = m_sprite ? m_sprite->scale.y : 1.0f;
   const float line = float(m_lineHeight);
-  const int width = GetTextWidthW(text);
+  // Measured only for the codes that use the width: most text is drawn top-left, every frame.
+  const auto width = [&] { return GetTextWidthW(text); };
   int ox = 0;
   int oy = 0;
   switch (m_alignment) {
     case 0:
-      ox = int(float(width / 2) * sx);
+      ox = int(float(width() / 2) * sx);
       oy = int(line * 0.5f * sy);
       break;
-    case 2: ox = width; break;
+    case 2: ox = width(); break;
     case 4:
-      ox = width;
+      ox = width();
       oy = int(line * sy);
       break;
     case 7: oy = int(line * 0.5f * sy); break;
     case 8:
-      ox = width;
+      ox = width();
       oy = int(line * 0.5f * sy);
       break;
     default: break;
