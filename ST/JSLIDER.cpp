@@ -18,13 +18,7 @@ JSLIDER::JSLIDER(const std::string& image)
 
 JSLIDER::~JSLIDER() { std::puts("jslider delete"); }
 
-int JSLIDER::Update(int, float) {
-  const int dragged = m_track.Drag(*m_input);
-  if (dragged >= 0) return dragged;
-  if (m_track.PressedOnStart(*m_input)) return m_track.StepDown(true);
-  if (m_track.PressedOnEnd(*m_input)) return m_track.StepUp(true);
-  return 0;
-}
+int JSLIDER::Update(int, float) { return m_track.Update(*m_input); }
 
 int JSLIDER::Draw(int) {
   DrawParts();

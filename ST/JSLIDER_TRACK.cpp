@@ -73,6 +73,14 @@ int JSLIDER_TRACK::Drag(const INPUT_STATE& input) {
   return 1;
 }
 
+int JSLIDER_TRACK::Update(const INPUT_STATE& input) {
+  const int dragged = Drag(input);
+  if (dragged >= 0) return dragged;
+  if (PressedOnStart(input)) return StepDown(true);
+  if (PressedOnEnd(input)) return StepUp(true);
+  return 0;
+}
+
 int JSLIDER_TRACK::StepDown(bool log) {
   if (log) std::printf("--b v=%g rv=%g\n", double(m_percent), double(m_value));
   if (!(m_value > m_min)) return 0;

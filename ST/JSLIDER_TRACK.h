@@ -36,6 +36,9 @@ class JSLIDER_TRACK {
   // (nothing changes), else 1. With log set, the value before and after are written.
   int StepDown(bool log);
   int StepUp(bool log);
+  // The slider's own update: a drag, else a press on the start (end) circle steps down (up) with log.
+  // 1 when the knob or the value moved, else 0.
+  [[nodiscard]] int Update(const INPUT_STATE& input);
   // The left button went down in this frame strictly inside the circle of radius H/2 around the
   // track's start (end).
   [[nodiscard]] bool PressedOnStart(const INPUT_STATE& input) const;

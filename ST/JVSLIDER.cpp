@@ -14,13 +14,7 @@ JVSLIDER::JVSLIDER(const std::string& image)
       m_track(JSLIDER_TRACK::AXIS::VERTICAL, float(GetWidth()), float(GetHeight())),
       m_input(ST_GAME::Get()->GetInput()) {}
 
-int JVSLIDER::Update(int, float) {
-  const int dragged = m_track.Drag(*m_input);
-  if (dragged >= 0) return dragged;
-  if (m_track.PressedOnStart(*m_input)) return m_track.StepDown(true);
-  if (m_track.PressedOnEnd(*m_input)) return m_track.StepUp(true);
-  return 0;
-}
+int JVSLIDER::Update(int, float) { return m_track.Update(*m_input); }
 
 int JVSLIDER::Draw(int) {
   DrawParts();
