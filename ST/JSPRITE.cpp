@@ -14,7 +14,9 @@ namespace {
 
 Grafix* ShellRenderer() { return VAK::ST_GAME::Get()->GetGrafix(); }
 
-VAKTEX LoadImage(Grafix& renderer, const std::string& name) {
+}  // namespace
+
+VAKTEX JSPRITE::LoadImage(Grafix& renderer, const std::string& name) {
   const SYS_UTILS& sys = SYS_UTILS::Get();
   if (const char* pack = sys.GetPackPath()) {
     const char* password = sys.GetPackPassword();
@@ -22,8 +24,6 @@ VAKTEX LoadImage(Grafix& renderer, const std::string& name) {
   }
   return renderer.LoadTexture(name);
 }
-
-}  // namespace
 
 JSPRITE::JSPRITE(const std::string& name, int) : m_renderer(ShellRenderer()) {
   m_quad.tex = LoadImage(*m_renderer, name);

@@ -50,6 +50,10 @@ class JSPRITE : public JST::STO {
   JSPRITE(const JSPRITE&) = delete;
   JSPRITE& operator=(const JSPRITE&) = delete;
 
+  // An image the game names: from the current pack when one is set, else from the file of that name.
+  // Also how particle emitters, which are no sprites, load their image.
+  [[nodiscard]] static VAKTEX LoadImage(Grafix& renderer, const std::string& name);
+
   int Update(int, float) override { return 0; }
   // Draws with its own position, scale, angle and pivot.
   int Draw(int) override;

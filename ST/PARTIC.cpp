@@ -1,5 +1,6 @@
 // VAK::PARTIC: presets, birth, emission, the per-update motion of particles and drawing.
-// Depends on the engine shell (frame step, random generator, screen centre), Grafix and SYS_UTILS.
+// Depends on the engine shell (frame step, random generator, screen centre), Grafix and JSPRITE (the
+// image loading rule).
 #include "ST/PARTIC.h"
 
 #include <algorithm>
@@ -9,9 +10,9 @@
 
 #include "ST/FLOAT_COLOR.h"
 #include "ST/Grafix.h"
+#include "ST/JSPRITE.h"
 #include "ST/RANDOM_GEN.h"
 #include "ST/ST_GAME.h"
-#include "ST/SYS_UTILS.h"
 
 namespace VAK {
 
@@ -20,15 +21,6 @@ namespace {
 constexpr float kSpreadPreset0 = 2.5132742f;  // 0.8 pi
 constexpr float kSpreadPreset1 = 1.5707964f;  // pi / 2
 constexpr float kSpreadPreset2 = 6.2831855f;  // 2 pi
-
-VAKTEX LoadImage(Grafix& renderer, const std::string& name) {
-  const SYS_UTILS& sys = SYS_UTILS::Get();
-  if (const char* pack = sys.GetPackPath()) {
-    const char* password = sys.GetPackPassword();
-    return renderer.LoadTextureFromPack(pack, name, password ? password : "");
-  }
-  return renderer.LoadTexture(name);
-}
 
 // (x, y) turned by t radians, clockwise on the screen.
 void Turn(float& x, float& y, float t) {
@@ -98,7 +90,7 @@ void Step(PARTIC_ITEM& p, float dt, const COLOR_KEYS& keys) {
 
 PARTIC::PARTIC(const std::string& image, int, int maxCountValue)
     : maxCount(maxCountValue), m_renderer(ST_GAME::Get()->GetGrafix()) {
-  m_texture = LoadImage(*m_renderer, image);
+  m_texture = JSPRITE::LoadImage(*m_renderer, image);
   textureHeight = m_renderer->GetLastImageHeight();
   SetPreset(3);
 }

@@ -6,7 +6,7 @@
 // single public values (template lifetime or velocity, key colours, size factor, spread, blend mode).
 //
 // Depends on the engine shell (frame step, random generator, screen centre), Grafix (texture and
-// particle drawing) and, for the image, the current pack of SYS_UTILS.
+// particle drawing) and, for the image, JSPRITE's loading rule (the current pack of SYS_UTILS).
 //
 // The emitter owns its texture and gives it back to the renderer when deleted; it cannot be copied.
 // Main thread only.
