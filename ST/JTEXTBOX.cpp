@@ -17,18 +17,8 @@ constexpr int KEY_LEFT = 37;
 constexpr int KEY_RIGHT = 39;
 constexpr int KEY_DELETE = 46;
 
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-// Units of the character that starts at unit i: 2 for a whole surrogate pair, else 1.
-size_t CharUnits(std::u16string_view s, size_t i) {
-  return IsHighSurrogate(s[i]) && i + 1 < s.size() && IsLowSurrogate(s[i + 1]) ? 2 : 1;
-}
-
-char32_t CharAt(std::u16string_view s, size_t i) {
-  if (CharUnits(s, i) == 2) return 0x10000 + ((char32_t(s[i]) - 0xD800) << 10) + (char32_t(s[i + 1]) - 0xDC00);
-  return s[i];
-}
+using UTF::CharAt;
+using UTF::CharUnits;
 
 int CountChars(std::u16string_view s) {
   int n = 0;

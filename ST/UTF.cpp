@@ -93,16 +93,9 @@ std::u16string ToUtf16(std::string_view utf8) {
 std::string ToUtf8(std::u16string_view utf16) {
   std::string out;
   out.reserve(utf16.size());
-  for (size_t i = 0; i < utf16.size(); ++i) {
-    const char16_t u = utf16[i];
-    if (IsHighSurrogate(u) && i + 1 < utf16.size() && IsLowSurrogate(utf16[i + 1])) {
-      AppendUtf8(out, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(utf16[i + 1]) - 0xDC00));
-      ++i;
-    } else if (IsHighSurrogate(u) || IsLowSurrogate(u)) {
-      AppendUtf8(out, REPLACEMENT);
-    } else {
-      AppendUtf8(out, u);
-    }
+  for (size_t i = 0; i < utf16.size(); i += CharUnits(utf16, i)) {
+    const char32_t cp = CharAt(utf16, i);
+    AppendUtf8(out, cp >= 0xD800 && cp <= 0xDFFF ? char32_t(REPLACEMENT) : cp);
   }
   return out;
 }
@@ -117,6 +110,15 @@ std::string_view CutUtf8(std::string_view utf8, size_t maxBytes) {
     end += len;
   }
   return utf8.substr(0, end);
+}
+
+size_t CharUnits(std::u16string_view utf16, size_t i) {
+  return IsHighSurrogate(utf16[i]) && i + 1 < utf16.size() && IsLowSurrogate(utf16[i + 1]) ? 2 : 1;
+}
+
+char32_t CharAt(std::u16string_view utf16, size_t i) {
+  if (CharUnits(utf16, i) == 1) return utf16[i];
+  return 0x10000 + ((char32_t(utf16[i]) - 0xD800) << 10) + (char32_t(utf16[i + 1]) - 0xDC00);
 }
 
 std::u16string_view CutUtf16(std::u16string_view utf16, size_t maxUnits) {

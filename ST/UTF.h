@@ -23,4 +23,10 @@ inline constexpr char16_t REPLACEMENT = 0xFFFD;
 // The longest prefix of at most maxUnits units that does not end between a surrogate pair's halves.
 [[nodiscard]] std::u16string_view CutUtf16(std::u16string_view utf16, size_t maxUnits);
 
+// Walking UTF-16 by characters. i must lie inside the text.
+// The units of the character that starts at unit i: 2 for a whole surrogate pair, else 1.
+[[nodiscard]] size_t CharUnits(std::u16string_view utf16, size_t i);
+// Its code point; an unpaired surrogate is returned as it is.
+[[nodiscard]] char32_t CharAt(std::u16string_view utf16, size_t i);
+
 }  // namespace UTF
