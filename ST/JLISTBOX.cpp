@@ -43,36 +43,36 @@ void JLISTBOX::Select(int index) {
 }
 
 int JLISTBOX::Update(int, float) {
-  m_count = int(m_items.size());
+  const int count = int(m_items.size());
   m_rows = FitRows();
-  if (m_rows < m_count) {
+  if (m_rows < count) {
     m_scroll->Update(0, 0.0f);
-    const int most = m_count - m_rows;
+    const int most = count - m_rows;
     m_scroll->SetMax(most);
     m_offset = std::clamp(m_scroll->GetValue(), 0, most);
   } else {
     m_offset = 0;
   }
   if (m_input->GetLeftButton() == 0) return 0;
-  const int shown = std::min(m_count, m_rows);
+  const int shown = std::min(count, m_rows);
   for (int i = 0; i < shown; ++i) {
     const int top = int(position.y + float(i * m_rowHeight));
     if (m_input->MouseInRect(int(position.x), top, m_bar->GetWidth(), m_rowHeight)) {
-      Select(m_count - 1 - i - m_offset);
+      Select(count - 1 - i - m_offset);
     }
   }
   return 0;
 }
 
 int JLISTBOX::Draw(int) {
-  m_count = int(m_items.size());
+  const int count = int(m_items.size());
   m_background->Draw(0);
   m_scroll->Draw(0);
   for (int i = 0; i < m_rows; ++i) {
-    const int index = m_count - 1 - i - m_offset;
+    const int index = count - 1 - i - m_offset;
     if (index < 0) break;
     // Items removed since the last update: the lines they showed stay empty until it runs again.
-    if (index >= m_count) continue;
+    if (index >= count) continue;
     const JLISTBOX_ITEM& item = m_items[size_t(index)];
     uint32_t color = m_textColor;
     if (item.selected) {

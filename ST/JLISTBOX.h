@@ -93,7 +93,6 @@ class JLISTBOX : public JST::STO {
   [[nodiscard]] int FitRows() const;
 
   int m_rows = 0;
-  int m_count = 0;
   int m_selected = -1;
   int m_offset = 0;
   int m_textX = 100;

@@ -62,15 +62,13 @@ int JSLIDER_TRACK::Drag(const INPUT_STATE& input) {
     m_dragging = false;
     return -1;
   }
-  m_previousPercent = m_percent;
+  const float before = m_percent;
   const float mouse = float(m_axis == AXIS::HORIZONTAL ? input.GetMouseX() : input.GetMouseY());
   KnobAlong() = std::clamp(mouse, GetKnobLow(), GetKnobHigh());
   PercentFromKnob();
   ValueFromPercent();
   if (m_value > m_max) m_value = m_max;
-  if (m_percent == m_previousPercent) return 0;
-  m_previousPercent = m_percent;
-  return 1;
+  return m_percent == before ? 0 : 1;
 }
 
 int JSLIDER_TRACK::Update(const INPUT_STATE& input) {

@@ -104,7 +104,6 @@ class JSLIDER_TRACK {
   float m_max = 100.0f;
   float m_percent = 0.0f;
   float m_value = 0.0f;
-  float m_previousPercent = 0.0f;
   bool m_dragging = false;
   float m_imageWidth = 0.0f;
   float m_imageHeight = 0.0f;
