@@ -120,7 +120,8 @@ class ST_GAME {
   [[nodiscard]] VECTOR2I GetDesktopSize() const { return m_desktop; }
   [[nodiscard]] int GetResolutionWidth() const { return m_resWidth; }
   [[nodiscard]] int GetResolutionHeight() const { return m_resHeight; }
-  [[nodiscard]] int GetResolutionCode() const { return m_resCode; }
+  // The screen's pixel count, which the game uses as the code of its resolution.
+  [[nodiscard]] int GetResolutionCode() const { return m_resWidth * m_resHeight; }
   [[nodiscard]] bool IsFullScreen() const { return m_fullScreen; }
   [[nodiscard]] bool Supports1024() const { return m_supports1024; }
   [[nodiscard]] const std::string& GetWorkingDirectory() const { return m_workingDirectory; }
@@ -160,7 +161,6 @@ class ST_GAME {
   VECTOR2I m_desktop{0, 0};
   bool m_supports1024 = false;
   bool m_fullScreen = false;
-  int m_resCode = 1024 * 768;
   std::string m_product;
   std::string m_company;
 

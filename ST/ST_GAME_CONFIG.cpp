@@ -63,7 +63,6 @@ void ST_GAME::CreateDefaultConfig() {
   ComputeDefaultMode(width, height);
   m_resWidth = width;
   m_resHeight = height;
-  m_resCode = width * height;
   m_fullScreen = true;
   (void)WriteConfigFile(width, height, true, false);
 }
@@ -72,7 +71,6 @@ void ST_GAME::SaveConfig(int resX, int resY, bool fullScreen, bool log) {
   m_resWidth = resX;
   m_resHeight = resY;
   m_fullScreen = fullScreen;
-  m_resCode = resX * resY;
   (void)WriteConfigFile(resX, resY, fullScreen, log);
 }
 
@@ -102,7 +100,6 @@ void ST_GAME::LoadConfig() {
   }
   m_resWidth = width;
   m_resHeight = height;
-  m_resCode = width * height;
 
   m_window.WindowInit(m_name);
   m_grafix.SetMultisample(0);
