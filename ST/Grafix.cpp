@@ -91,10 +91,7 @@ void Grafix::ChangeVideoMode(int width, int height, bool fullScreen) {
     }
     m_resetPending = true;
   }
-  // A rebuilt device starts from its default states.
-  m_blend = 8;
-  m_colorAdd = false;
-  m_pointSprites = false;
+  ResetDeviceStates();
   SetCamera();
   std::printf("change video mode ok\n");
 }
@@ -105,9 +102,7 @@ int Grafix::ResetDevice() {
     std::printf("ResetDevice: render target incomplete\n");
     return -1;
   }
-  m_blend = 8;
-  m_colorAdd = false;
-  m_pointSprites = false;
+  ResetDeviceStates();
   // Unlike a bare camera reset, the fit stays in force, so the next frame's scene is placed right.
   if (m_logicalWidth > 0 && m_logicalHeight > 0) {
     ApplyFit(false);
@@ -115,6 +110,14 @@ int Grafix::ResetDevice() {
     SetCamera();
   }
   return 0;
+}
+
+// A rebuilt device starts from its default states: no blend mode set, colours multiplied, no point
+// sprites.
+void Grafix::ResetDeviceStates() {
+  m_blend = 8;
+  m_colorAdd = false;
+  m_pointSprites = false;
 }
 
 void Grafix::CollectReleased() {

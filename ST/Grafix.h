@@ -199,6 +199,7 @@ class Grafix {
   // The item to fill, or null when nothing may be recorded now (a window exists and no pass is open).
   DRAW_ITEM* Record(DRAW_KIND kind);
   void CollectReleased();
+  void ResetDeviceStates();
   [[nodiscard]] DRAW_PASS CurrentPass() const;
 
   TEXTURE_STORE m_store;
