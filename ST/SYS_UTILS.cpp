@@ -281,12 +281,12 @@ bool SYS_UTILS::ReadItem(const std::string& name, std::vector<uint8_t>& out) con
 }
 
 bool SYS_UTILS::ReadFileBytes(const std::string& path, std::vector<uint8_t>& out) {
+  if (platform::ReadWholeFile(path, out, kMaxEntryBytes + 1) == platform::FILE_READ::OK &&
+      out.size() <= kMaxEntryBytes) {
+    return true;
+  }
   out.clear();
-  std::string bytes;
-  if (platform::ReadWholeFile(path, bytes, kMaxEntryBytes + 1) != platform::FILE_READ::OK) return false;
-  if (bytes.size() > kMaxEntryBytes) return false;
-  out.assign(bytes.begin(), bytes.end());
-  return true;
+  return false;
 }
 
 // ---- Files and folders ----

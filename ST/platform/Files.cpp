@@ -133,6 +133,31 @@ std::string UsableFolder(std::string path) {
   return std::filesystem::is_directory(path, ec) ? path : std::string();
 }
 
+// Both byte containers are filled the same way, so that callers get their bytes without a copy.
+template <class BYTES>
+FILE_READ ReadInto(const std::string& path, BYTES& out, size_t maxBytes) {
+  out.clear();
+  // Non-blocking, so that opening a FIFO cannot hang; only regular files are read from it then.
+  FD fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (fd.Get() < 0) return errno == ENOENT ? FILE_READ::MISSING : FILE_READ::FAILED;
+  struct stat st {};
+  if (fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return FILE_READ::FAILED;
+  out.reserve(std::min(static_cast<size_t>(st.st_size), maxBytes));
+  char chunk[65536];
+  while (out.size() < maxBytes) {
+    const size_t want = std::min(sizeof chunk, maxBytes - out.size());
+    const ssize_t n = read(fd.Get(), chunk, want);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      out.clear();
+      return FILE_READ::FAILED;
+    }
+    if (n == 0) break;
+    out.insert(out.end(), chunk, chunk + n);
+  }
+  return FILE_READ::OK;
+}
+
 }  // namespace
 
 bool PathExists(const std::string& path) {
@@ -152,26 +177,11 @@ bool TruncateExistingFile(const std::string& path) {
 bool DeleteFile(const std::string& path) { return !path.empty() && unlink(path.c_str()) == 0; }
 
 FILE_READ ReadWholeFile(const std::string& path, std::string& out, size_t maxBytes) {
-  out.clear();
-  // Non-blocking, so that opening a FIFO cannot hang; only regular files are read from it then.
-  FD fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.Get() < 0) return errno == ENOENT ? FILE_READ::MISSING : FILE_READ::FAILED;
-  struct stat st {};
-  if (fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return FILE_READ::FAILED;
-  out.reserve(std::min(static_cast<size_t>(st.st_size), maxBytes));
-  char chunk[65536];
-  while (out.size() < maxBytes) {
-    const size_t want = std::min(sizeof chunk, maxBytes - out.size());
-    const ssize_t n = read(fd.Get(), chunk, want);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      out.clear();
-      return FILE_READ::FAILED;
-    }
-    if (n == 0) break;
-    out.append(chunk, static_cast<size_t>(n));
-  }
-  return FILE_READ::OK;
+  return ReadInto(path, out, maxBytes);
+}
+
+FILE_READ ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
+  return ReadInto(path, out, maxBytes);
 }
 
 bool CreateFileIfMissing(const std::string& path) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ enum class FILE_READ { OK, MISSING, FAILED };
 // Reads at most maxBytes of a regular file, opened for reading only. MISSING when it does not exist;
 // FAILED for a folder, a FIFO, a device or a read error.
 [[nodiscard]] FILE_READ ReadWholeFile(const std::string& path, std::string& out, size_t maxBytes);
+[[nodiscard]] FILE_READ ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes);
 
 // Creates an empty file when none exists; true when a file exists afterwards.
 [[nodiscard]] bool CreateFileIfMissing(const std::string& path);
