@@ -25,13 +25,19 @@ std::string DefaultPlayerName() {
   return "Player";
 }
 
-// Reads another player's record; false when there is no readable file.
+// Reads a player's record; false (record untouched) when there is no readable file: missing, a
+// folder, no permission.
 bool ReadRecord(const std::string& path, PUZZLE_PLAYER_PROFILE& record) {
   std::array<uint8_t, PUZZLE_PLAYER_PROFILE::kSize> bytes{};
   if (Sys().ReadBlock(path, bytes.data(), bytes.size()) == SYS_UTILS::kBlockCannotOpen) return false;
   record = PUZZLE_PLAYER_PROFILE::FromBytes(bytes);
   record.Sanitize();
   return true;
+}
+
+void WriteRecord(const std::string& path, const PUZZLE_PLAYER_PROFILE& record) {
+  const auto bytes = record.ToBytes();
+  if (Sys().WriteBlock(path, bytes.data(), bytes.size()) != 0) std::printf("Settings not saved: %s\n", path.c_str());
 }
 
 }  // namespace
@@ -116,16 +122,10 @@ void PROFILE::LoadSettings() {
   const std::string path = GetPlayerFolder() + kSettingsFile;
   std::printf("old name profile%s\n", m_settings->ProfileNameText().c_str());
   m_settings->Clear();
-  std::array<uint8_t, PUZZLE_PLAYER_PROFILE::kSize> bytes{};
-  const int read = Sys().FileExists(path) ? Sys().ReadBlock(path, bytes.data(), bytes.size())
-                                           : SYS_UTILS::kBlockCannotOpen;
-  if (read == SYS_UTILS::kBlockCannotOpen) {
-    // Missing or unreadable (a folder, no permission): a new player.
+  if (!ReadRecord(path, *m_settings)) {
+    // Missing or unreadable: a new player.
     std::printf("File not exist%s\n", path.c_str());
     SetDefaultSettings();
-  } else {
-    *m_settings = PUZZLE_PLAYER_PROFILE::FromBytes(bytes);
-    m_settings->Sanitize();
   }
   TakeEngineMode();
   std::printf("name load profile%s\n", m_settings->ProfileNameText().c_str());
@@ -136,8 +136,7 @@ void PROFILE::SetDefaultSettings() {
   TakeEngineMode();
   const std::string path = GetPlayerFolder() + kSettingsFile;
   std::printf("Loading default settings%s\n", path.c_str());
-  const auto bytes = m_settings->ToBytes();
-  if (Sys().WriteBlock(path, bytes.data(), bytes.size()) != 0) std::printf("Settings not saved: %s\n", path.c_str());
+  WriteRecord(path, *m_settings);
   VAK::ST_GAME& shell = Shell();
   shell.SaveConfig(shell.GetResolutionWidth(), shell.GetResolutionHeight(), m_settings->fullScreen != 0, false);
 }
@@ -146,8 +145,7 @@ void PROFILE::SaveSettings() {
   const std::string path = GetPlayerFolder() + kSettingsFile;
   std::printf("Saving %s\n", path.c_str());
   m_settings->Dump();
-  const auto bytes = m_settings->ToBytes();
-  if (Sys().WriteBlock(path, bytes.data(), bytes.size()) != 0) std::printf("Settings not saved: %s\n", path.c_str());
+  WriteRecord(path, *m_settings);
 
   VAK::ST_GAME& shell = Shell();
   int width = shell.GetResolutionWidth();
