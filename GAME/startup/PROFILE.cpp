@@ -234,7 +234,9 @@ int PROFILE::UpdateManager() {
   if (r == GAME::PAZZLE_PROFILE_MANAGER::kDelete) {
     const std::optional<std::string> selected = m_dialog->GetSelectedName();
     if (!selected) return kDialogOpen;
-    const std::string path = m_path + *selected;
+    // From the players root itself, not from the shared path buffer, which GetGameFolder points at
+    // the company folder.
+    const std::string path = GetPlayersRoot() + *selected;
     std::printf("DELETING %s\n", path.c_str());
     // Only a direct child folder of the players root, never through a link.
     if (IsValidPlayerName(*selected) && !Sys().RemoveTree(path)) std::printf("Not deleted: %s\n", path.c_str());

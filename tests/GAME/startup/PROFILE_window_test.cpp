@@ -190,6 +190,26 @@ TEST_F(ProfileTest, DeletingRemovesOnlyThePlayersOwnFolder) {
   EXPECT_TRUE(fs::is_directory(m_root + "Игрок"));
 }
 
+TEST_F(ProfileTest, DeletingAfterAskingForTheGameFolderStaysInThePlayersRoot) {
+  fs::remove_all(m_root);
+  fs::create_directories(m_root + "Anna");
+  fs::create_directories(m_root + "Bob");
+  WriteLastPlayer("Anna");
+  PROFILE profile(nullptr);
+  profile.OpenManager();
+  ASSERT_EQ(profile.GetManager()->GetSelectedName(), std::optional<std::string>("Anna"));
+  // A folder of the same name one level up, beside the players root, must survive.
+  const std::string game = profile.GetGameFolder();
+  ASSERT_NE(game, m_root);
+  fs::create_directories(game + "Anna");
+  testutil::WriteFile(game + "Anna/keep.txt", "precious");
+
+  EXPECT_EQ(ClickAndUpdate(profile, profile.GetManager()->GetDeleteButton()->position), PROFILE::kPlayerChanged);
+  EXPECT_FALSE(fs::exists(m_root + "Anna"));
+  EXPECT_EQ(testutil::ReadFile(game + "Anna/keep.txt"), "precious");
+  fs::remove_all(game + "Anna");
+}
+
 TEST_F(ProfileTest, OkTakesTheSelectedPlayerAndClosesTheDialog) {
   fs::remove_all(m_root);
   fs::create_directories(m_root + "Anna");
