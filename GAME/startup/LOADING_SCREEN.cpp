@@ -1,8 +1,7 @@
 #include "GAME/startup/LOADING_SCREEN.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
+#include <filesystem>
 
 #include "GAME/startup/EDITION_INFO.h"
 #include "GAME/startup/GAME_CONFIG.h"
@@ -13,20 +12,11 @@
 #include "ST/Grafix.h"
 #include "ST/INPUT_STATE.h"
 #include "ST/JSPRITE.h"
+#include "ST/PIXEL_OPS.h"
 #include "ST/ST_GAME.h"
 #include "ST/SYS_UTILS.h"
 
 namespace GAME {
-
-namespace {
-
-// A splash must be a regular file: a folder of that name would otherwise count as an image.
-bool IsRegularFile(const std::string& name) {
-  struct stat st {};
-  return stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-}  // namespace
 
 LOADING_SCREEN::LOADING_SCREEN() {
   std::printf("LOADING_SCREEN::LOADING_SCREEN() start\n");
@@ -42,10 +32,7 @@ LOADING_SCREEN::LOADING_SCREEN() {
   sys.SetPackPath(GAME_RESOURCES::loading_pack).SetPackPassword(SYS_UTILS::kPackPassword);
   Grafix* grafix = shell->GetGrafix();
   const VAKTEX plain = grafix->TextureCreate(1, 1);
-  if (uint32_t* pixels = grafix->LockTexture(plain)) {
-    pixels[0] = GAME_CONFIG::color_splash;
-    (void)grafix->UnlockTexture(plain);
-  }
+  FillTexture(*grafix, GAME_CONFIG::color_splash, plain);
   m_backdrop = std::make_unique<JSPRITE>(plain);
   m_backdrop->SetSize(center.x * 2, center.y * 2);
   m_backdrop->SetAnchor(JSPRITE::ANCHOR_CENTER);
@@ -66,7 +53,9 @@ LOADING_SCREEN::LOADING_SCREEN() {
 }
 
 std::unique_ptr<JSPRITE> LOADING_SCREEN::LoadSplash(const std::string& name) {
-  if (!IsRegularFile(name)) return nullptr;
+  // A folder of that name would otherwise count as an image and hold the loading screen for nothing.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(name, ec)) return nullptr;
   const VECTOR2I center = VAK::ST_GAME::Get()->GetCenter();
   auto splash = std::make_unique<JSPRITE>(name);
   splash->SetAnchor(JSPRITE::ANCHOR_CENTER);
@@ -113,6 +102,7 @@ int LOADING_SCREEN::Draw(int) {
     font_loading->SetAlignment(0);
     font_loading->Print(center.x - 10, center.y + 130, "%i%%", progress);
     if (GAME_STRINGS::copyright_title) {
+      // Printing resets the alignment.
       font_loading->SetAlignment(0);
       font_loading->PrintText(center.x + GAME_STRINGS::copyright_title->x,
                               2 * center.y + GAME_STRINGS::copyright_title->y, GAME_STRINGS::copyright_title->text);
