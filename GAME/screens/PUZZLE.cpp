@@ -32,18 +32,9 @@ struct MODE {
 
 MODE ModeOfCode(int code, bool recordFull) {
   VAK::ST_GAME* shell = VAK::ST_GAME::Get();
-  switch (code) {
-    case 786432:
-      return {1024, 768, recordFull};
-    case 1296000:
-      return {1440, 900, recordFull};
-    case 2073600:
-      return {1920, 1080, recordFull};
-    case 0:
-      return {shell->GetDesktopSize().x, shell->GetDesktopSize().y, recordFull};
-    default:
-      return {shell->GetResolutionWidth(), shell->GetResolutionHeight(), shell->IsFullScreen()};
-  }
+  if (code == 0) return {shell->GetDesktopSize().x, shell->GetDesktopSize().y, recordFull};
+  if (const auto size = PUZZLE_PLAYER_PROFILE::FixedModeSize(code)) return {size->first, size->second, recordFull};
+  return {shell->GetResolutionWidth(), shell->GetResolutionHeight(), shell->IsFullScreen()};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "GAME/startup/PROFILE.h"
 
 #include <cstdio>
+#include <tuple>
 
 #include "GAME/screens/PAZZLE_PROFILE_MANAGER.h"
 #include "GAME/startup/GAME_CONFIG.h"
@@ -150,24 +151,14 @@ void PROFILE::SaveSettings() {
   VAK::ST_GAME& shell = Shell();
   int width = shell.GetResolutionWidth();
   int height = shell.GetResolutionHeight();
-  switch (m_settings->screen) {
-    case 0:
-      width = shell.GetDesktopSize().x;
-      height = shell.GetDesktopSize().y;
-      m_settings->fullScreen = 1;
-      break;
-    case 786432:
-      width = 1024, height = 768;
-      break;
-    case 1296000:
-      width = 1440, height = 900;
-      break;
-    case 2073600:
-      width = 1920, height = 1080;
-      break;
-    default:
-      m_settings->fullScreen = shell.IsFullScreen() ? 1 : 0;
-      break;
+  if (m_settings->screen == 0) {
+    width = shell.GetDesktopSize().x;
+    height = shell.GetDesktopSize().y;
+    m_settings->fullScreen = 1;
+  } else if (const auto size = PUZZLE_PLAYER_PROFILE::FixedModeSize(m_settings->screen)) {
+    std::tie(width, height) = *size;
+  } else {
+    m_settings->fullScreen = shell.IsFullScreen() ? 1 : 0;
   }
   shell.SaveConfig(width, height, m_settings->fullScreen != 0, false);
   std::printf("Saved %s\n", path.c_str());

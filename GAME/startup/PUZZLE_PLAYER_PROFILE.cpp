@@ -34,6 +34,13 @@ uint8_t Flag(uint8_t v) { return v != 0 ? 1 : 0; }
 
 }  // namespace
 
+std::optional<std::pair<int, int>> PUZZLE_PLAYER_PROFILE::FixedModeSize(int32_t code) {
+  for (const std::pair<int, int>& size : {std::pair{1024, 768}, std::pair{1440, 900}, std::pair{1920, 1080}}) {
+    if (code == size.first * size.second) return size;
+  }
+  return std::nullopt;
+}
+
 void PUZZLE_PLAYER_PROFILE::SetDefaults(int32_t screenCode, bool full) {
   Clear();
   screen = screenCode;

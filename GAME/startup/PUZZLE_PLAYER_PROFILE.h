@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 struct PUZZLE_PLAYER_PROFILE {
   static constexpr size_t kSize = 76;
@@ -14,6 +16,10 @@ struct PUZZLE_PLAYER_PROFILE {
   // inconstancy, sage, lord.
   static constexpr std::array<uint8_t, kTrophyCount> kTrophyMax{5, 3, 4, 4, 4, 6, 1};
   static constexpr float kDefaultVolume = 0.3f;
+
+  // The width and height of the three fixed screen modes by their code; none for the desktop's code
+  // 0 or any other code.
+  [[nodiscard]] static std::optional<std::pair<int, int>> FixedModeSize(int32_t code);
 
   int32_t screen = 0;           // 0 desktop size, else width x height of the mode
   uint8_t fullScreen = 0;       // "Full?"

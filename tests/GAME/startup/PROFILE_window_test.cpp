@@ -126,6 +126,28 @@ TEST_F(ProfileTest, SavingWithTheDesktopCodeWritesTheDesktopSizeInFullScreen) {
   EXPECT_NE(xml.find("FullScreen=\"true\""), std::string::npos);
 }
 
+TEST_F(ProfileTest, SavingAFixedModeWritesItsSizeAndKeepsTheFlag) {
+  WriteLastPlayer("Me");
+  PROFILE profile(nullptr);
+  PUZZLE_PLAYER_PROFILE* s = profile.GetSettings();
+  struct Case {
+    int32_t code;
+    const char* size;
+  };
+  const Case cases[] = {{786432, "resX=\"1024\" resY=\"768\""},
+                        {1296000, "resX=\"1440\" resY=\"900\""},
+                        {2073600, "resX=\"1920\" resY=\"1080\""}};
+  for (const Case& c : cases) {
+    s->screen = c.code;
+    s->fullScreen = 0;
+    profile.SaveSettings();
+    EXPECT_EQ(s->fullScreen, 0) << c.code;
+    const std::string xml = testutil::ReadFile(m_root + "game.xml");
+    EXPECT_NE(xml.find(c.size), std::string::npos) << c.code << "\n" << xml;
+    EXPECT_NE(xml.find("FullScreen=\"false\""), std::string::npos) << c.code << "\n" << xml;
+  }
+}
+
 TEST_F(ProfileTest, DamagedRecordsAreRepairedOnLoad) {
   fs::create_directories(m_root + "Me");
   WriteLastPlayer("Me");
