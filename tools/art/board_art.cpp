@@ -31,14 +31,7 @@ void ZoomTab(Image& img, int zoom)
     FourStates(img, [&](Image& cell, State s) {
         cairo_t* cr = cell.Cr();
         const double w = cell.Width(), h = cell.Height();
-        auto tab = [&](cairo_t* k) {
-            cairo_new_sub_path(k);
-            cairo_move_to(k, 3, 0);
-            cairo_line_to(k, w - 3, 0);
-            cairo_arc(k, w - 3 - 9, h - 4 - 9, 9, 0, M_PI / 2);
-            cairo_arc(k, 3 + 9, h - 4 - 9, 9, M_PI / 2, M_PI);
-            cairo_close_path(k);
-        };
+        auto tab = [&](cairo_t* k) { HangingPath(k, w, h, 3, 4, 9, 0); };
         const Color fills[4] = {BLUE, Lighten(BLUE, 0.2), Darken(BLUE, 0.15), ORANGE};
         DropShadow(cell, tab, 3, 2, 0.35);
         tab(cr);
@@ -55,31 +48,12 @@ void ScorePanel(Image& img)
 {
     cairo_t* cr = img.Cr();
     const double w = img.Width(), h = img.Height();
-    auto shape = [&](cairo_t* k) {
-        cairo_new_sub_path(k);
-        cairo_move_to(k, 14, -30);
-        cairo_line_to(k, w - 14, -30);
-        cairo_arc(k, w - 14 - 30, h - 12 - 30, 30, 0, M_PI / 2);
-        cairo_arc(k, 14 + 30, h - 12 - 30, 30, M_PI / 2, M_PI);
-        cairo_close_path(k);
-    };
+    auto shape = [&](cairo_t* k) { HangingPath(k, w, h, 14, 12, 30); };
     DropShadow(img, shape, 8, 4, 0.45);
     Image wood(img.Width(), img.Height());
     FillWood(wood, 2, 61);
-    cairo_save(cr);
-    shape(cr);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, wood.Surface(), 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    auto inner = [&](cairo_t* k) {
-        cairo_new_sub_path(k);
-        cairo_move_to(k, 26, -30);
-        cairo_line_to(k, w - 26, -30);
-        cairo_arc(k, w - 26 - 20, h - 24 - 20, 20, 0, M_PI / 2);
-        cairo_arc(k, 26 + 20, h - 24 - 20, 20, M_PI / 2, M_PI);
-        cairo_close_path(k);
-    };
+    PaintInside(img, shape, wood);
+    auto inner = [&](cairo_t* k) { HangingPath(k, w, h, 26, 24, 20); };
     inner(cr);
     SetVertical(cr, 0, h, Hex(0xFFFBF0), Hex(0xFFE9C2));
     cairo_fill(cr);

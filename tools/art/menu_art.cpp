@@ -154,41 +154,16 @@ void Tabletop(Image& img) { FillWood(img, 4, 3); }
 
 void TopPanel(Image& img)
 {
-    cairo_t* cr = img.Cr();
     const double w = img.Width(), h = img.Height();
-    auto shape = [&](cairo_t* c) {
-        cairo_new_sub_path(c);
-        cairo_move_to(c, 12, -30);
-        cairo_line_to(c, w - 12, -30);
-        cairo_arc(c, w - 12 - 30, h - 14 - 30, 30, 0, M_PI / 2);
-        cairo_arc(c, 12 + 30, h - 14 - 30, 30, M_PI / 2, M_PI);
-        cairo_close_path(c);
-    };
+    auto shape = [&](cairo_t* c) { HangingPath(c, w, h, 12, 14, 30); };
     DropShadow(img, shape, 8, 4, 0.45);
     Image wood(img.Width(), img.Height());
     FillWood(wood, 2, 9);
-    cairo_save(cr);
-    shape(cr);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, wood.Surface(), 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-    auto inner = [&](cairo_t* c) {
-        cairo_new_sub_path(c);
-        cairo_move_to(c, 24, -30);
-        cairo_line_to(c, w - 24, -30);
-        cairo_arc(c, w - 24 - 22, h - 26 - 22, 22, 0, M_PI / 2);
-        cairo_arc(c, 24 + 22, h - 26 - 22, 22, M_PI / 2, M_PI);
-        cairo_close_path(c);
-    };
+    PaintInside(img, shape, wood);
+    auto inner = [&](cairo_t* c) { HangingPath(c, w, h, 24, 26, 22); };
     Image paper(img.Width(), img.Height());
     FillPaper(paper, PAPER, 0.05, 12);
-    cairo_save(cr);
-    inner(cr);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, paper.Surface(), 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    PaintInside(img, inner, paper);
     InnerShadow(img, inner, 8, 3, {0.35, 0.2, 0.05, 0.45});
 }
 

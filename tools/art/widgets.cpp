@@ -18,6 +18,27 @@ void FourStates(Image& img, const std::function<void(Image&, State)>& cell)
     }
 }
 
+void HangingPath(cairo_t* c, double w, double h, double inset, double bottom, double radius, double top)
+{
+    cairo_new_sub_path(c);
+    cairo_move_to(c, inset, top);
+    cairo_line_to(c, w - inset, top);
+    cairo_arc(c, w - inset - radius, h - bottom - radius, radius, 0, M_PI / 2);
+    cairo_arc(c, inset + radius, h - bottom - radius, radius, M_PI / 2, M_PI);
+    cairo_close_path(c);
+}
+
+void PaintInside(Image& img, const PathFn& path, const Image& texture)
+{
+    cairo_t* cr = img.Cr();
+    cairo_save(cr);
+    path(cr);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, texture.Surface(), 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 void DropShadow(Image& img, const PathFn& path, double blur, double dy, double alpha)
 {
     SoftFill(img, path, blur, 0, dy, {0.18, 0.10, 0.04, alpha});
@@ -148,12 +169,7 @@ void WindowPanel(Image& img, double margin, double frame, double radius)
     auto inner = [&](cairo_t* c) { RoundRect(c, ix, iy, iw, ih, radius - frame * 0.6); };
     Image paper(img.Width(), img.Height());
     FillPaper(paper, palette::PAPER, 0.05, 77);
-    cairo_save(cr);
-    inner(cr);
-    cairo_clip(cr);
-    cairo_set_source_surface(cr, paper.Surface(), 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    PaintInside(img, inner, paper);
     InnerShadow(img, inner, 10, 4, {0.35, 0.2, 0.05, 0.45});
     // a stitched seam along the sheet's edge
     cairo_save(cr);

@@ -36,6 +36,13 @@ void RoundButton(Image& cell, State state, Color base, const std::string& icon, 
 void PillButton(Image& cell, State state, Color base, double x, double y, double w, double h,
                 const std::string& icon = "", double iconSize = 0);
 
+// The outline of a panel or tab hanging from `top` (above the image when negative): straight sides
+// `inset` in from the left and right edges, rounded lower corners of `radius`, its bottom `bottom`
+// above the image's lower edge.
+void HangingPath(cairo_t* c, double w, double h, double inset, double bottom, double radius, double top = -30);
+// Paints `texture` (an image of the same size) inside the path.
+void PaintInside(Image& img, const PathFn& path, const Image& texture);
+
 // Soft dark shadow under a shape.
 void DropShadow(Image& img, const PathFn& path, double blur = 6, double dy = 3, double alpha = 0.35);
 // A white pictogram with a soft shadow.
