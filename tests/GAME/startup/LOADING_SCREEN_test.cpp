@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "GAME/startup/EDITION_INFO.h"
+#include "IN_TEMP_DIR.h"
 #include "ST/INPUT_STATE.h"
 #include "ST/ST_GAME.h"
 #include "ST/platform/Clock.h"
@@ -12,18 +13,17 @@
 
 namespace {
 
-class LoadingScreenTest : public ::testing::Test {
+class LoadingScreenTest : public InTempDir {
  protected:
   void SetUp() override {
-    m_dir = testutil::MakeTempDir("cwd");
-    m_oldDir = std::filesystem::current_path();
-    std::filesystem::current_path(m_dir);
+    InTempDir::SetUp();
+    m_dir = Dir();
     platform::SetClock([this] { return m_now; });
     EDITION_INFO::Clear();
   }
   void TearDown() override {
     platform::SetClock({});
-    std::filesystem::current_path(m_oldDir);
+    InTempDir::TearDown();
   }
   // Splash files need only exist as regular files for the timing; their pixels do not matter.
   void MakeSplashes(bool first, bool second) {
@@ -40,7 +40,6 @@ class LoadingScreenTest : public ::testing::Test {
 
   uint32_t m_now = 5000;
   std::string m_dir;
-  std::filesystem::path m_oldDir;
 };
 
 TEST_F(LoadingScreenTest, TwoSplashesShowTwoSecondsEachThenTheProgress) {
