@@ -90,6 +90,8 @@ void LoadSounds() {
   };
   VAK::ST_GAME* shell = VAK::ST_GAME::Get();
   for (const SOUND_SLOT& slot : slots) {
+    // Decoding takes a while; a game closed meanwhile should not wait for every sound.
+    if (shell->IsStopping()) return;
     SOUND_SAMPLE* sample = shell->LoadSound(*slot.file);
     if (slot.music) {
       ApplyMusicSettings(sample, slot.music == &S::game_01);
@@ -199,6 +201,7 @@ void LoadingThread(void*) {
   std::printf("Sound ini...\n");
   Sys().SetPackPath(GAME_RESOURCES::music_pack).SetPackPassword(SYS_UTILS::kMusicPackPassword);
   LoadSounds();
+  if (shell->IsStopping()) return;
 
   Sys().SetPackPath(GAME_RESOURCES::fonts_pack).SetPackPassword(password);
   {

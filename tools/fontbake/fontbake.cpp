@@ -170,7 +170,11 @@ int main(int argc, char** argv)
                         "xadvance=\"%d\" page=\"0\" />\n",
                      g.code, g.x, g.y, g.boxW, g.boxH, g.yOffset, g.boxW - spacing);
     std::fprintf(f, "  </chars>\n</font>\n");
-    std::fclose(f);
+    if (std::ferror(f) != 0 || std::fclose(f) != 0) {
+        std::fprintf(stderr, "fontbake: cannot write %s\n", fntPath);
+        std::remove(fntPath);
+        return 1;
+    }
     FT_Done_Face(face);
     FT_Done_FreeType(lib);
     return 0;

@@ -76,7 +76,20 @@ int main(int argc, char** argv)
     xml.replace(a, b - a, list);
 
     const fs::path tmp = out / "strings.xml.tmp";
-    std::ofstream(tmp, std::ios::binary) << xml;
-    fs::rename(tmp, out / "strings.xml");
+    {
+        std::ofstream file(tmp, std::ios::binary);
+        file << xml;
+        file.close();
+        if (!file) {
+            std::fprintf(stderr, "stringsgen: cannot write %s\n", tmp.c_str());
+            return 1;
+        }
+    }
+    std::error_code ec;
+    fs::rename(tmp, out / "strings.xml", ec);
+    if (ec) {
+        std::fprintf(stderr, "stringsgen: cannot rename %s: %s\n", tmp.c_str(), ec.message().c_str());
+        return 1;
+    }
     return 0;
 }
