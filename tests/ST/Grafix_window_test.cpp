@@ -2,6 +2,8 @@
 // screen, read back pixel by pixel.
 #include <gtest/gtest.h>
 
+#include "GL_SCENE_fixture.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -24,11 +26,7 @@ class GrafixWindow : public ::testing::Test {
   static constexpr int H = 48;
 
   void SetUp() override {
-    (void)m_window.WindowInit("renderer test");
-    ASSERT_EQ(g.Init(m_window), 0);
-    g.ChangeVideoMode(W, H, false);
-    m_window.ApplyMode(W, H, false, true);
-    g.GetBackend()->SetCapture(true);
+    ASSERT_TRUE(testutil::OpenCapturedWindow(m_window, g, "renderer test", W, H));
   }
 
   // The first frames after a mode change report the rebuild and open no pass.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "GL_SCENE_fixture.h"
 #include "JSPRITE_fixtures.h"
 #include "ST/BITMAP_FONT.h"
 #include "ST/JMOUSEB.h"
@@ -39,12 +40,8 @@ TEST(SpriteScene, SpritesTextAndCursorReachTheScreen) {
   VAK::ST_GAME* shell = VAK::ST_GAME::Get();
   shell->SetDesktopSize({W, H});
   MAIN_WINDOW& window = *shell->GetWindow();
-  (void)window.WindowInit("sprite scene");
   Grafix& g = *shell->GetGrafix();
-  ASSERT_EQ(g.Init(window), 0);
-  g.ChangeVideoMode(W, H, false);
-  window.ApplyMode(W, H, false, true);
-  g.GetBackend()->SetCapture(true);
+  ASSERT_TRUE(testutil::OpenCapturedWindow(window, g, "sprite scene", W, H));
   g.SetLogicalSize(40, 40);
   g.SetClearColor(kClear);
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "GL_SCENE_fixture.h"
 #include "JSPRITE_fixtures.h"
 #include "ST/PARTIC.h"
 #include "ST/ST_GAME.h"
@@ -22,12 +23,8 @@ TEST(ParticleScene, EveryPresetLightsItsQuarter) {
   VAK::ST_GAME* shell = VAK::ST_GAME::Get();
   shell->SetDesktopSize({W, H});
   MAIN_WINDOW& window = *shell->GetWindow();
-  (void)window.WindowInit("particle scene");
   Grafix& g = *shell->GetGrafix();
-  ASSERT_EQ(g.Init(window), 0);
-  g.ChangeVideoMode(W, H, false);
-  window.ApplyMode(W, H, false, true);
-  g.GetBackend()->SetCapture(true);
+  ASSERT_TRUE(testutil::OpenCapturedWindow(window, g, "particle scene", W, H));
   g.SetLogicalSize(W, H);
   g.SetClearColor(kClear);
   shell->GetRandom()->Seed(7.0f);
