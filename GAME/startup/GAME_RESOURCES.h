@@ -138,39 +138,33 @@ struct GAME_RESOURCES {
   static inline std::string change_player;
   static inline std::string rotation_text;
 
-  // Group play_panel.
-  static inline std::string panel;
-  static inline std::string exit;
-  static inline std::string frame;
-  static inline std::string hint;
-  static inline std::string image;
-  static inline std::string sort;
+  // Groups whose keys say little on their own are named with their group.
   struct play_panel {
-    static inline std::string magnifer;
-    static inline std::string border;
+    static inline std::string panel, exit, frame, hint, image, sort, magnifer, border, settings;
   };
-  static inline std::string settings;
-
-  // Group fly_frame.
-  static inline std::string x1, x2, x3, close;
-
-  // Group pocket.
-  static inline std::string button, p2_1, p1_2, p1_1, p2_2;
+  // The preview frame's zoom and close buttons.
+  struct fly_frame {
+    static inline std::string x1, x2, x3, close;
+  };
+  // The board's pocket: its button and the four parts of the panel.
+  struct pocket {
+    static inline std::string button, p2_1, p1_2, p1_1, p2_2;
+  };
 
   // Group level_win.
   static inline std::string complit, replay, rot_yes, rot_no;
 
-  // Group loading_screen.
-  static inline std::string background;
   struct loading_screen {
-    static inline std::string gear;
+    static inline std::string background, gear;
   };
 
   // Group author_screen.
   static inline std::string blue_pic;
 
-  // Group faq_screen.
-  static inline std::string mouse, pocket, mouse_2;
+  // The help screens' pictures.
+  struct faq_screen {
+    static inline std::string mouse, pocket, mouse_2;
+  };
 
   // Group sound, in the order of the file.
   static inline std::string button_disabled, button_over, button_play_press, button_press, close_pocket,

@@ -38,7 +38,7 @@ LOADING_SCREEN::LOADING_SCREEN() {
   m_backdrop->SetAnchor(JSPRITE::ANCHOR_CENTER);
   m_backdrop->SetPosition(center.x, center.y);
 
-  m_window = std::make_unique<JSPRITE>(GAME_RESOURCES::background);
+  m_window = std::make_unique<JSPRITE>(GAME_RESOURCES::loading_screen::background);
   sys.SetPackPath(nullptr);
   sys.SetPackPath(GAME_RESOURCES::menu_pack).SetPackPassword(SYS_UTILS::kPackPassword);
   m_background = std::make_unique<JSPRITE>(GAME_RESOURCES::linoleum);

@@ -32,11 +32,11 @@ TEST(GameResources, GroupsAreReadByPositionWhateverTheNames) {
   EXPECT_EQ(GAME_RESOURCES::font, "A");
   EXPECT_EQ(GAME_RESOURCES::font_space, -8);
   EXPECT_EQ(GAME_RESOURCES::font_loading, "");
-  EXPECT_EQ(GAME_RESOURCES::panel, "1");
-  EXPECT_EQ(GAME_RESOURCES::exit, "2");
+  EXPECT_EQ(GAME_RESOURCES::play_panel::panel, "1");
+  EXPECT_EQ(GAME_RESOURCES::play_panel::exit, "2");
   EXPECT_EQ(GAME_RESOURCES::play_panel::magnifer, "mag");
   EXPECT_EQ(GAME_RESOURCES::play_panel::border, "brd");
-  EXPECT_EQ(GAME_RESOURCES::settings, "") << "a short group leaves its last keys empty";
+  EXPECT_EQ(GAME_RESOURCES::play_panel::settings, "") << "a short group leaves its last keys empty";
 }
 
 TEST(GameResources, SoundsShiftWhenChildrenAreMissing) {

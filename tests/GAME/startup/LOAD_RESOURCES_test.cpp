@@ -57,7 +57,7 @@ TEST_F(LoadResourcesTest, DefaultsReadBack) {
   EXPECT_EQ(GAME_RESOURCES::window_liders::back, "liderboard_fon.png");
   EXPECT_EQ(GAME_RESOURCES::loading_screen::gear, "Loading.png");
   EXPECT_EQ(GAME_RESOURCES::b5_3, "5-3.png");
-  EXPECT_EQ(GAME_RESOURCES::pocket, "windows_FAQ_fon1.png");
+  EXPECT_EQ(GAME_RESOURCES::faq_screen::pocket, "windows_FAQ_fon1.png");
   EXPECT_EQ(GAME_RESOURCES::rotation_text, "rotation_text.png");
   EXPECT_EQ(GAME_RESOURCES::game_01, "game_01.ogg");
   EXPECT_EQ(GAME_RESOURCES::tools_off, "tools_off.ogg");
