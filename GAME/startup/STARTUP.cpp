@@ -262,6 +262,10 @@ void OnDeviceReset() {
   if (GAME::PUZZLE* game = puzzleGame.load()) game->Reset(JGAMENAME->GetResolutionCode());
 }
 
+void OnBorderComplete() {
+  // The play panel, whose border button this releases, comes with the game screens.
+}
+
 int GameMain() {
   JGAMENAME = VAK::ST_GAME::Get();
   VAKNAME = JGAMENAME->GetGrafix();

@@ -8,6 +8,10 @@
 // Runs the whole program; its result is the process exit code (-1 when the desktop is too small).
 int GameMain();
 
+// Called by the board when its last border piece has been joined: releases the play panel's border
+// button.
+void OnBorderComplete();
+
 // The start-up thread body (argument unused). Public for tests.
 void LoadingThread(void*);
 
