@@ -192,3 +192,15 @@ class SYS_UTILS {
   bool m_entryHeld = false;
   std::vector<uint8_t> m_entryBuffer;  // the entry's data and one zero byte
 };
+
+// Makes a pack the current one for the life of this object and clears the pair when it ends, on every
+// path out of the scope. Guards do not nest: the inner one clears the pair when it ends.
+class CURRENT_PACK {
+ public:
+  CURRENT_PACK(const std::string& path, const char* password = SYS_UTILS::kPackPassword) {
+    SYS_UTILS::Get().SetPackPath(path).SetPackPassword(password);
+  }
+  ~CURRENT_PACK() { SYS_UTILS::Get().SetPackPath(nullptr).SetPackPassword(nullptr); }
+  CURRENT_PACK(const CURRENT_PACK&) = delete;
+  CURRENT_PACK& operator=(const CURRENT_PACK&) = delete;
+};
