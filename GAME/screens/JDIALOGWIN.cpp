@@ -27,6 +27,8 @@ constexpr const char* kHeaderKeys[] = {"trofey_collector_header",   "trofey_mozz
 constexpr int kFirstRow = 105;
 constexpr int kSecondRow = 170;
 constexpr int kStep = 95;
+// Between the piece count and the rotation badge.
+constexpr int kBadgeGap = 6;
 
 // The window image name, after the first line of the constructor's log (written before the image loads).
 const std::string& LoggedStart(const std::string& window) {
@@ -138,9 +140,14 @@ void JDIALOGWIN::DrawTexts() {
   JSPRITE* badge = m_result.rotation == 1 ? rotYesIcon : rotNoIcon;
   if (badge && rotYesIcon) {
     badge->SetSize(rotYesIcon->GetWidth(), rotYesIcon->GetHeight());
-    badge->SetPosition(tx - 110, ty + 90);
+    // Beside the count, which ends at the same x, rather than centred over its last digits.
+    // The badge is shared with the galleries: its pivot is given back.
+    const VECTOR2I pivot = badge->GetPivot();
+    badge->SetAnchor(JSPRITE::ANCHOR_LEFT);
+    badge->SetPosition(tx - 110 + kBadgeGap, ty + 90);
     badge->SetBlend(1);
     badge->Draw(0);
+    badge->SetPivot(pivot.x, pivot.y);
   }
   PrintAt(font, JSPRITE::ANCHOR_CENTER, tx + 130, ty + 85, std::to_string(m_result.score));
   PrintAt(big_font, JSPRITE::ANCHOR_CENTER, tx, ty + 230, GAME_STRINGS::Format("dialog_win_time"));

@@ -1,5 +1,6 @@
 #include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 
+#include "GAME/screens/TEXT_BLOCK.h"
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
@@ -44,8 +45,10 @@ int PUZZLE_MESSAGE_RESOLUTION::Draw(int) {
   m_playOn->Draw(0);
   m_leave->Draw(0);
   if (font) {
-    font->SetAlignment(JSPRITE::ANCHOR_CENTER);
-    font->PrintText(int(position.x), int(position.y), GAME_STRINGS::Format("other_resolution"));
+    // The lines stand centred, as one block centred on the window.
+    const std::string text = GAME_STRINGS::Format("other_resolution");
+    const int lift = (LineCount(text) - 1) * font->GetLineHeight() / 2;
+    PrintLinesCentred(*font, int(position.x), int(position.y) - lift, text);
   }
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "GAME/screens/TROFEI.h"
 
 #include "GAME/board/PUZZLE_RESULT.h"
+#include "GAME/screens/TEXT_BLOCK.h"
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "ST/BITMAP_FONT.h"
@@ -21,9 +22,8 @@ void DrawBoxAndText(Grafix* renderer, BITMAP_FONT& font, const std::array<int32_
   }
   const uint32_t previous = font.GetColor();
   font.SetColor(color);
-  font.SetAlignment(0);
   // Hint texts carry no numbers: printed as they are.
-  font.PrintText(x, y, text);
+  PrintLinesCentred(font, x, y, text);
   font.SetColor(previous);
 }
 
@@ -31,10 +31,13 @@ void DrawBoxAndText(Grafix* renderer, BITMAP_FONT& font, const std::array<int32_
 
 TROFEI::TROFEI(const std::string& image, bool hintBelowIcon)
     : JSPRITE(image),
-      m_backColor(kBackColor),
-      m_borderColor(kBorderColor),
+      m_backColor(GAME_CONFIG::button_hint_color_back),
+      m_borderColor(GAME_CONFIG::button_hint_color_border),
       m_textColor(GAME_CONFIG::font_main_color),
-      m_hintBelowIcon(hintBelowIcon) {}
+      m_hintBelowIcon(hintBelowIcon) {
+  m_backAlpha = m_backColor.a;
+  m_borderAlpha = m_borderColor.a;
+}
 
 std::string TROFEI::IconName(int trophy, int level) {
   using R = GAME_RESOURCES;
@@ -60,14 +63,14 @@ void TROFEI::Update() {
     }
   }
   const float f = m_hoverTime / kFadeSeconds;
-  m_backColor.a = 0.5f * f;
-  m_borderColor.a = 0.5f * f;
+  m_backColor.a = m_backAlpha * f;
+  m_borderColor.a = m_borderAlpha * f;
   m_textColor.a = f;
 }
 
 void TROFEI::DrawHint() {
   if (!m_hovered || !m_font || m_text.empty()) return;
-  const int tw = m_font->GetTextWidth(m_text);
+  const int tw = WidestLineWidth(*m_font, m_text);
   if (m_hintBelowIcon) {
     const float s = float(m_font->GetLineHeight());
     const float edge = position.y + scale.y * float(GetHeight()) / 2.0f;
@@ -80,8 +83,9 @@ void TROFEI::DrawHint() {
   const VECTOR2I c = VAK::ST_GAME::Get()->GetCenter();
   const int th = m_font->GetTextHeight(m_text);
   m_hintBox = {c.x - tw / 2 - 5, c.y + 180, c.x + tw / 2 + 5, c.y + 180 + th};
-  DrawBoxAndText(m_renderer, *m_font, m_hintBox, m_borderColor.ToArgb(), m_backColor.ToArgb(), c.x, c.y + 190, m_text,
-                 m_textColor.ToArgb());
+  // The first line's middle half a line below the box's top keeps every line inside the box.
+  DrawBoxAndText(m_renderer, *m_font, m_hintBox, m_borderColor.ToArgb(), m_backColor.ToArgb(), c.x,
+                 c.y + 180 + m_font->GetLineHeight() / 2, m_text, m_textColor.ToArgb());
   m_font->ResetLineHeight();
 }
 

@@ -20,8 +20,6 @@ namespace GAME {
 class TROFEI : public JSPRITE {
  public:
   static constexpr float kFadeSeconds = 0.3f;
-  static constexpr uint32_t kBackColor = 0x88000000u;
-  static constexpr uint32_t kBorderColor = 0xFFFFCC00u;
   // The faded look of a trophy not reached yet.
   static constexpr uint32_t kUnreachedColor = 0x33FFFFFFu;
 
@@ -51,8 +49,11 @@ class TROFEI : public JSPRITE {
  private:
   std::string m_text;
   bool m_hovered = false;
+  // The game's hint colours; their alphas are the full strength of the fade.
   FLOAT_COLOR m_backColor;
   FLOAT_COLOR m_borderColor;
+  float m_backAlpha = 0.0f;
+  float m_borderAlpha = 0.0f;
   FLOAT_COLOR m_textColor;
   BITMAP_FONT* m_font = nullptr;
   bool m_hintBelowIcon = false;

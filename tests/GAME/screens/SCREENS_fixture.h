@@ -30,13 +30,19 @@ constexpr int kButtonW = 160, kButtonH = 30;
 constexpr int kPictureW = 100, kPictureH = 80;
 constexpr int kIconW = 80, kIconH = 60;
 
-inline void StartShell() {
+// Starts the shell once per process on a 1920 x 1080 desktop (the window is made at that size; the
+// offscreen driver never grows its drawable later) and switches to the windowed mode.
+inline void StartShell(VECTOR2I mode = {1024, 768}) {
   static bool started = false;
   if (started) return;
   VAK::ST_GAME* shell = VAK::ST_GAME::Get();
-  shell->SetDesktopSize({1024, 768});
+  shell->SetDesktopSize({1920, 1080});
+  // The offscreen driver lists no usual mode; with these the first start opens the desktop's size.
+  shell->GetGrafix()->SetDisplayModeSource([] {
+    return std::vector<DISPLAY_MODE>{{1024, 768, 60}, {1920, 1080, 60}};
+  });
   ASSERT_EQ(shell->Init("Co", "Prod"), 0);
-  shell->SystemReset(1024, 768, false);
+  shell->SystemReset(mode.x, mode.y, false);
   started = true;
 }
 

@@ -63,6 +63,22 @@ TEST_F(TrophyTest, TheHintBelowTheIconIsEightPixelsWiderOnTheRight) {
   EXPECT_EQ(box[3], int(edge + 1.2f * s / 2));
 }
 
+// A later line longer than the first still lies inside the box.
+TEST_F(TrophyTest, ThePanelHintBoxHoldsItsWidestLine) {
+  auto t = Make(false, "A\nABBA\nB");
+  t->SetPosition(300, 300);
+  Input().OnMouseMove(300, 300);
+  t->Update();
+  t->DrawHint();
+  const VECTOR2I c = Centre();
+  const int widest = m_font->GetTextWidth("ABBA");
+  const auto& box = t->GetHintBox();
+  EXPECT_EQ(box[0], c.x - widest / 2 - 5);
+  EXPECT_EQ(box[2], c.x + widest / 2 + 5);
+  EXPECT_EQ(box[1], c.y + 180);
+  EXPECT_EQ(box[3], c.y + 180 + 3 * m_font->GetLineHeight());
+}
+
 TEST_F(TrophyTest, ANewPlayerSeesEveryTrophyFadedAtItsFirstLevel) {
   PUZZLE_PLAYER_PROFILE record;
   record.SetDefaults(0, true);
