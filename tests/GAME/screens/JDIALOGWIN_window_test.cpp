@@ -79,6 +79,26 @@ TEST_F(LevelWindowTest, PlayTimeHasTwoDigitsPerFieldAndHoursOnlyWhenThereAreAny)
   EXPECT_EQ(GAME::JDIALOGWIN::FormatTime(r), "123:02:05");
 }
 
+// The badges are shared with the galleries, which place them by their centre.
+TEST_F(LevelWindowTest, DrawingLeavesTheSharedRotationBadgesCentred) {
+  JSPRITE yes(spritetest::WritePng("yes.png", 32, 32));
+  JSPRITE no(spritetest::WritePng("no.png", 32, 32));
+  rotYesIcon = &yes;
+  rotNoIcon = &no;
+  PUZZLE_RESULT r;
+  r.rotation = 1;
+  r.pieces = 240;
+  r.trophies = {5, 3, 4, 4, 4, 6, 1};
+  const auto w = Make(r);
+  const VECTOR2I pivot = yes.GetPivot();
+  (void)w->Draw(0);
+  EXPECT_EQ(yes.GetPivot(), pivot);
+  EXPECT_EQ(yes.GetBlend(), 1);
+  // Drawn with its left edge just right of the count, which ends at the table's x - 110.
+  EXPECT_EQ(yes.position.x, w->GetTable()->position.x - 110 + 6);
+  rotYesIcon = rotNoIcon = nullptr;
+}
+
 TEST_F(LevelWindowTest, EnterOrTheButtonClosesIt) {
   auto w = Make(PUZZLE_RESULT{});
   EXPECT_EQ(KeyFrame(*w, INPUT_STATE::KEY_ENTER, '-'), 0);
