@@ -1,5 +1,7 @@
 #include "GAME/screens/FAQ_SCREEN.h"
 
+#include <algorithm>
+
 #include "GAME/screens/WINDOW_PARTS.h"
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
@@ -14,6 +16,10 @@
 namespace GAME {
 
 namespace {
+
+constexpr float kTextGap = 12.0f;
+// The share of the window's width taken by its frame on either side.
+constexpr float kFrame = 0.08f;
 
 const std::string& WindowImage(int type) {
   return type == FAQ_SCREEN::kTurnedPieces ? GAME_RESOURCES::window : GAME_RESOURCES::window_mini;
@@ -73,17 +79,22 @@ int FAQ_SCREEN::Draw(int) {
   if (big_font) big_font->SetColor(GAME_CONFIG::font_main_color);
   PrintAt(big_font, ANCHOR_CENTER, x, y - (m_type == kTurnedPieces ? 0.4f : 0.25f) * h, GAME_STRINGS::faq_header);
   if (font) font->SetColor(GAME_CONFIG::font_main_color);
-  const float tx = x - w / 8.0f;
+  // The texts start an eighth of the width left of the centre, or right of the pictures when those
+  // reach further, and shrink when they would cross the window's right edge; each block of lines is
+  // centred on its picture.
+  const float pictureRight = m_picture1->position.x + static_cast<float>(m_picture1->GetQuadWidth()) / 2.0f;
+  const float tx = std::max(x - w / 8.0f, pictureRight + kTextGap);
+  const float room = x + w / 2.0f - kFrame * w - tx;
   switch (m_type) {
     case kTurnedPieces:
-      PrintAt(font, ANCHOR_LEFT, tx, m_picture1->position.y, GAME_STRINGS::faq_about_mouse_rotation);
-      PrintAt(font, ANCHOR_LEFT, tx, m_picture2->position.y, GAME_STRINGS::faq_about_mouse_no_rot);
+      PrintFitted(font, ANCHOR_LEFT, tx, m_picture1->position.y, GAME_STRINGS::faq_about_mouse_rotation, room);
+      PrintFitted(font, ANCHOR_LEFT, tx, m_picture2->position.y, GAME_STRINGS::faq_about_mouse_no_rot, room);
       break;
     case kUnturnedPieces:
-      PrintAt(font, ANCHOR_LEFT, tx, y, GAME_STRINGS::faq_about_mouse_no_rot);
+      PrintFitted(font, ANCHOR_LEFT, tx, y, GAME_STRINGS::faq_about_mouse_no_rot, room);
       break;
     default:
-      PrintAt(font, ANCHOR_LEFT, tx, y - 20.0f, GAME_STRINGS::faq_about_pocket);
+      PrintFitted(font, ANCHOR_LEFT, tx, y - 20.0f, GAME_STRINGS::faq_about_pocket, room);
       break;
   }
   return 0;

@@ -15,6 +15,13 @@
 
 namespace GAME {
 
+namespace {
+
+// Room for a name between the rank and the score columns; longer names are cut.
+constexpr float kNameWidth = 320.0f;
+
+}  // namespace
+
 LIDER_BOARD::LIDER_BOARD(BITMAP_FONT* font) : JSPRITE(GAME_RESOURCES::window), m_font(font) {
   std::printf("LIDER_BARD::LIDER_BARD() \n");
   m_scroll = std::make_unique<VAK::JVSLIDER_E>(GAME_RESOURCES::slider, GAME_RESOURCES::slider_minus,
@@ -100,7 +107,8 @@ int LIDER_BOARD::Draw(int) {
     const int y = static_cast<int>(RowY(k));
     m_font->SetAlignment(ANCHOR_CENTER);
     m_font->Print(static_cast<int>(tx - 260.0f), y, "%i", i + 1);
-    PrintAt(m_font, ANCHOR_CENTER, tx - 78.0f, static_cast<float>(y), m_rows[static_cast<size_t>(i)].name);
+    PrintAt(m_font, ANCHOR_CENTER, tx - 78.0f, static_cast<float>(y),
+            CutToWidth(m_font, m_rows[static_cast<size_t>(i)].name, kNameWidth));
     m_font->SetAlignment(ANCHOR_CENTER);
     m_font->Print(static_cast<int>(tx + 190.0f), y, "%i", m_rows[static_cast<size_t>(i)].value);
   }

@@ -1,10 +1,13 @@
 #include "GAME/screens/PUZZLE_AUTHORS.h"
 
+#include <algorithm>
+
 #include "GAME/screens/WINDOW_PARTS.h"
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
+#include "ST/BITMAP_FONT.h"
 #include "ST/JBUTTONMAP4.h"
 
 namespace GAME {
@@ -51,6 +54,12 @@ int PUZZLE_AUTHORS::Draw(int) {
   const float y = position.y;
   const float tx = x + static_cast<float>(GetQuadWidth()) / 5.0f;
   using S = GAME_STRINGS;
+  // The manager's lines follow the programmers' names, however many lines those take.
+  const float names = y - kSecondGroup + 65.0f;
+  const float namesEnd = font ? names + static_cast<float>(font->GetTextHeight(S::authors_programmers_name)) *
+                                            font->GetScale()
+                              : names;
+  const float manager = std::max(y - kSecondGroup + 160.0f, namesEnd + 20.0f);
   struct LINE {
     BITMAP_FONT* font;
     float x, y;
@@ -63,9 +72,9 @@ int PUZZLE_AUTHORS::Draw(int) {
       {font, tx, y - kFirstGroup + 65.0f, S::authors_artist_name},
       {big_font, tx, y - kSecondGroup, S::authors_company_2},
       {font, tx, y - kSecondGroup + 40.0f, S::authors_programmers},
-      {font, tx, y - kSecondGroup + 65.0f, S::authors_programmers_name},
-      {font, tx, y - kSecondGroup + 160.0f, S::authors_manager},
-      {font, tx, y - kSecondGroup + 185.0f, S::authors_manager_name},
+      {font, tx, names, S::authors_programmers_name},
+      {font, tx, manager, S::authors_manager},
+      {font, tx, manager + 25.0f, S::authors_manager_name},
   };
   for (const LINE& line : lines) PrintAt(line.font, ANCHOR_CENTER, line.x, line.y, line.text);
   if (S::copyright1) {

@@ -69,8 +69,8 @@ int PUZZLE_OPTIONS_GAME::Draw(int) {
   m_controls->DrawControls(x - 0.45f * w);
   m_ok->Draw(0);
   m_cancel->Draw(0);
-  PrintAt(font, ANCHOR_TOP_LEFT, x - 0.45f * w, static_cast<float>(m_picker->GetPosition().y),
-          GAME_STRINGS::game_background);
+  PrintScaled(font, ANCHOR_TOP_LEFT, x - 0.45f * w, static_cast<float>(m_picker->GetPosition().y),
+              GAME_STRINGS::game_background, m_controls->LabelScale(x - 0.45f * w));
   m_picker->Draw();
   return 0;
 }

@@ -112,15 +112,17 @@ int PUZZLE_SETTINGS::Draw(int) {
   PrintAt(big_font, ANCHOR_CENTER, static_cast<float>(ScreenCentre().x), y - 0.37f * h,
           GAME_STRINGS::settings_menu_header);
   m_controls->DrawControls(x - 0.45f * w);
-  PrintAt(font, ANCHOR_RIGHT, m_fastCheck->position.x - 50.0f, m_fastCheck->position.y - 10.0f,
-          GAME_STRINGS::game_fast_collector);
+  PrintScaled(font, ANCHOR_RIGHT, m_fastCheck->position.x - 50.0f, m_fastCheck->position.y - 10.0f,
+              GAME_STRINGS::game_fast_collector, m_controls->LabelScale(x - 0.45f * w));
   m_fastCheck->Draw(0);
+  // The button labels shrink when they would run past the button's ends.
+  const float room = static_cast<float>(m_modeButton->GetCellWidth()) * 0.8f;
   m_modeButton->Draw(0);
-  PrintAt(font, ANCHOR_CENTER, m_modeButton->position.x, m_modeButton->position.y,
-          GAME_STRINGS::settings_menu_resolution);
+  PrintFitted(font, ANCHOR_CENTER, m_modeButton->position.x, m_modeButton->position.y,
+              GAME_STRINGS::settings_menu_resolution, room);
   m_creditsButton->Draw(0);
-  PrintAt(font, ANCHOR_CENTER, m_creditsButton->position.x, m_creditsButton->position.y,
-          GAME_STRINGS::settings_menu_autor);
+  PrintFitted(font, ANCHOR_CENTER, m_creditsButton->position.x, m_creditsButton->position.y,
+              GAME_STRINGS::settings_menu_autor, room);
   m_ok->Draw(0);
   m_cancel->Draw(0);
   return 0;

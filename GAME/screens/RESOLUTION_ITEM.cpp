@@ -22,7 +22,8 @@ int RESOLUTION_ITEM::Update() { return m_check->Update(0, 0.0f); }
 
 void RESOLUTION_ITEM::Draw() {
   m_check->Draw(0);
-  PrintAt(m_font, 7, static_cast<float>(m_position.x + 30), static_cast<float>(m_position.y), m_label);
+  // A label of several lines (the desktop's) stands centred on the check box as a whole.
+  PrintScaled(m_font, 7, static_cast<float>(m_position.x + 30), static_cast<float>(m_position.y), m_label, 1.0f);
 }
 
 bool RESOLUTION_ITEM::IsChecked() const { return m_check->IsChecked(); }

@@ -1,5 +1,7 @@
 #include "GAME/screens/SCORE_BOARD.h"
 
+#include <algorithm>
+
 #include <utility>
 
 #include "GAME/screens/ITEM_SCORE.h"
@@ -19,6 +21,8 @@ namespace GAME {
 namespace {
 
 constexpr float kTrackLength = 420.0f;
+// The share of the window's height taken by its frame at the bottom.
+constexpr float kFrame = 0.05f;
 constexpr float kRowPitch = 140.0f;
 
 }  // namespace
@@ -33,14 +37,31 @@ SCORE_BOARD::SCORE_BOARD(BITMAP_FONT* font) : JSPRITE(GAME_RESOURCES::window), m
                                                GAME_RESOURCES::slider_plus);
   // An empty history has nothing to scroll: the bar stays hidden until there are more than 3 rows.
   m_scroll->SetRange(0, -kVisibleRows);
-  m_scroll->SetLength(kTrackLength);
-  m_scroll->SetPosition(position.x + 320.0f, m_picture->position.y + 40.0f);
+  PlaceScrollBar();
   m_ok = std::make_unique<JBUTTONMAP4>(GAME_RESOURCES::ok_button);
   m_ok->SetPosition(c.x, static_cast<int>(static_cast<float>(c.y) + static_cast<float>(GetQuadHeight()) / 2.0f -
                                           static_cast<float>(m_ok->GetQuadHeight()) * 0.25f));
 }
 
 SCORE_BOARD::~SCORE_BOARD() = default;
+
+// The bar stands 40 pixels below the picture's centre with a 420-pixel track, unless its up button
+// would then lie on the picture or its down button below the window's frame: then it starts under the
+// picture and ends above the frame.
+void SCORE_BOARD::PlaceScrollBar() {
+  const JBUTTONMAP4& up = m_scroll->GetUpButton();
+  const JBUTTONMAP4& down = m_scroll->GetDownButton();
+  const float pictureBottom = m_picture->position.y + static_cast<float>(m_picture->GetQuadHeight()) / 2.0f;
+  const float upReach = static_cast<float>(up.GetCellWidth() / 8) + static_cast<float>(up.GetQuadHeight()) / 2.0f;
+  const float downReach =
+      static_cast<float>(down.GetCellWidth() / 4) + static_cast<float>(down.GetQuadHeight()) / 2.0f;
+  const float h = static_cast<float>(GetQuadHeight());
+  const float innerBottom = position.y + h / 2.0f - kFrame * h;
+  const float top = std::max(m_picture->position.y + 40.0f, pictureBottom + upReach + 4.0f);
+  const float length = std::min(kTrackLength, innerBottom - downReach - top);
+  m_scroll->SetLength(std::max(length, 0.0f));
+  m_scroll->SetPosition(position.x + 320.0f, top);
+}
 
 VAKTEX SCORE_BOARD::LoadFaceTexture(const std::string& face) {
   CURRENT_PACK pack(GAME_RESOURCES::pre_pack);

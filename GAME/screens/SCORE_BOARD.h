@@ -56,6 +56,8 @@ class SCORE_BOARD : public JSPRITE {
   JBUTTONMAP4* GetOkButton() { return m_ok.get(); }
 
  private:
+  void PlaceScrollBar();
+
   BITMAP_FONT* m_font = nullptr;
   std::unique_ptr<VAK::JVSLIDER_E> m_scroll;
   std::unique_ptr<JBUTTONMAP4> m_ok;

@@ -1,5 +1,7 @@
 #include "GAME/screens/SETTINGS_CONTROLS.h"
 
+#include <algorithm>
+
 #include "GAME/screens/WINDOW_PARTS.h"
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
@@ -74,13 +76,25 @@ void SETTINGS_CONTROLS::DrawPictures() {
   m_fortepiano->Draw(0);
 }
 
+float SETTINGS_CONTROLS::LabelScale(float labelX) const {
+  constexpr float kGap = 8.0f;
+  const auto leftOf = [](const JSPRITE& s, float halfWidth) { return s.position.x - halfWidth - kGap; };
+  const float cursorEnd = leftOf(*m_cursorCheck, static_cast<float>(m_cursorCheck->GetRadius()));
+  return std::min({FitScale(font, GAME_STRINGS::game_music,
+                            leftOf(*m_violin, static_cast<float>(m_violin->GetQuadWidth()) / 2.0f) - labelX),
+                   FitScale(font, GAME_STRINGS::game_sound,
+                            leftOf(*m_fortepiano, static_cast<float>(m_fortepiano->GetQuadWidth()) / 2.0f) - labelX),
+                   FitScale(font, GAME_STRINGS::game_cursor, cursorEnd - labelX)});
+}
+
 void SETTINGS_CONTROLS::DrawControls(float labelX) {
   if (font) font->SetColor(GAME_CONFIG::font_main_color);
-  PrintAt(font, JSPRITE::ANCHOR_LEFT, labelX, m_music->GetTrack().GetY(), GAME_STRINGS::game_music);
+  const float scale = LabelScale(labelX);
+  PrintScaled(font, JSPRITE::ANCHOR_LEFT, labelX, m_music->GetTrack().GetY(), GAME_STRINGS::game_music, scale);
   m_music->Draw(0);
-  PrintAt(font, JSPRITE::ANCHOR_LEFT, labelX, m_sound->GetTrack().GetY(), GAME_STRINGS::game_sound);
+  PrintScaled(font, JSPRITE::ANCHOR_LEFT, labelX, m_sound->GetTrack().GetY(), GAME_STRINGS::game_sound, scale);
   m_sound->Draw(0);
-  PrintAt(font, JSPRITE::ANCHOR_LEFT, labelX, m_cursorCheck->position.y, GAME_STRINGS::game_cursor);
+  PrintScaled(font, JSPRITE::ANCHOR_LEFT, labelX, m_cursorCheck->position.y, GAME_STRINGS::game_cursor, scale);
   m_cursorCheck->Draw(0);
 }
 

@@ -42,6 +42,9 @@ class SETTINGS_CONTROLS {
   void DrawPictures();
   // Each label left of its control, then the control: music, sound, cursor.
   void DrawControls(float labelX);
+  // The one factor by which the labels starting at labelX shrink so that none runs under the picture
+  // or check box beside it (1 when they fit); other labels of the window take it too.
+  [[nodiscard]] float LabelScale(float labelX) const;
   // The pending volumes and cursor flag into the record.
   void WriteInto(PUZZLE_PLAYER_PROFILE& record) const;
 

@@ -6,6 +6,7 @@
 // Main thread only.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "ST/VECTOR2.h"
@@ -27,5 +28,17 @@ void PlaceOkCancel(JBUTTONMAP4& ok, JBUTTONMAP4& cancel, float x, float y);
 void DrawDimmer();
 // The text as it is (never as a format), with the one-shot alignment code; coordinates truncated.
 void PrintAt(BITMAP_FONT* font, int alignment, float x, float y, std::string_view text);
+
+// The widest line of the text in logical pixels at the font's present scale.
+[[nodiscard]] float TextBlockWidth(const BITMAP_FONT* font, std::string_view text);
+// The factor (at most 1) by which the text must shrink to be no wider than width.
+[[nodiscard]] float FitScale(const BITMAP_FONT* font, std::string_view text, float width);
+// PrintAt with the font scaled by the factor for this print only. Texts of several lines are centred
+// on y as a whole for the vertically centred codes 7 and 8 (the font itself centres the first line).
+void PrintScaled(BITMAP_FONT* font, int alignment, float x, float y, std::string_view text, float factor);
+// The text shrunk, when needed, to fit the width (texts of several lines centred as in PrintScaled).
+void PrintFitted(BITMAP_FONT* font, int alignment, float x, float y, std::string_view text, float width);
+// The text cut at a character boundary and ended with "..." when it is wider than width.
+[[nodiscard]] std::string CutToWidth(const BITMAP_FONT* font, std::string_view text, float width);
 
 }  // namespace GAME
