@@ -13,6 +13,8 @@
 #include "GAME/screens/SCORE_BOARD.h"
 #include "GAME/startup/PROFILE.h"
 #include "SCREENS_fixture.h"
+#include "ST/BITMAP_FONT.h"
+#include "ST/JSPRITE_fixtures.h"
 #include "ST/JBUTTONMAP4.h"
 #include "ST/JVSLIDER_E.h"
 
@@ -112,6 +114,26 @@ TEST_F(Boards, PlayersWithoutARecordAreLeftOut) {
   EXPECT_EQ(board->GetRows()[0].value, 700);
   EXPECT_EQ(board->GetRows()[1].name, "Anna");
   EXPECT_EQ(board->GetRows()[1].value, 500);
+}
+
+TEST_F(Boards, NamesArePrintedAsTheyAreNeverAsFormats) {
+  BITMAP_FONT rows;
+  ASSERT_TRUE(rows.Load(spritetest::FixtureFont()));  // glyphs for '%' and '1', none for the letters
+  CURRENT_PACK pack(GAME_RESOURCES::gui_pack);
+  LIDER_BOARD board(&rows);
+  board.AddEntry({"%s%s%n", 11});
+  // Drawn in the overlay pass of a frame, where the renderer records what it is given.
+  Grafix& g = spritetest::Renderer();
+  int rc = 2;
+  for (int i = 0; i < 5 && rc == 2; ++i) rc = g.BeginFrame();
+  ASSERT_EQ(rc, 0);
+  ASSERT_EQ(g.EndFramePass(), 0);
+  ASSERT_EQ(g.PresentPass(), 0);
+  EXPECT_EQ(board.Draw(0), 1);
+  size_t glyphs = 0;
+  for (const DRAW_ITEM& item : spritetest::Drawn()) glyphs += item.texture == rows.GetSprite()->GetTexture();
+  EXPECT_EQ(glyphs, 6u) << "rank 1, three '%' of the name, score 11";
+  EXPECT_EQ(g.Present(), 0);
 }
 
 TEST(ScoreRows, ThumbnailsFitInto130KeepingTheirShape) {
