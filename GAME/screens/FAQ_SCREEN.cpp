@@ -103,11 +103,15 @@ int FAQ_SCREEN::Draw(int) {
 std::unique_ptr<FAQ_SCREEN> ShowFaq(int request, bool rotation, PROFILE& profile) {
   PUZZLE_PLAYER_PROFILE* record = profile.GetSettings();
   if (!record || record->grabHelpPending == 0) return nullptr;
-  CURRENT_PACK pack(GAME_RESOURCES::gui_pack);
-  if (request == 1) {
-    return std::make_unique<FAQ_SCREEN>(rotation ? FAQ_SCREEN::kTurnedPieces : FAQ_SCREEN::kUnturnedPieces);
+  const int type = request != 1 ? FAQ_SCREEN::kPocket
+                   : rotation    ? FAQ_SCREEN::kTurnedPieces
+                                 : FAQ_SCREEN::kUnturnedPieces;
+  std::unique_ptr<FAQ_SCREEN> window;
+  {
+    CURRENT_PACK pack(GAME_RESOURCES::gui_pack);
+    window = std::make_unique<FAQ_SCREEN>(type);
   }
-  auto window = std::make_unique<FAQ_SCREEN>(FAQ_SCREEN::kPocket);
+  if (type != FAQ_SCREEN::kPocket) return window;
   record->grabHelpPending = 0;
   profile.SaveSettings();
   return window;
