@@ -57,7 +57,6 @@ class LIDER_BOARD : public JSPRITE {
   [[nodiscard]] bool IsHighlighted(int k) const { return m_first + k + 1 <= kHighlightedRanks; }
   VAK::JVSLIDER_E* GetScrollBar() { return m_scroll.get(); }
   JBUTTONMAP4* GetOkButton() { return m_ok.get(); }
-  JSPRITE* GetTableRow() { return m_table.get(); }
 
  private:
   void Layout();
