@@ -105,9 +105,7 @@ PUZZLE_RESULT ApplyFinishedPicture(const BOARD_COUNTERS& board, PUZZLE_PLAYER_PR
   result.day = date.day;
   result.month = date.month;
   result.year = date.year;
-  result.hours = played / 3600;
-  result.minutes = (played / 60) % 60;
-  result.seconds = played % 60;
+  result.SetPlayTime(played);
   result.pieces = static_cast<int32_t>(pieces);
   result.score = board.regSc;
   result.speedSum = board.regPf;

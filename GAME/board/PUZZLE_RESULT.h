@@ -34,6 +34,12 @@ struct PUZZLE_RESULT {
   std::array<int32_t, PUZZLE_PLAYER_PROFILE::kTrophyCount> trophies{};
 
   void Clear() { *this = PUZZLE_RESULT{}; }
+  // Hours, minutes and seconds of a play time in whole seconds (0 and up).
+  void SetPlayTime(int32_t totalSeconds) {
+    hours = totalSeconds / 3600;
+    minutes = totalSeconds / 60 % 60;
+    seconds = totalSeconds % 60;
+  }
   // Trophies with a new level, 0..7.
   [[nodiscard]] int NewTrophyCount() const;
 };

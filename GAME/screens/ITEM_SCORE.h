@@ -1,0 +1,48 @@
+// One row of the score board: the picture's thumbnail on a white frame, its number in the history,
+// and its score, piece count and play time.
+//
+// Depends on JSPRITE, the game's fonts, tables and the shared white plane. Main thread only; owned by
+// the score board.
+#pragma once
+
+#include <memory>
+
+#include "GAME/board/PUZZLE_RESULT.h"
+#include "ST/ST.h"
+#include "ST/VAKTEX.h"
+#include "ST/VECTOR2.h"
+
+class BITMAP_FONT;
+class JSPRITE;
+
+namespace GAME {
+
+class ITEM_SCORE : public JST::STO {
+ public:
+  // Thumbnails are fitted into a square of this size, keeping their proportions.
+  static constexpr int kThumbnail = 130;
+
+  // The texture (loaded just before, so the renderer's last image size is its size) becomes the
+  // thumbnail's and is released with it. The font is not owned.
+  ITEM_SCORE(VAKTEX texture, std::unique_ptr<PUZZLE_RESULT> result, BITMAP_FONT* font);
+  ~ITEM_SCORE() override;
+  ITEM_SCORE(const ITEM_SCORE&) = delete;
+  ITEM_SCORE& operator=(const ITEM_SCORE&) = delete;
+
+  // Draws the row centred on its x and the given y.
+  int Draw(int y) override;
+
+  // The size that fits an image of w x h into kThumbnail x kThumbnail.
+  [[nodiscard]] static VECTOR2I FitThumbnail(int w, int h);
+
+  [[nodiscard]] const PUZZLE_RESULT& GetResult() const { return *m_result; }
+  JSPRITE* GetThumbnail() { return m_thumbnail.get(); }
+  int number = 0;  // 1-based position of the row in the history
+
+ private:
+  std::unique_ptr<JSPRITE> m_thumbnail;
+  std::unique_ptr<PUZZLE_RESULT> m_result;
+  BITMAP_FONT* m_font = nullptr;
+};
+
+}  // namespace GAME

@@ -1,0 +1,88 @@
+#include "GAME/screens/PUZZLE_AUTHORS.h"
+
+#include <algorithm>
+
+#include "GAME/screens/WINDOW_PARTS.h"
+#include "GAME/startup/GAME_CONFIG.h"
+#include "GAME/startup/GAME_GLOBALS.h"
+#include "GAME/startup/GAME_RESOURCES.h"
+#include "GAME/startup/GAME_STRINGS.h"
+#include "ST/BITMAP_FONT.h"
+#include "ST/JBUTTONMAP4.h"
+
+namespace GAME {
+
+namespace {
+
+// Vertical offsets of the title and the two credit groups from the window centre.
+constexpr float kTitle = 255.0f;
+constexpr float kFirstGroup = 200.0f;
+constexpr float kSecondGroup = 80.0f;
+
+}  // namespace
+
+PUZZLE_AUTHORS::PUZZLE_AUTHORS() : JSPRITE(GAME_RESOURCES::window) {
+  m_picture = std::make_unique<JSPRITE>(GAME_RESOURCES::blue_pic);
+  m_ok = std::make_unique<JBUTTONMAP4>(GAME_RESOURCES::ok_button);
+  Layout();
+}
+
+PUZZLE_AUTHORS::~PUZZLE_AUTHORS() = default;
+
+void PUZZLE_AUTHORS::Layout() {
+  const VECTOR2I c = ScreenCentre();
+  SetPosition(c.x, c.y);
+  const float w = static_cast<float>(GetQuadWidth());
+  const float h = static_cast<float>(GetQuadHeight());
+  m_picture->SetPosition(static_cast<int>(position.x - w * 0.25f), static_cast<int>(position.y));
+  m_ok->SetPosition(static_cast<int>(position.x),
+                    static_cast<int>(position.y + h * GAME_CONFIG::button_sokand_cancel_identy));
+}
+
+int PUZZLE_AUTHORS::Update(int, float) {
+  if (m_ok->Update(0, 0.0f) == 1 || EnterPressed()) {
+    PlaySound(GAME_SOUNDS::button_press);
+    return kClosed;
+  }
+  return 0;
+}
+
+int PUZZLE_AUTHORS::Draw(int) {
+  JSPRITE::Draw(0);
+  m_picture->Draw(0);
+  const float x = position.x;
+  const float y = position.y;
+  const float tx = x + static_cast<float>(GetQuadWidth()) / 5.0f;
+  using S = GAME_STRINGS;
+  // The manager's lines follow the programmers' names, however many lines those take.
+  const float names = y - kSecondGroup + 65.0f;
+  const float namesEnd = font ? names + static_cast<float>(font->GetTextHeight(S::authors_programmers_name)) *
+                                            font->GetScale()
+                              : names;
+  const float manager = std::max(y - kSecondGroup + 160.0f, namesEnd + 20.0f);
+  struct LINE {
+    BITMAP_FONT* font;
+    float x, y;
+    const std::string& text;
+  };
+  const LINE lines[] = {
+      {big_font, x, y - kTitle, S::authors_header},
+      {big_font, tx, y - kFirstGroup, S::authors_company_1},
+      {font, tx, y - kFirstGroup + 40.0f, S::authors_artist},
+      {font, tx, y - kFirstGroup + 65.0f, S::authors_artist_name},
+      {big_font, tx, y - kSecondGroup, S::authors_company_2},
+      {font, tx, y - kSecondGroup + 40.0f, S::authors_programmers},
+      {font, tx, names, S::authors_programmers_name},
+      {font, tx, manager, S::authors_manager},
+      {font, tx, manager + 25.0f, S::authors_manager_name},
+  };
+  for (const LINE& line : lines) PrintAt(line.font, ANCHOR_CENTER, line.x, line.y, line.text);
+  if (S::copyright1) {
+    PrintAt(font, ANCHOR_CENTER, x + static_cast<float>(S::copyright1->x), y + static_cast<float>(S::copyright1->y),
+            S::copyright1->text);
+  }
+  m_ok->Draw(0);
+  return 0;
+}
+
+}  // namespace GAME

@@ -1,0 +1,215 @@
+// The leaderboard and the score board: their order, scroll ranges, highlighted ranks, thumbnails and
+// closing keys, and how the game object fills them from the players and the progress history.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GAME/screens/ITEM_SCORE.h"
+#include "GAME/screens/LIDER_BOARD.h"
+#include "GAME/screens/PROGRESS_HISTORY.h"
+#include "GAME/screens/SCORE_BOARD.h"
+#include "GAME/startup/PROFILE.h"
+#include "WINDOWS_fixture.h"
+#include "ST/BITMAP_FONT.h"
+#include "ST/JSPRITE_fixtures.h"
+#include "ST/JBUTTONMAP4.h"
+#include "ST/JVSLIDER_E.h"
+
+namespace {
+
+using namespace windowtest;
+using GAME::LIDER_BOARD;
+using GAME::SCORE_BOARD;
+
+class Boards : public WindowsTest {
+ protected:
+  std::unique_ptr<LIDER_BOARD> Leaders(const std::vector<int>& values) {
+    CURRENT_PACK pack(GAME_RESOURCES::gui_pack);
+    auto board = std::make_unique<LIDER_BOARD>(nullptr);
+    for (size_t i = 0; i < values.size(); ++i) board->AddEntry({"p" + std::to_string(i), values[i]});
+    return board;
+  }
+};
+
+TEST_F(Boards, LeadersAreSortedByExchangeKeepingTiesInTheirOrder) {
+  struct Case {
+    std::vector<int> added;
+    std::vector<std::string> names;  // the order of the rows afterwards
+  };
+  const Case cases[] = {
+      // A new 8 overtakes the two 7s, which change places on the way.
+      {{9, 7, 7, 8}, {"p0", "p3", "p2", "p1"}},
+      {{5, 5, 5}, {"p0", "p1", "p2"}},
+      {{1, 2, 3}, {"p2", "p1", "p0"}},
+      {{3, 3, 4}, {"p2", "p1", "p0"}},
+  };
+  for (const Case& c : cases) {
+    auto board = Leaders(c.added);
+    std::vector<std::string> names;
+    for (const auto& row : board->GetRows()) names.push_back(row.name);
+    EXPECT_EQ(names, c.names) << ::testing::PrintToString(c.added);
+  }
+}
+
+TEST_F(Boards, SixLeadersScrollOverTwoPositionsAndTheTopThreeStayHighlighted) {
+  auto board = Leaders({60, 50, 40, 30, 20, 10});
+  const auto& track = board->GetScrollBar()->GetTrack();
+  EXPECT_EQ(track.GetMin(), 0.0f);
+  EXPECT_EQ(track.GetMax(), 1.0f);
+  EXPECT_EQ(board->GetShownEnd(), 5);
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(board->IsHighlighted(k), k < 3) << k;
+
+  const UPDATE update = [&] { return board->Update(0, 0.0f); };
+  EXPECT_EQ(ClickAt(update, board->GetScrollBar()->GetDownButton().position), 0);
+  EXPECT_EQ(board->GetFirst(), 1);
+  EXPECT_EQ(board->GetShownEnd(), 6) << "ranks 2 to 6";
+  EXPECT_TRUE(board->IsHighlighted(0));
+  EXPECT_TRUE(board->IsHighlighted(1));
+  EXPECT_FALSE(board->IsHighlighted(2));
+  (void)ClickAt(update, board->GetScrollBar()->GetDownButton().position);
+  EXPECT_EQ(board->GetFirst(), 1) << "the range ends at 1";
+}
+
+TEST_F(Boards, FiveOrFewerLeadersHaveNoScrollBar) {
+  for (const auto& values : {std::vector<int>{}, std::vector<int>{1, 2, 3, 4, 5}}) {
+    auto board = Leaders(values);
+    EXPECT_LE(board->GetScrollBar()->GetTrack().GetMax(), 0.0f) << values.size();
+    const UPDATE update = [&] { return board->Update(0, 0.0f); };
+    (void)ClickAt(update, board->GetScrollBar()->GetDownButton().position);
+    EXPECT_EQ(board->GetFirst(), 0);
+  }
+}
+
+TEST_F(Boards, LeaderboardClosesOnOkAndEnterButNotEscape) {
+  auto board = Leaders({1});
+  const UPDATE update = [&] { return board->Update(0, 0.0f); };
+  EXPECT_EQ(PressKey(update, INPUT_STATE::KEY_ESCAPE), 0);
+  EXPECT_EQ(PressKey(update, INPUT_STATE::KEY_ENTER), LIDER_BOARD::kClosed);
+  EXPECT_EQ(ClickAt(update, board->GetOkButton()->position), LIDER_BOARD::kClosed);
+}
+
+TEST_F(Boards, PlayersWithoutARecordAreLeftOut) {
+  namespace fs = std::filesystem;
+  const std::string root = VAK::ST_GAME::Get()->GetUserFolder();
+  fs::remove_all(root);
+  fs::create_directories(root + "Anna");
+  fs::create_directories(root + "NoRecord");
+  fs::create_directories(root + "Me");
+  testutil::WriteFile(root + "LC.pzl", "Me");
+  PUZZLE_PLAYER_PROFILE anna;
+  anna.SetDefaults(0, true);
+  anna.totalScore = 500;
+  const auto bytes = anna.ToBytes();
+  ASSERT_EQ(SYS_UTILS::Get().WriteBlock(root + "Anna/set.bin", bytes.data(), bytes.size()), 0);
+  PROFILE profile(nullptr);
+  profile.GetSettings()->totalScore = 700;
+
+  auto board = Leaders({});
+  GAME::FillLiderBoard(*board, profile);
+  ASSERT_EQ(board->GetRows().size(), 2u);
+  EXPECT_EQ(board->GetRows()[0].name, "Me");
+  EXPECT_EQ(board->GetRows()[0].value, 700);
+  EXPECT_EQ(board->GetRows()[1].name, "Anna");
+  EXPECT_EQ(board->GetRows()[1].value, 500);
+}
+
+TEST_F(Boards, NamesArePrintedAsTheyAreNeverAsFormats) {
+  BITMAP_FONT rows;
+  ASSERT_TRUE(rows.Load(spritetest::FixtureFont()));  // glyphs for '%' and '1', none for the letters
+  CURRENT_PACK pack(GAME_RESOURCES::gui_pack);
+  LIDER_BOARD board(&rows);
+  board.AddEntry({"%s%s%n", 11});
+  // Drawn in the overlay pass of a frame, where the renderer records what it is given.
+  Grafix& g = spritetest::Renderer();
+  int rc = 2;
+  for (int i = 0; i < 5 && rc == 2; ++i) rc = g.BeginFrame();
+  ASSERT_EQ(rc, 0);
+  ASSERT_EQ(g.EndFramePass(), 0);
+  ASSERT_EQ(g.PresentPass(), 0);
+  EXPECT_EQ(board.Draw(0), 1);
+  size_t glyphs = 0;
+  for (const DRAW_ITEM& item : spritetest::Drawn()) glyphs += item.texture == rows.GetSprite()->GetTexture();
+  EXPECT_EQ(glyphs, 6u) << "rank 1, three '%' of the name, score 11";
+  EXPECT_EQ(g.Present(), 0);
+}
+
+TEST(ScoreRows, ThumbnailsFitInto130KeepingTheirShape) {
+  struct Case {
+    int w, h, fw, fh;
+  };
+  const Case cases[] = {{200, 100, 130, 65}, {100, 200, 65, 130}, {256, 256, 130, 130}, {1, 1000, 0, 130}, {0, 5, 130, 130}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(GAME::ITEM_SCORE::FitThumbnail(c.w, c.h), VECTOR2I(c.fw, c.fh)) << c.w << "x" << c.h;
+  }
+}
+
+class ScoreBoard : public WindowsTest {
+ protected:
+  std::unique_ptr<SCORE_BOARD> Filled(int rows) {
+    const std::string path = testutil::MakeTempDir("player") + "/Progress.xml";
+    GAME::PROGRESS_HISTORY history(path);
+    const char* faces[] = {"wide.bmp", "tall.bmp", "square.bmp", "missing.jpg"};
+    for (int i = 0; i < rows; ++i) {
+      GAME::PROGRESS_ENTRY e;
+      e.face = faces[i % 4];
+      e.score = 100 * (i + 1);
+      e.count = 12;
+      e.time = i == 0 ? 3725.4f : 3599.0f;
+      EXPECT_TRUE(history.Append(e));
+    }
+    CURRENT_PACK pack(GAME_RESOURCES::gui_pack);
+    auto board = std::make_unique<SCORE_BOARD>(nullptr);
+    GAME::FillScoreBoard(*board, history);
+    return board;
+  }
+};
+
+TEST_F(ScoreBoard, RowsFollowTheFileWithTheirThumbnailsAndTimes) {
+  auto board = Filled(3);
+  ASSERT_EQ(board->GetRowCount(), 3);
+  EXPECT_LE(board->GetScrollBar()->GetTrack().GetMax(), 0.0f) << "three rows need no scroll bar";
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(board->GetRow(i).number, i + 1);
+    EXPECT_EQ(board->GetRow(i).GetResult().score, 100 * (i + 1));
+  }
+  EXPECT_EQ(board->GetRow(0).GetResult().hours, 1);
+  EXPECT_EQ(board->GetRow(0).GetResult().minutes, 2);
+  EXPECT_EQ(board->GetRow(0).GetResult().seconds, 5);
+  EXPECT_EQ(board->GetRow(1).GetResult().minutes, 59);
+  const VECTOR2I sizes[] = {{130, 65}, {65, 130}, {130, 130}};
+  for (int i = 0; i < 3; ++i) {
+    JSPRITE* thumb = board->GetRow(i).GetThumbnail();
+    EXPECT_EQ(VECTOR2I(thumb->GetQuadWidth(), thumb->GetQuadHeight()), sizes[i]) << i;
+  }
+}
+
+TEST_F(ScoreBoard, FiveRowsScrollOverTwoPositions) {
+  auto board = Filled(5);
+  EXPECT_EQ(board->GetScrollBar()->GetTrack().GetMax(), 2.0f);
+  const UPDATE update = [&] { return board->Update(0, 0.0f); };
+  for (int i = 0; i < 3; ++i) (void)ClickAt(update, board->GetScrollBar()->GetDownButton().position);
+  EXPECT_EQ(board->GetFirst(), 2);
+  EXPECT_EQ(board->GetShownEnd(), 5);
+  // A thumbnail missing from the pack shows the default texture.
+  EXPECT_EQ(board->GetRow(3).GetThumbnail()->GetTexture(), VAK::ST_GAME::Get()->GetGrafix()->GetDefaultTexture());
+}
+
+TEST_F(ScoreBoard, AnEmptyHistoryShowsNoRowsAndNoScrollBar) {
+  auto board = Filled(0);
+  EXPECT_EQ(board->GetRowCount(), 0);
+  EXPECT_LE(board->GetScrollBar()->GetTrack().GetMax(), 0.0f);
+  EXPECT_EQ(board->Draw(0), 1);
+}
+
+TEST_F(ScoreBoard, ClosesOnOkAndEnterButNotEscape) {
+  auto board = Filled(1);
+  const UPDATE update = [&] { return board->Update(0, 0.0f); };
+  EXPECT_EQ(PressKey(update, INPUT_STATE::KEY_ESCAPE), 0);
+  EXPECT_EQ(PressKey(update, INPUT_STATE::KEY_ENTER), SCORE_BOARD::kClosed);
+  EXPECT_EQ(ClickAt(update, board->GetOkButton()->position), SCORE_BOARD::kClosed);
+}
+
+}  // namespace

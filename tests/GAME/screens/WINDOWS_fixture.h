@@ -1,0 +1,121 @@
+// The shared set-up of the window tests of the game screens: an engine shell on a headless window
+// with a chosen desktop, one pack standing in for the gui, menu and pre packs with images of the
+// game's own sizes, and input driven through the shell's INPUT_STATE one update at a time, as a
+// player's clicks and keys arrive.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "GAME/startup/GAME_CONFIG.h"
+#include "GAME/startup/GAME_RESOURCES.h"
+#include "GAME/startup/GAME_STRINGS.h"
+#include "ST/INPUT_STATE.h"
+#include "ST/ST_GAME.h"
+#include "ST/SYS_UTILS.h"
+#include "test_util.h"
+
+namespace windowtest {
+
+// The pack of every image the windows load; made once per test process.
+inline const std::string& ImagePack() {
+  static const std::string pack = [] {
+    const std::string dir = testutil::MakeTempDir("images");
+    const struct {
+      const char* name;
+      int w, h;
+    } images[] = {{"window.bmp", 760, 600},  {"mini.bmp", 600, 440},   {"button.bmp", 600, 64},
+                  {"flat.bmp", 880, 60},     {"slider.bmp", 128, 32},  {"round.bmp", 160, 40},
+                  {"check.bmp", 80, 40},     {"table.bmp", 600, 46},   {"back.bmp", 530, 96},
+                  {"picture.bmp", 180, 180}, {"icon.bmp", 64, 64},     {"plain.bmp", 128, 128},
+                  {"wide.bmp", 200, 100},    {"tall.bmp", 100, 200},   {"square.bmp", 256, 256}};
+    for (const auto& i : images) testutil::WriteBmp(dir + "/" + i.name, i.w, i.h);
+    const std::string path = testutil::TempRoot() + "/gui";
+    if (!testutil::MakePack(path, dir, SYS_UTILS::kPackPassword)) ADD_FAILURE() << "zip is needed for the packs";
+    return path;
+  }();
+  return pack;
+}
+
+// Points every image name the windows use at the pack's images, and the tables' values the windows
+// read at their defaults.
+inline void UseTestImages() {
+  using R = GAME_RESOURCES;
+  R::gui_pack = R::menu_pack = R::pre_pack = ImagePack();
+  R::window = "window.bmp";
+  R::window_mini = "mini.bmp";
+  R::ok_button = R::cancel_button = "button.bmp";
+  R::flat = "flat.bmp";
+  R::slider = "slider.bmp";
+  R::slider_minus = R::slider_plus = "round.bmp";
+  R::check_box = "check.bmp";
+  R::table = R::under_table = "table.bmp";
+  R::window_liders::back = "back.bmp";
+  R::window_scores = R::window_change_resolution = R::blue_pic = "picture.bmp";
+  R::faq_screen::mouse = R::faq_screen::mouse_2 = R::faq_screen::pocket = "picture.bmp";
+  R::window_settings::gear = R::violin = R::fortepiano = "icon.bmp";
+  R::white_plain = R::shadow = R::choice_color_back = "plain.bmp";
+  GAME_CONFIG::button_sokand_cancel_identy = 0.45f;
+  GAME_CONFIG::time_for_reset_video_mode = 15.0f;
+  GAME_CONFIG::color_background_0 = 0xFFFFD5D5u;
+  GAME_CONFIG::color_background_1 = 0xFFD4FFC3u;
+  GAME_CONFIG::color_background_2 = 0xFF95ABFDu;
+  GAME_CONFIG::color_background_3 = 0xFFFFFFFFu;
+}
+
+inline INPUT_STATE& Input() { return *VAK::ST_GAME::Get()->GetInput(); }
+
+using UPDATE = std::function<int()>;
+
+// One update of the window with the input as it stands, then the input ages as after a loop pass.
+inline int Step(const UPDATE& update) {
+  const int rc = update();
+  Input().Update();
+  return rc;
+}
+
+// A left click at the point: the press in one update, the release in the next. The first non-zero
+// result of the two.
+inline int ClickAt(const UPDATE& update, VECTOR2F at) {
+  Input().OnMouseMove(static_cast<int>(at.x), static_cast<int>(at.y));
+  Input().SetLeftButton(true);
+  const int pressed = Step(update);
+  Input().SetLeftButton(false);
+  const int released = Step(update);
+  return pressed != 0 ? pressed : released;
+}
+
+// A key tapped: pressed in one update, released before the next.
+inline int PressKey(const UPDATE& update, int key) {
+  Input().OnKeyDown(key);
+  const int rc = Step(update);
+  Input().OnKeyUp(key);
+  (void)Step(update);
+  return rc;
+}
+
+// The shell started once per test process on a desktop of the given size, at 1024 x 768 windowed.
+class WindowsTest : public ::testing::Test {
+ protected:
+  static void StartShell(VECTOR2I desktop) {
+    VAK::ST_GAME* shell = VAK::ST_GAME::Get();
+    shell->SetDesktopSize(desktop);
+    static bool started = false;
+    if (!started) {
+      ASSERT_EQ(shell->Init("Co", "Screens"), 0);
+      started = true;
+    }
+    shell->SystemReset(1024, 768, false);
+  }
+  void SetUp() override {
+    StartShell({1920, 1080});
+    UseTestImages();
+    Input().Reset();
+    SetFrameTime(0.02f);
+  }
+  static void SetFrameTime(float seconds) { VAK::ST_GAME::Get()->GetTimer()->SetStep(seconds); }
+};
+
+}  // namespace windowtest
