@@ -16,6 +16,9 @@ namespace GAME {
 
 namespace {
 
+// The percent plate over the thumbnail.
+constexpr uint32_t kPercentPlateColor = 0xD0FFFFFFu;
+
 // A float turned into an int without the undefined behaviour of an out-of-range cast.
 int SaturatingInt(float value) {
   if (!(value > float(INT_MIN))) return value != value ? 0 : INT_MIN;
@@ -52,7 +55,8 @@ FRAME_BADGE::FRAME_BADGE(int total_, int percent_, bool rotation_)
 
 void FRAME_BADGE::SetPercent(int value) {
   percent = value;
-  if (percent >= 0 && font) percentPlateWidth = font->GetTextWidth("99%%") + 10;
+  // Measured on the text drawn, so that the plate holds it whatever the font's percent sign.
+  if (percent >= 0 && font) percentPlateWidth = font->GetTextWidth(std::to_string(percent) + " %") + 10;
 }
 
 void FRAME_BADGE::Draw(const FRAME& frame) const {
@@ -68,7 +72,13 @@ void FRAME_BADGE::Draw(const FRAME& frame) const {
   }
   if (percent < 0) return;
   const int top = int(frame.position.y - float(frame.GetQuadHeight()) / 2.0f);
-  DrawPlate(badgeSplain, px, top, percentPlateWidth, h, percentPlateWidth, 0);
+  // This plate lies on the thumbnail: a light one keeps the text readable on dark pictures.
+  if (badgeSplain) {
+    const uint32_t plate = badgeSplain->GetColor();
+    badgeSplain->SetColor(kPercentPlateColor);
+    DrawPlate(badgeSplain, px, top, percentPlateWidth, h, percentPlateWidth, 0);
+    badgeSplain->SetColor(plate);
+  }
   if (font) {
     font->SetAlignment(JSPRITE::ANCHOR_TOP_RIGHT);
     font->Print(px - 5, top + 5, "%i %%", percent);

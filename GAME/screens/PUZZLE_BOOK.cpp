@@ -89,20 +89,24 @@ void PUZZLE_BOOK::Draw() {
 void PUZZLE_BOOK::DrawTitles() {
   const size_t packs = m_buttons.size() - 1;
   std::printf("PUZZLE_PACK_COUNT = %d size:%d\n", int(packs), int(GAME_STRINGS::book_category.size()));
-  if (font) {
-    for (size_t i = 0; i < packs && i < GAME_STRINGS::book_category.size(); ++i) {
-      font->SetAlignment(JSPRITE::ANCHOR_CENTER);
-      font->PrintText(int(m_buttons[i]->position.x), int(m_buttons[i]->position.y) - 5, GAME_STRINGS::book_category[i]);
-    }
+  for (size_t i = 0; i < packs && i < GAME_STRINGS::book_category.size(); ++i) {
+    DrawTitle(*m_buttons[i], GAME_STRINGS::book_category[i]);
   }
   std::printf("save = %d\n", m_savesShown ? 1 : 0);
+  if (m_savesShown) DrawTitle(GetSavesButton(), GAME_STRINGS::book_category_save);
+  if (font) font->SetColor(GAME_CONFIG::font_main_color);
+}
+
+void PUZZLE_BOOK::DrawTitle(const BUTTONACT& button, const std::string& title) {
   if (!font) return;
-  if (m_savesShown) {
-    const BUTTONACT& saves = GetSavesButton();
-    font->SetAlignment(JSPRITE::ANCHOR_CENTER);
-    font->PrintText(int(saves.position.x), int(saves.position.y) - 5, GAME_STRINGS::book_category_save);
-  }
-  font->SetColor(GAME_CONFIG::font_main_color);
+  // A title longer than the tab is made smaller rather than run over the tab's edges.
+  const float room = float(button.GetCellWidth() - kTitleMargin);
+  const float width = float(font->GetTextWidth(title));
+  const float scale = font->GetScale();
+  if (width > room && room > 0.0f) font->SetScale(scale * room / width);
+  font->SetAlignment(JSPRITE::ANCHOR_CENTER);
+  font->PrintText(int(button.position.x), int(button.position.y) - 5, title);
+  font->SetScale(scale);
 }
 
 void PUZZLE_BOOK::Select(int category) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class BUTTONACT;
@@ -53,6 +54,11 @@ class PUZZLE_BOOK {
   [[nodiscard]] JTILE_MAP_9& GetRightPage() const { return *m_rightPage; }
 
  private:
+  // The tab's pointed end and hole on the left and a rim on the right are no room for text.
+  static constexpr int kTitleMargin = 44;
+
+  void DrawTitle(const BUTTONACT& button, const std::string& title);
+
   int m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
   int m_spine = 0;
   bool m_savesShown = false;

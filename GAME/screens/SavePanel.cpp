@@ -68,7 +68,8 @@ void SavePanel::PlaceFrames(int left, int top, int right, int bottom) {
   FRAME_GALLERY::PlaceFrames(left, top, right, bottom);
   m_next->SetPosition(int(float(right) * 0.65f), int(float(bottom) * 0.98f));
   m_prev->SetPosition(int(float(right) * 0.51f), int(float(bottom) * 0.98f));
-  m_delete->SetPosition(int(float(right) * 0.95f), int(float(bottom) * 0.9f));
+  // On the page buttons' row: higher up it would cover the badge of the last thumbnail.
+  m_delete->SetPosition(int(float(right) * 0.95f), int(float(bottom) * 0.98f));
 }
 
 int SavePanel::Update() {
