@@ -8,6 +8,7 @@
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "ST/BUTTONACT.h"
 #include "ST/JBUTTONMAP4.h"
+#include "ST/ST_GAME.h"
 #include "ST/SYS_UTILS.h"
 #include "ST/XML_VALUE.h"
 
@@ -104,6 +105,11 @@ int SavePanel::DeleteSave(int index) {
   if (m_frames.empty()) return kEmpty;
   if (m_selected < m_page * kPerPage) --m_page;
   ClampSelection();
+  if (m_width <= 0) {
+    const VAK::ST_GAME* shell = VAK::ST_GAME::Get();
+    m_width = shell->GetWidth();
+    m_height = shell->GetHeight();
+  }
   Layout(m_width, m_height);
   UpdatePageButtons();
   return kNothing;
