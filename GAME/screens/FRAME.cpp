@@ -49,7 +49,10 @@ FRAME_BADGE::FRAME_BADGE(int total_, int percent_, bool rotation_)
     : percent(percent_), total(total_), rotation(rotation_) {
   if (!font) return;
   plateHeight = font->GetTextHeight("9990") + 8;
-  countPlateWidth = font->GetTextWidth("9990") + 25;
+  // Room for four digits (or the total's own, when longer), the rotation icon (a square of the
+  // plate's height) and 5 pixels on either side of the number, whatever the font's size.
+  const int digits = std::max(font->GetTextWidth("9990"), font->GetTextWidth(std::to_string(total)));
+  countPlateWidth = digits + plateHeight + 10;
   if (percent >= 0) percentPlateWidth = font->GetTextWidth(std::to_string(percent)) + 10;
 }
 

@@ -25,6 +25,7 @@ namespace {
 struct SIZE_CASE {
   int w, h;
 };
+void PrintTo(const SIZE_CASE& s, std::ostream* os) { *os << s.w << "x" << s.h; }
 
 class ScreenShots : public ::testing::TestWithParam<SIZE_CASE> {
  protected:
