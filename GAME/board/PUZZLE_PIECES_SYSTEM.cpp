@@ -89,7 +89,9 @@ void PUZZLE_PIECES_SYSTEM::MakeEmitters() {
   m_ice->color1 = m_ice->color2 = 0xFFFFFFFFu;
   m_ice->color3 = 0xAAFDE910u;
   m_ice->templateItem.color = 0xFFFFFFFFu;
-  m_ice->blend = 4;
+  // The sparkle image is light on opaque black, made to be added: alpha blending would show black
+  // squares around every sparkle, so the ice is drawn additively like the other two.
+  m_ice->blend = 5;
 
   m_join = std::make_unique<PARTIC_CIRCLE>(GAME_RESOURCES::snow, 0, 0);
   m_join->SetPreset(2);

@@ -37,7 +37,7 @@ namespace boardtest {
 namespace fs = std::filesystem;
 
 // The catalogue picture the tests cut: 1024 x 576 like every wide picture of the catalogue.
-inline constexpr const char* kPicture = "land_stream.jpg";
+inline constexpr const char* kPicture = "land_bridge.jpg";
 
 inline std::string GameDir() {
 #ifdef ST_GAME_DATA_DIR
@@ -77,7 +77,6 @@ inline bool OpenScene(int width, int height) {
   Grafix& g = *shell->GetGrafix();
   if (g.IsHeadless()) return false;  // the shell's start-up opens the window and the renderer
   shell->SystemReset(width, height, false);
-  g.GetBackend()->SetCapture(true);
   g.SetClearColor(0xFF000000u);
   {
     CURRENT_PACK pack(GAME_RESOURCES::fonts_pack);
@@ -130,11 +129,16 @@ inline int Frames(GAME::PUZZLE_PIECES_SYSTEM& board, int count) {
   return last;
 }
 
-// The last presented frame as a PNG.
-inline bool SaveShot(const std::string& path) {
+// One more frame of the board, read back and written as a PNG (reading every frame back would slow
+// the scripted games down several times).
+inline bool SaveShot(GAME::PUZZLE_PIECES_SYSTEM& board, const std::string& path) {
+  GL_BACKEND& backend = *VAK::ST_GAME::Get()->GetGrafix()->GetBackend();
+  backend.SetCapture(true);
+  (void)Frame(board);
+  backend.SetCapture(false);
   int w = 0;
   int h = 0;
-  const std::vector<uint32_t>& px = VAK::ST_GAME::Get()->GetGrafix()->GetBackend()->Captured(w, h);
+  const std::vector<uint32_t>& px = backend.Captured(w, h);
   if (px.empty()) return false;
   std::vector<unsigned char> rgba(px.size() * 4);
   for (size_t i = 0; i < px.size(); ++i) {
