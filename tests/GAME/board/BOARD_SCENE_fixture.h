@@ -73,6 +73,9 @@ inline bool OpenScene(int width, int height) {
   VAK::ST_GAME* shell = VAK::ST_GAME::Get();
   LoadResources(shell);
   shell->SetDesktopSize({width, height});
+  // The offscreen driver keeps a window's surface at the size it was created with: create it at the
+  // size the scene is drawn at.
+  shell->GetWindow()->ApplyMode(width, height, false, true);
   if (shell->Init("Co", "Prod") != 0) return false;
   Grafix& g = *shell->GetGrafix();
   if (g.IsHeadless()) return false;  // the shell's start-up opens the window and the renderer
