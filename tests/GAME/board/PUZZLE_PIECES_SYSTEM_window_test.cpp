@@ -149,6 +149,19 @@ TEST_P(BoardWindow, ThousandPiecesFlyInAndDrawInAFewCalls) {
   EXPECT_LE(G().GetStats().drawCalls, 12);
   EXPECT_LE(G().GetBackend()->AtlasPageCount(), 3);
   Shot("fresh1000");
+
+  // A freshly joined row glows piece by piece; the glows follow the whole run, so the batches hold.
+  const int cellW = pieces[0].cellSize.x;
+  for (int id = 1; id < 20; ++id) {
+    L().MoveHeld(id, float(P(id - 1).GetX() + cellW - P(id).GetX()), float(P(id - 1).GetY() - P(id).GetY()));
+    EXPECT_TRUE(L().TryConnect(id)) << id;
+  }
+  Frames(*m_board, 40);  // settled, still glowing
+  ASSERT_NE(L().Progress().lastJoinedGroup, -1);
+  int glows = 0;
+  for (const DRAW_ITEM& item : G().GetDrawList().items) glows += item.colorAdd ? 1 : 0;
+  EXPECT_EQ(glows, 20);
+  EXPECT_LE(G().GetStats().drawCalls, 14);
 }
 
 TEST_P(BoardWindow, ScriptedGame) {
@@ -316,7 +329,7 @@ TEST_P(BoardWindow, ScriptedGame) {
 // The end of a picture: the board reports the assembled picture (1) through the finish flashes, then
 // the level-complete window's code 54 once, then 1 while that window would be open.
 TEST_P(BoardWindow, FinishedPictureFlashesThenOpensTheLevelWindowOnce) {
-  Make(3, false);
+  Make(4, false);
   const int count = int(L().Pieces().size());
   const int columns = L().Columns();
   const int cellW = L().Pieces()[0].cellSize.x;
@@ -330,6 +343,10 @@ TEST_P(BoardWindow, FinishedPictureFlashesThenOpensTheLevelWindowOnce) {
     while (L().TryConnect(id)) {
     }
     (void)Frame(*m_board);
+    if (id == count / 2) {
+      Frames(*m_board, 70);  // the join glow fades
+      Shot("halfsolved");
+    }
   }
   EXPECT_EQ(L().Counters().regF, 1);
   EXPECT_GE(L().Progress().finishIndex, 0);
