@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "GAME/board/PIECE_CUTTER.h"
 #include "GAME/startup/GAME_CONFIG.h"
@@ -289,13 +288,8 @@ void PUZZLE_PIECES_SYSTEM::Cut() {
   m_logic->SetMetrics(Metrics());
   m_logic->LoadCut(cut, m_Min, m_rotation);
   m_pieceSprites.Upload(cut.pieces);
-  if (m_mask) {
-    const LOCKED_TEXTURE mask(*m_grafix, m_mask->GetTexture());
-    const PIXEL_GRID& grid = mask.Grid();
-    if (grid.cells && cut.mask.size() == size_t(grid.width) * size_t(grid.height)) {
-      std::memcpy(grid.cells, cut.mask.data(), cut.mask.size() * sizeof(uint32_t));
-    }
-  }
+  // The mask only shows the outlines before the cut; a played board never draws it again.
+  m_mask.reset();
 }
 
 // ---- Update ----

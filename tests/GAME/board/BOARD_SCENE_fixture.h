@@ -10,6 +10,7 @@
 #include <stb_image_write.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,11 +40,15 @@ namespace fs = std::filesystem;
 // The catalogue picture the tests cut: 1024 x 576 like every wide picture of the catalogue.
 inline constexpr const char* kPicture = "land_bridge.jpg";
 
+// The built game of this build, or the one the environment's ST_GAME_DATA_DIR names (a build without
+// data, such as the sanitizer build, borrows another build's); empty when neither holds the data.
 inline std::string GameDir() {
+  std::string dir;
+  if (const char* env = std::getenv("ST_GAME_DATA_DIR"); env && *env) dir = env;
 #ifdef ST_GAME_DATA_DIR
-  const std::string dir = ST_GAME_DATA_DIR;
-  if (fs::exists(dir + "/DATA/low") && fs::exists(dir + "/pzls.xml")) return dir;
+  if (dir.empty()) dir = ST_GAME_DATA_DIR;
 #endif
+  if (!dir.empty() && fs::exists(dir + "/DATA/low") && fs::exists(dir + "/pzls.xml")) return dir;
   return "";
 }
 

@@ -56,6 +56,25 @@ TEST_F(BoardObject, APictureTallerThanTheRoomLeftIsScaledToFitExactly) {
   }
 }
 
+TEST_F(BoardObject, TheCutSetupShowsTheOutlinesOverThePictureThenCutsOnTheNextUpdates) {
+  auto board = Board(160, 120);
+  board->state = PUZZLE_PIECES_SYSTEM::STATE_PREVIEW;
+  board->BuildOutlines(0xFFFFFFFFu, true);
+  Grafix& g = *VAK::ST_GAME::Get()->GetGrafix();
+  g.ClearDrawList();
+  EXPECT_EQ(board->Draw(0), 0);
+  const auto& items = g.GetDrawList().items;
+  ASSERT_EQ(items.size(), 2u);  // the picture, then the mask (the white plane is the game's, absent here)
+  EXPECT_EQ(items[0].texture, board->Picture()->GetTexture());
+  EXPECT_TRUE(items[1].smooth);
+  EXPECT_NE(items[1].texture, items[0].texture);
+  EXPECT_EQ(board->Update(0, 0.0f), 0);
+  EXPECT_EQ(board->state, PUZZLE_PIECES_SYSTEM::STATE_TO_CUT);
+  EXPECT_EQ(board->Update(0, 0.0f), 0);
+  EXPECT_EQ(board->state, PUZZLE_PIECES_SYSTEM::STATE_PLAYING);
+  EXPECT_EQ(board->PieceSprites().Size(), board->Logic().Pieces().size());
+}
+
 // A window that answers a fixed code and counts its polls.
 struct FIXED_WINDOW : JST::ST {
   int code;
