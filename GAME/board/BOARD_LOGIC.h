@@ -149,7 +149,7 @@ class BOARD_LOGIC {
   [[nodiscard]] const std::vector<PUZZLE_PIECE>& Pieces() const { return m_pieces; }
   [[nodiscard]] const std::vector<int>& ZOrder() const { return m_z; }
   [[nodiscard]] const std::vector<int>& BorderList() const { return m_borderList; }
-  [[nodiscard]] std::vector<BOARD_EVENT> TakeEvents();
+  std::vector<BOARD_EVENT> TakeEvents();
   [[nodiscard]] int Columns() const { return m_columns; }
   [[nodiscard]] int Rows() const { return m_rows; }
   [[nodiscard]] int Min() const { return m_Min; }
