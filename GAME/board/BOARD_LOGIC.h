@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "GAME/board/BOARD_EVENTS.h"
@@ -251,7 +252,7 @@ class BOARD_LOGIC {
   [[nodiscard]] VECTOR2I BoardPlace(int id) const;
   void RealignPair(int m, int r);
   void MoveGridPiece(int id, int dx, int dy);
-  int SelectGroupRun(int z, const std::vector<int>& firstOfGroup);
+  int SelectGroupRun(int z, const std::unordered_map<int, int>& firstOfGroup);
   [[nodiscard]] std::vector<int> NeighboursByDepth(int id) const;
 
   BOARD_METRICS m_metrics;
