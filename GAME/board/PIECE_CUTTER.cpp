@@ -22,9 +22,11 @@ constexpr uint32_t kColourMask = 0x00FFFFFFu;
 constexpr uint32_t kGlowColour = 0x77FFFFFFu;
 
 // Cells smaller than this lose their tabs to integer truncation, and more pieces than a
-// kMaxMin-on-the-short-side grid only cost memory.
+// kMaxMin-on-the-short-side grid only cost memory. Cells larger than kMaxCellSide would need edges
+// sampled finer than the finest step the edge drawing takes.
 constexpr int kMinCellSide = 16;
 constexpr int kMaxMin = 64;
+constexpr int kMaxCellSide = 1024;
 
 // Tab template: (along, across) in percent of the edge. Points 1 and 5 are the neck on the edge's
 // line, 2 to 4 the knob, 0 and 6 the shoulders dipping the other way.
@@ -85,6 +87,24 @@ std::vector<VECTOR2I> JitterCorners(const CUT_GRID& grid, int width, int height,
     }
   }
   return corners;
+}
+
+// The middle spans of an edge are point samples, t stepping by 0.002 x factor; the factor is the pieces
+// on the short side, so smaller pieces get fewer samples. On a large picture that step leaves gaps a
+// fill runs through, so it is lowered for an edge whose steepest span would move a sample by a whole
+// pixel: a quadratic span moves at most 2 x its longer control leg per unit of t.
+int SamplingFactor(const TAB& tab, int Min) {
+  int leg = 1;
+  for (size_t i = 0; i + 2 < tab.size(); ++i) {
+    const VECTOR2I p = tab[i + 1];
+    const VECTOR2I m0{(tab[i].x + p.x) / 2, (tab[i].y + p.y) / 2};
+    const VECTOR2I m2{(p.x + tab[i + 2].x) / 2, (p.y + tab[i + 2].y) / 2};
+    // One more for the integer halving of the midpoints.
+    leg = std::max({leg, std::abs(p.x - m0.x) + 1, std::abs(p.y - m0.y) + 1, std::abs(m2.x - p.x) + 1,
+                    std::abs(m2.y - p.y) + 1});
+  }
+  // 0.004 x factor x leg < 1.
+  return std::min(Min, std::max(1, 249 / leg));
 }
 
 class OUTLINE_WRITER {
@@ -272,6 +292,7 @@ struct PIECE_PLAN {
 // Scratch memory of one worker, reused from piece to piece.
 struct WORKER_SCRATCH {
   std::vector<VECTOR2I> source, target, remembered;
+  std::vector<uint8_t> seen;
 };
 
 // Runs work(index, scratch) for every index on up to `threads` threads taking indexes in turn. The
@@ -300,78 +321,87 @@ void ForEachPiece(int count, int threads, WORK&& work) {
   if (failure) std::rethrow_exception(failure);
 }
 
-// One piece's region filled out of the untouched picture, bounded to the piece image: the pixels it
-// takes are the ones the in-order fill would take as long as no two regions meet and no region runs
-// past the image's left or top side (the in-order fill would take those pixels and drop them). Both
-// are reported through `leaked` and stop the fill; every taken pixel is claimed in `claims` to see
-// regions meet.
-class WINDOW_FILL {
+// The region of one piece: the 4-connected pixels off the outlines around the seed that lie left of
+// and above the piece image's right and bottom side and that no earlier piece took. Its opaque pixels
+// are copied opaque; its transparent ones are crossed but stay transparent, so a transparent patch
+// neither empties a piece nor cuts part of it off. Outline pixels next to the seed or to a copied
+// pixel take the picture's colour with alpha 0, so filtering along the edge blends towards it. The
+// picture's outermost rows and columns count as outline, so no fill leaves the picture.
+//
+// Which pixels count as taken is the caller's: in order (one shared record of the picture) or alone
+// (the piece's own record, see FillAlone).
+class REGION_FILL {
  public:
-  WINDOW_FILL(const PIXEL_GRID& picture, const PIXEL_GRID& mask, std::atomic<uint8_t>* claims,
-              std::atomic<bool>& leaked)
-      : m_picture(picture), m_mask(mask), m_claims(claims), m_leaked(leaked) {}
+  enum class TAKE { TAKEN, SEEN, STOP };
 
-  void Fill(const PIECE_PLAN& plan, const PIXEL_GRID& piece, WORKER_SCRATCH& scratch) {
-    m_piece = piece;
+  REGION_FILL(const PIXEL_GRID& picture, const PIXEL_GRID& mask, const PIECE_PLAN& plan, const PIXEL_GRID& piece)
+      : m_picture(picture), m_mask(mask), m_piece(piece), m_seed(plan.seed) {
     m_right = int64_t{plan.centre.x} + piece.width / 2;
     m_bottom = int64_t{plan.centre.y} + piece.height / 2;
     m_offsetX = piece.width - m_right;
     m_offsetY = piece.height - m_bottom;
+  }
+
+  // Image coordinates of a picture pixel (may lie outside the image).
+  [[nodiscard]] int64_t ImageX(int x) const { return x + m_offsetX; }
+  [[nodiscard]] int64_t ImageY(int y) const { return y + m_offsetY; }
+
+  // take(x, y) records the pixel as taken (TAKEN), reports it taken already (SEEN) or stops the fill.
+  template <typename TAKE_FN>
+  void Run(WORKER_SCRATCH& scratch, const std::atomic<bool>* stop, TAKE_FN take) {
     std::vector<VECTOR2I>& source = scratch.source;
     std::vector<VECTOR2I>& target = scratch.target;
-    source.assign(1, plan.seed);
-    m_target = &target;
-    while (!source.empty() && !m_leaked.load(std::memory_order_relaxed)) {
+    source.assign(1, m_seed);
+    bool seed = true;
+    while (!source.empty()) {
+      if (stop != nullptr && stop->load(std::memory_order_relaxed)) return;
       target.clear();
       for (const VECTOR2I p : source) {
-        Visit(int64_t{p.x} + 1, p.y);
-        Visit(int64_t{p.x} - 1, p.y);
-        Visit(p.x, int64_t{p.y} + 1);
-        Visit(p.x, int64_t{p.y} - 1);
+        const bool paints = seed || Alpha(m_picture.At(p.x, p.y)) != 0;
+        const std::array<VECTOR2I, 4> around{{{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}}};
+        for (const VECTOR2I n : around) {
+          if (!Visit(n, paints, target, take)) return;
+        }
       }
+      seed = false;
       std::swap(source, target);
     }
   }
 
  private:
-  void Visit(int64_t x, int64_t y) {
+  template <typename TAKE_FN>
+  bool Visit(VECTOR2I n, bool paints, std::vector<VECTOR2I>& target, TAKE_FN& take) {
     const int width = m_picture.width;
     const int height = m_picture.height;
-    if (x < 0 || y < 0 || x >= width || y >= height) return;
-    const int px = static_cast<int>(x);
-    const int py = static_cast<int>(y);
-    const uint32_t colour = m_picture.At(px, py);
-    const int64_t tx = x + m_offsetX;
-    const int64_t ty = y + m_offsetY;
-    // The picture's outermost rows and columns count as outline, so no fill leaves the picture.
-    const bool frame = px == 0 || py == 0 || px == width - 1 || py == height - 1;
-    if (frame || Alpha(m_mask.At(px, py)) == 0) {
-      if (m_piece.Contains(static_cast<int>(tx), static_cast<int>(ty))) {
-        m_piece.At(static_cast<int>(tx), static_cast<int>(ty)) = colour & kColourMask;
-      }
-      return;
+    if (n.x < 0 || n.y < 0 || n.x >= width || n.y >= height) return true;
+    const uint32_t colour = m_picture.At(n.x, n.y);
+    const bool frame = n.x == 0 || n.y == 0 || n.x == width - 1 || n.y == height - 1;
+    if (frame || Alpha(m_mask.At(n.x, n.y)) == 0) {
+      if (paints) Write(n, colour & kColourMask);
+      return true;
     }
-    if (x >= m_right || y >= m_bottom || Alpha(colour) == 0) return;
-    if (tx < 0 || ty < 0) {
-      m_leaked.store(true, std::memory_order_relaxed);
-      return;
+    if (n.x >= m_right || n.y >= m_bottom) return true;
+    const TAKE result = take(n.x, n.y);
+    if (result == TAKE::STOP) return false;
+    if (result == TAKE::SEEN) return true;
+    if (Alpha(colour) != 0) Write(n, colour | kAlphaMask);
+    target.push_back(n);
+    return true;
+  }
+
+  void Write(VECTOR2I n, uint32_t value) {
+    const int64_t tx = ImageX(n.x);
+    const int64_t ty = ImageY(n.y);
+    if (tx >= 0 && ty >= 0 && tx < m_piece.width && ty < m_piece.height) {
+      m_piece.At(static_cast<int>(tx), static_cast<int>(ty)) = value;
     }
-    uint32_t& cell = m_piece.At(static_cast<int>(tx), static_cast<int>(ty));
-    if (Alpha(cell) != 0) return;  // taken by this fill already
-    cell = colour | kAlphaMask;
-    if (m_claims[static_cast<size_t>(py) * width + px].exchange(1, std::memory_order_relaxed) != 0) {
-      m_leaked.store(true, std::memory_order_relaxed);
-    }
-    m_target->push_back({px, py});
   }
 
   const PIXEL_GRID& m_picture;
   const PIXEL_GRID& m_mask;
-  std::atomic<uint8_t>* m_claims;
-  std::atomic<bool>& m_leaked;
   PIXEL_GRID m_piece;
+  VECTOR2I m_seed;
   int64_t m_right = 0, m_bottom = 0, m_offsetX = 0, m_offsetY = 0;
-  std::vector<VECTOR2I>* m_target = nullptr;
 };
 
 PIXEL_GRID PieceGrid(CUT_PIECE& piece) { return {piece.pixels.data(), piece.width, piece.height}; }
@@ -382,18 +412,48 @@ void FinishPiece(CUT_PIECE& piece, WORKER_SCRATCH& scratch) {
   SoftenEdges(grid, scratch.remembered);
 }
 
-// The reference order: one region after the other out of a shared working copy.
+// The reference order: one region after the other, each out of what the earlier ones left. A region
+// running past the image's left or top side takes those pixels without showing them.
 void FillInOrder(const PIXEL_GRID& picture, const PIXEL_GRID& mask, const std::vector<PIECE_PLAN>& plans,
                  std::vector<CUT_PIECE>& pieces) {
-  std::vector<uint32_t> working(picture.cells, picture.cells + static_cast<size_t>(picture.width) * picture.height);
-  std::vector<uint32_t> framedMask(mask.cells, mask.cells + static_cast<size_t>(mask.width) * mask.height);
-  const PIXEL_GRID workingGrid{working.data(), picture.width, picture.height};
-  const PIXEL_GRID maskGrid{framedMask.data(), mask.width, mask.height};
+  std::vector<uint8_t> taken(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height), 0);
+  WORKER_SCRATCH scratch;
   for (size_t i = 0; i < pieces.size(); ++i) {
     std::fill(pieces[i].pixels.begin(), pieces[i].pixels.end(), 0u);
-    ExtractPiece(plans[i].seed.x, plans[i].seed.y, workingGrid, PieceGrid(pieces[i]), maskGrid, plans[i].centre.x,
-                 plans[i].centre.y);
+    REGION_FILL fill(picture, mask, plans[i], PieceGrid(pieces[i]));
+    fill.Run(scratch, nullptr, [&](int x, int y) {
+      uint8_t& cell = taken[static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)];
+      if (cell != 0) return REGION_FILL::TAKE::SEEN;
+      cell = 1;
+      return REGION_FILL::TAKE::TAKEN;
+    });
   }
+}
+
+// One region filled on its own, out of the whole picture. It takes what the in-order fill would take
+// as long as no two regions meet and no region runs past its image's left or top side; either one
+// sets `leaked` and stops. Every taken pixel is claimed in `claims`, where regions that meet collide.
+void FillAlone(const PIXEL_GRID& picture, const PIXEL_GRID& mask, const PIECE_PLAN& plan, const PIXEL_GRID& piece,
+               std::atomic<uint8_t>* claims, std::atomic<bool>& leaked, WORKER_SCRATCH& scratch) {
+  REGION_FILL fill(picture, mask, plan, piece);
+  scratch.seen.assign(static_cast<size_t>(piece.width) * static_cast<size_t>(piece.height), 0);
+  fill.Run(scratch, &leaked, [&](int x, int y) {
+    const int64_t tx = fill.ImageX(x);
+    const int64_t ty = fill.ImageY(y);
+    if (tx < 0 || ty < 0) {
+      leaked.store(true, std::memory_order_relaxed);
+      return REGION_FILL::TAKE::STOP;
+    }
+    uint8_t& seen = scratch.seen[static_cast<size_t>(ty) * static_cast<size_t>(piece.width) + static_cast<size_t>(tx)];
+    if (seen != 0) return REGION_FILL::TAKE::SEEN;
+    seen = 1;
+    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x);
+    if (claims[at].exchange(1, std::memory_order_relaxed) != 0) {
+      leaked.store(true, std::memory_order_relaxed);
+      return REGION_FILL::TAKE::STOP;
+    }
+    return REGION_FILL::TAKE::TAKEN;
+  });
 }
 
 int ThreadCount(int threads) {
@@ -405,8 +465,10 @@ int ThreadCount(int threads) {
 
 int ClampMin(int width, int height, int Min) {
   if (width <= 0 || height <= 0) return 0;
-  const int largest = std::clamp(std::min(width, height) / kMinCellSide, 2, kMaxMin);
-  return std::clamp(Min, 2, largest);
+  const int shortSide = std::min(width, height);
+  const int largest = std::clamp(shortSide / kMinCellSide, 2, kMaxMin);
+  const int smallest = std::clamp((shortSide + kMaxCellSide - 1) / kMaxCellSide, 2, largest);
+  return std::clamp(Min, smallest, largest);
 }
 
 CUT_GRID ComputeGrid(int width, int height, int Min) {
@@ -441,7 +503,7 @@ CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, ui
   int e = 0;
   const auto drawEdge = [&](VECTOR2I a, VECTOR2I b) {
     const TAB tab = PlaceTab(a, b, !RANDOM_GEN::RandBit(e));
-    DrawEdgeWithTab(a.x, a.y, b.x, b.y, tab, mask, colour, m);
+    DrawEdgeWithTab(a.x, a.y, b.x, b.y, tab, mask, colour, SamplingFactor(tab, m));
     ++e;
     return tab;
   };
@@ -494,9 +556,9 @@ PIECE_IMAGES ExtractPieces(const PIXEL_GRID& picture, const PIXEL_GRID& mask, co
         new std::atomic<uint8_t>[static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)]());
     std::atomic<bool> leaked{false};
     ForEachPiece(static_cast<int>(count), workers, [&](int i, WORKER_SCRATCH& scratch) {
-      WINDOW_FILL fill(picture, mask, claims.get(), leaked);
-      fill.Fill(plans[static_cast<size_t>(i)], PieceGrid(images.pieces[static_cast<size_t>(i)]), scratch);
-      if (!leaked.load(std::memory_order_relaxed)) FinishPiece(images.pieces[static_cast<size_t>(i)], scratch);
+      CUT_PIECE& piece = images.pieces[static_cast<size_t>(i)];
+      FillAlone(picture, mask, plans[static_cast<size_t>(i)], PieceGrid(piece), claims.get(), leaked, scratch);
+      if (!leaked.load(std::memory_order_relaxed)) FinishPiece(piece, scratch);
     });
     if (!leaked.load()) return images;
   }

@@ -102,6 +102,71 @@ VECTOR2I Absolute(const CUT_OUTLINES& outlines, int column, int row, int i) {
   return {p.x + c.x, p.y + c.y};
 }
 
+// 4-connected regions of the mask's non-outline cells; the picture's outermost rows and columns count
+// as outline, as they do for the fill. Outline cells get -1.
+struct REGIONS {
+  std::vector<int> label;
+  std::vector<int> size;
+  int count = 0;
+};
+
+REGIONS LabelRegions(const std::vector<uint32_t>& mask, int width, int height) {
+  REGIONS regions;
+  regions.label.assign(mask.size(), -1);
+  const auto open = [&](int x, int y) {
+    return x > 0 && y > 0 && x < width - 1 && y < height - 1 && (mask[static_cast<size_t>(y) * width + x] >> 24) != 0;
+  };
+  std::vector<VECTOR2I> stack;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (!open(x, y) || regions.label[static_cast<size_t>(y) * width + x] >= 0) continue;
+      const int id = regions.count++;
+      regions.size.push_back(0);
+      regions.label[static_cast<size_t>(y) * width + x] = id;
+      stack.assign(1, {x, y});
+      while (!stack.empty()) {
+        const VECTOR2I p = stack.back();
+        stack.pop_back();
+        ++regions.size[static_cast<size_t>(id)];
+        for (const VECTOR2I n : {VECTOR2I{p.x + 1, p.y}, VECTOR2I{p.x - 1, p.y}, VECTOR2I{p.x, p.y + 1}, VECTOR2I{p.x, p.y - 1}}) {
+          if (!open(n.x, n.y) || regions.label[static_cast<size_t>(n.y) * width + n.x] >= 0) continue;
+          regions.label[static_cast<size_t>(n.y) * width + n.x] = id;
+          stack.push_back(n);
+        }
+      }
+    }
+  }
+  return regions;
+}
+
+// Cells within two cells (in any direction) of an outline cell: the bevel and the edge softening may
+// spill there from either side.
+std::vector<bool> NearOutline(const REGIONS& regions, int width, int height) {
+  std::vector<bool> near(regions.label.size(), false);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (regions.label[static_cast<size_t>(y) * width + x] >= 0) continue;
+      for (int ny = std::max(0, y - 2); ny <= std::min(height - 1, y + 2); ++ny) {
+        for (int nx = std::max(0, x - 2); nx <= std::min(width - 1, x + 2); ++nx) near[static_cast<size_t>(ny) * width + nx] = true;
+      }
+    }
+  }
+  return near;
+}
+
+// Where a piece image lies on the picture: its last column and row are the picture's right - 1 and
+// bottom - 1, with the cell's centre in the middle.
+VECTOR2I ImageOrigin(const CUT_GRID& grid, const CUT_PIECE& piece) {
+  const VECTOR2I c = Centre(grid, piece.column, piece.row);
+  return {c.x + piece.width / 2 - piece.width, c.y + piece.height / 2 - piece.height};
+}
+
+VECTOR2I Seed(const CUT_OUTLINES& outlines, int column, int row) {
+  const VECTOR2I* p = &outlines.points[static_cast<size_t>(row * outlines.grid.columns + column) * kOutlinePoints];
+  const VECTOR2I c = Centre(outlines.grid, column, row);
+  return {(p[23].x + p[7].x) / 2 + c.x, (p[1].y + p[13].y) / 2 + c.y};
+}
+
 TEST(PieceCutter, GridFollowsTheShortSide) {
   struct CASE {
     int width, height, Min;
@@ -188,6 +253,79 @@ TEST(PieceCutter, OutlinesOfNeighboursMatch) {
     }
     if (distortion == 0.0f) bulgeAtZero = bulge;
     EXPECT_EQ(bulge, bulgeAtZero) << distortion;
+  }
+}
+
+constexpr int kPocket = 16;
+
+// Every opaque pixel off the outlines ends up in exactly one piece: the one whose seed lies in its
+// region, and that region fits inside the piece image.
+TEST(PieceCutter, EveryPixelInExactlyOnePiece) {
+  struct CASE {
+    int width, height, Min;
+    float distortion;
+  };
+  const CASE cases[] = {
+      {600, 600, 3, 0.0f},  {600, 600, 3, 1.0f},   {1200, 600, 3, 0.5f},    {1024, 768, 3, 0.0f},
+      {1024, 768, 3, 1.0f}, {1024, 576, 24, 0.5f}, {1024, 576, 24, 1.0f},   {2400, 1600, 3, 1.0f},
+      {2600, 2600, 10, 0.5f},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " Min " << c.Min << " d " << c.distortion);
+    const PICTURE picture(c.width, c.height);
+    RANDOM_GEN rng;
+    const CUT_RESULT cut = GAME::CutPicture(picture.Grid(), Params(c.Min, c.distortion), rng);
+    const CUT_GRID& grid = cut.outlines.grid;
+    const REGIONS regions = LabelRegions(cut.mask, c.width, c.height);
+    const std::vector<bool> near = NearOutline(regions, c.width, c.height);
+    std::vector<int> owner(static_cast<size_t>(regions.count), -1);
+    for (size_t i = 0; i < cut.pieces.size(); ++i) {
+      const CUT_PIECE& piece = cut.pieces[i];
+      const VECTOR2I seed = Seed(cut.outlines, piece.column, piece.row);
+      const int label = regions.label[static_cast<size_t>(seed.y) * c.width + seed.x];
+      ASSERT_GE(label, 0) << "seed of piece " << i << " on an outline";
+      ASSERT_EQ(owner[static_cast<size_t>(label)], -1) << "two seeds in one region";
+      owner[static_cast<size_t>(label)] = static_cast<int>(i);
+    }
+    int lost = 0, missing = 0, doubled = 0, clipped = 0;
+    for (int y = 0; y < c.height; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        const int label = regions.label[static_cast<size_t>(y) * c.width + x];
+        if (label < 0 || (picture.Grid().At(x, y) >> 24) == 0) continue;
+        const int k = owner[static_cast<size_t>(label)];
+        // Where two edges meet at a corner their curves can close a pocket of a few pixels.
+        if (k < 0 && regions.size[static_cast<size_t>(label)] >= kPocket) {
+          ++lost;
+          continue;
+        }
+        if (k < 0) {
+          continue;
+        }
+        const CUT_PIECE& piece = cut.pieces[static_cast<size_t>(k)];
+        const VECTOR2I o = ImageOrigin(grid, piece);
+        if (x < o.x || y < o.y || x >= o.x + piece.width || y >= o.y + piece.height) {
+          ++clipped;
+        } else if ((piece.pixels[static_cast<size_t>(y - o.y) * piece.width + (x - o.x)] >> 24) != 255) {
+          ++missing;
+        }
+      }
+    }
+    for (size_t i = 0; i < cut.pieces.size(); ++i) {
+      const CUT_PIECE& piece = cut.pieces[i];
+      const VECTOR2I o = ImageOrigin(grid, piece);
+      for (int ty = 0; ty < piece.height; ++ty) {
+        for (int tx = 0; tx < piece.width; ++tx) {
+          const int x = o.x + tx, y = o.y + ty;
+          if (x < 0 || y < 0 || x >= c.width || y >= c.height || (piece.pixels[static_cast<size_t>(ty) * piece.width + tx] >> 24) == 0) continue;
+          const int label = regions.label[static_cast<size_t>(y) * c.width + x];
+          if (label >= 0 && !near[static_cast<size_t>(y) * c.width + x] && owner[static_cast<size_t>(label)] != static_cast<int>(i)) ++doubled;
+        }
+      }
+    }
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(clipped, 0);
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(doubled, 0);
   }
 }
 
