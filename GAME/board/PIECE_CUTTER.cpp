@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -89,6 +91,38 @@ std::vector<VECTOR2I> JitterCorners(const CUT_GRID& grid, int width, int height,
   return corners;
 }
 
+// Scratch memory of one worker, reused from piece to piece.
+struct WORKER_SCRATCH {
+  std::vector<VECTOR2I> source, target, remembered;
+  std::vector<uint8_t> seen;
+};
+
+// Runs work(index, scratch) for every index in [0, count) on up to `threads` threads taking indexes in turn. The
+// first exception stops the hand-out and is rethrown here.
+template <typename WORK>
+void ForEachIndex(int count, int threads, WORK&& work) {
+  threads = std::clamp(threads, 1, std::max(count, 1));
+  std::atomic<int> next{0};
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  const auto run = [&] {
+    WORKER_SCRATCH scratch;
+    try {
+      for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) work(i, scratch);
+    } catch (...) {
+      const std::lock_guard lock(failureLock);
+      if (!failure) failure = std::current_exception();
+      next.store(count);
+    }
+  };
+  std::vector<std::thread> pool;
+  pool.reserve(static_cast<size_t>(threads - 1));
+  for (int t = 1; t < threads; ++t) pool.emplace_back(run);
+  run();
+  for (std::thread& thread : pool) thread.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
 // The middle spans of an edge are point samples, t stepping by 0.002 x factor; the factor is the pieces
 // on the short side, so smaller pieces get fewer samples. On a large picture that step leaves gaps a
 // fill runs through, so it is lowered for an edge whose steepest span would move a sample by a whole
@@ -105,6 +139,54 @@ int SamplingFactor(const TAB& tab, int Min) {
   }
   // 0.004 x factor x leg < 1.
   return std::min(Min, std::max(1, 249 / leg));
+}
+
+struct EDGE {
+  VECTOR2I a, b;
+  TAB tab;
+  int samplingFactor = 1;
+  int band = 0;  // the grid row the edge belongs to: its vertical edges and its bottom line
+};
+
+int ThreadCount(int threads) {
+  if (threads > 0) return threads;
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// Every edge writes the same value, and its sampled spans only skip cells that are zero, so the mask
+// comes out the same in whatever order the edges are drawn. Bands of edges whose rows cannot meet
+// are drawn at the same time: first the even bands, then the odd ones, when every band's rows lie
+// clear of the next band but one; otherwise one edge after the other.
+void DrawEdges(const std::vector<EDGE>& edges, int bands, const PIXEL_GRID& mask, uint32_t colour, int threads) {
+  const auto draw = [&](const EDGE& edge) {
+    DrawEdgeWithTab(edge.a.x, edge.a.y, edge.b.x, edge.b.y, edge.tab, mask, colour, edge.samplingFactor);
+  };
+  const int workers = std::min(ThreadCount(threads), (bands + 1) / 2);
+  if (mask.cells == nullptr) return;
+  if (workers <= 1) {
+    for (const EDGE& edge : edges) draw(edge);
+    return;
+  }
+  // Curve points stay inside their control points' box; one more row either side for truncation.
+  std::vector<VECTOR2I> rows(static_cast<size_t>(bands), VECTOR2I{INT32_MAX, INT32_MIN});
+  std::vector<std::vector<const EDGE*>> members(static_cast<size_t>(bands));
+  for (const EDGE& edge : edges) {
+    VECTOR2I& span = rows[static_cast<size_t>(edge.band)];
+    for (const VECTOR2I p : edge.tab) span = {std::min(span.x, p.y - 2), std::max(span.y, p.y + 2)};
+    span = {std::min({span.x, edge.a.y - 2, edge.b.y - 2}), std::max({span.y, edge.a.y + 2, edge.b.y + 2})};
+    members[static_cast<size_t>(edge.band)].push_back(&edge);
+  }
+  for (int band = 0; band + 2 < bands; ++band) {
+    if (rows[static_cast<size_t>(band)].y >= rows[static_cast<size_t>(band) + 2].x) {
+      for (const EDGE& edge : edges) draw(edge);
+      return;
+    }
+  }
+  for (const int parity : {0, 1}) {
+    ForEachIndex((bands - parity + 1) / 2, workers, [&](int i, WORKER_SCRATCH&) {
+      for (const EDGE* edge : members[static_cast<size_t>(2 * i + parity)]) draw(*edge);
+    });
+  }
 }
 
 class OUTLINE_WRITER {
@@ -185,11 +267,26 @@ void GlowOutlines(const PIXEL_GRID& mask, uint32_t colour) {
 
 // ---- piece images -------------------------------------------------------------------------------
 
+// Image cells a fill wrote: every non-zero cell of a piece image lies inside. The bevel and the edge
+// softening only ever change cells in it or next to it, so they scan no further.
+struct BOX {
+  int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+
+  void Add(int x, int y) {
+    x0 = std::min(x0, x);
+    y0 = std::min(y0, y);
+    x1 = std::max(x1, x);
+    y1 = std::max(y1, y);
+  }
+  [[nodiscard]] bool Empty() const { return x1 < 0; }
+};
+
 // Lit from the top left: top and left inner edges lighter, bottom and right ones darker. Outline
 // pixels the fill copied with alpha 0 become opaque here, so neighbouring pieces overlap by that line.
-void BevelPiece(const PIXEL_GRID& piece) {
+void BevelPiece(const PIXEL_GRID& piece, const BOX& box) {
   const int w = piece.width;
   const int h = piece.height;
+  if (box.Empty()) return;
   const int c = static_cast<int>(w * 0.02);
   int p = c;
   int q = 6 * c;
@@ -201,9 +298,10 @@ void BevelPiece(const PIXEL_GRID& piece) {
     p = 5;
     q = 30;
   }
-  for (int x = 0; x < w - 1; ++x) {
+  // A column is outside above the box and has left its last filled cell one row below it.
+  for (int x = box.x0; x <= std::min(box.x1, w - 2); ++x) {
     bool inside = false;
-    for (int y = 0; y < h - 1; ++y) {
+    for (int y = box.y0; y <= std::min(box.y1 + 1, h - 2); ++y) {
       uint32_t& cell = piece.At(x, y);
       if (cell != 0) {
         if (Alpha(cell) == 0) cell |= kAlphaMask;
@@ -219,9 +317,9 @@ void BevelPiece(const PIXEL_GRID& piece) {
   }
   // Rows stay "inside" after their first filled pixel, so every empty pixel after it darkens the
   // p pixels to its left again; only opaque pixels take shading, so this deepens the right edge.
-  for (int y = 0; y < h; ++y) {
+  for (int y = box.y0; y <= std::min(box.y1, h - 1); ++y) {
     bool inside = false;
-    for (int x = 0; x < w - 1; ++x) {
+    for (int x = box.x0; x <= std::min(box.x1 + p, w - 2); ++x) {
       uint32_t& cell = piece.At(x, y);
       if (cell != 0) {
         if (!inside) {
@@ -259,10 +357,13 @@ uint32_t OpaqueNeighbourColour(const PIXEL_GRID& t, int y, int x) {
 }
 
 // Fades each step of a stair-stepped outline from 230 over up to ten pixels down to 30.
-void SoftenEdges(const PIXEL_GRID& t, std::vector<VECTOR2I>& remembered) {
+// Cells off the box and its one-cell ring never see a fully opaque neighbour: a ring cell has at most
+// one inside the box, so it never becomes fully opaque itself.
+void SoftenEdges(const PIXEL_GRID& t, const BOX& box, std::vector<VECTOR2I>& remembered) {
   remembered.clear();
-  for (int y = 0; y < t.height; ++y) {
-    for (int x = 0; x < t.width; ++x) {
+  if (box.Empty()) return;
+  for (int y = std::max(box.y0 - 1, 0); y <= std::min(box.y1 + 1, t.height - 1); ++y) {
+    for (int x = std::max(box.x0 - 1, 0); x <= std::min(box.x1 + 1, t.width - 1); ++x) {
       uint32_t& cell = t.At(x, y);
       if (Alpha(cell) != 0) continue;
       const int n = CountAlphaNeighbours(t, y, x, 255);
@@ -289,37 +390,6 @@ struct PIECE_PLAN {
   VECTOR2I centre;
 };
 
-// Scratch memory of one worker, reused from piece to piece.
-struct WORKER_SCRATCH {
-  std::vector<VECTOR2I> source, target, remembered;
-  std::vector<uint8_t> seen;
-};
-
-// Runs work(index, scratch) for every index on up to `threads` threads taking indexes in turn. The
-// first exception stops the hand-out and is rethrown here.
-template <typename WORK>
-void ForEachPiece(int count, int threads, WORK&& work) {
-  threads = std::clamp(threads, 1, std::max(count, 1));
-  std::atomic<int> next{0};
-  std::exception_ptr failure;
-  std::mutex failureLock;
-  const auto run = [&] {
-    WORKER_SCRATCH scratch;
-    try {
-      for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) work(i, scratch);
-    } catch (...) {
-      const std::lock_guard lock(failureLock);
-      if (!failure) failure = std::current_exception();
-      next.store(count);
-    }
-  };
-  std::vector<std::thread> pool;
-  pool.reserve(static_cast<size_t>(threads - 1));
-  for (int t = 1; t < threads; ++t) pool.emplace_back(run);
-  run();
-  for (std::thread& thread : pool) thread.join();
-  if (failure) std::rethrow_exception(failure);
-}
 
 // The region of one piece: the 4-connected pixels off the outlines around the seed that lie left of
 // and above the piece image's right and bottom side and that no earlier piece took. Its opaque pixels
@@ -341,6 +411,8 @@ class REGION_FILL {
     m_offsetX = piece.width - m_right;
     m_offsetY = piece.height - m_bottom;
   }
+
+  [[nodiscard]] const BOX& Box() const { return m_box; }
 
   // Image coordinates of a picture pixel (may lie outside the image).
   [[nodiscard]] int64_t ImageX(int x) const { return x + m_offsetX; }
@@ -394,6 +466,7 @@ class REGION_FILL {
     const int64_t ty = ImageY(n.y);
     if (tx >= 0 && ty >= 0 && tx < m_piece.width && ty < m_piece.height) {
       m_piece.At(static_cast<int>(tx), static_cast<int>(ty)) = value;
+      m_box.Add(static_cast<int>(tx), static_cast<int>(ty));
     }
   }
 
@@ -401,25 +474,30 @@ class REGION_FILL {
   const PIXEL_GRID& m_mask;
   PIXEL_GRID m_piece;
   VECTOR2I m_seed;
+  BOX m_box;
   int64_t m_right = 0, m_bottom = 0, m_offsetX = 0, m_offsetY = 0;
 };
 
 PIXEL_GRID PieceGrid(CUT_PIECE& piece) { return {piece.pixels.data(), piece.width, piece.height}; }
 
-void FinishPiece(CUT_PIECE& piece, WORKER_SCRATCH& scratch) {
+void FinishPiece(CUT_PIECE& piece, const BOX& box, WORKER_SCRATCH& scratch) {
   const PIXEL_GRID grid = PieceGrid(piece);
-  BevelPiece(grid);
-  SoftenEdges(grid, scratch.remembered);
+  BevelPiece(grid, box);
+  SoftenEdges(grid, box, scratch.remembered);
+}
+
+void ClearPiece(CUT_PIECE& piece) {
+  piece.pixels.assign(static_cast<size_t>(piece.width) * static_cast<size_t>(piece.height), 0u);
 }
 
 // The reference order: one region after the other, each out of what the earlier ones left. A region
 // running past the image's left or top side takes those pixels without showing them.
 void FillInOrder(const PIXEL_GRID& picture, const PIXEL_GRID& mask, const std::vector<PIECE_PLAN>& plans,
-                 std::vector<CUT_PIECE>& pieces) {
+                 std::vector<CUT_PIECE>& pieces, std::vector<BOX>& boxes) {
   std::vector<uint8_t> taken(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height), 0);
   WORKER_SCRATCH scratch;
   for (size_t i = 0; i < pieces.size(); ++i) {
-    std::fill(pieces[i].pixels.begin(), pieces[i].pixels.end(), 0u);
+    ClearPiece(pieces[i]);
     REGION_FILL fill(picture, mask, plans[i], PieceGrid(pieces[i]));
     fill.Run(scratch, nullptr, [&](int x, int y) {
       uint8_t& cell = taken[static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)];
@@ -427,14 +505,15 @@ void FillInOrder(const PIXEL_GRID& picture, const PIXEL_GRID& mask, const std::v
       cell = 1;
       return REGION_FILL::TAKE::TAKEN;
     });
+    boxes[i] = fill.Box();
   }
 }
 
 // One region filled on its own, out of the whole picture. It takes what the in-order fill would take
 // as long as no two regions meet and no region runs past its image's left or top side; either one
 // sets `leaked` and stops. Every taken pixel is claimed in `claims`, where regions that meet collide.
-void FillAlone(const PIXEL_GRID& picture, const PIXEL_GRID& mask, const PIECE_PLAN& plan, const PIXEL_GRID& piece,
-               std::atomic<uint8_t>* claims, std::atomic<bool>& leaked, WORKER_SCRATCH& scratch) {
+BOX FillAlone(const PIXEL_GRID& picture, const PIXEL_GRID& mask, const PIECE_PLAN& plan, const PIXEL_GRID& piece,
+              std::atomic<uint8_t>* claims, std::atomic<bool>& leaked, WORKER_SCRATCH& scratch) {
   REGION_FILL fill(picture, mask, plan, piece);
   scratch.seen.assign(static_cast<size_t>(piece.width) * static_cast<size_t>(piece.height), 0);
   fill.Run(scratch, &leaked, [&](int x, int y) {
@@ -454,11 +533,7 @@ void FillAlone(const PIXEL_GRID& picture, const PIXEL_GRID& mask, const PIECE_PL
     }
     return REGION_FILL::TAKE::TAKEN;
   });
-}
-
-int ThreadCount(int threads) {
-  if (threads > 0) return threads;
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return fill.Box();
 }
 
 }  // namespace
@@ -489,6 +564,11 @@ CUT_GRID ComputeGrid(int width, int height, int Min) {
 }
 
 CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow) {
+  return BuildOutlines(mask, Min, distortion, colour, glow, 0);
+}
+
+CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow,
+                           int threads) {
   CUT_OUTLINES outlines;
   const int m = ClampMin(mask.width, mask.height, Min);
   if (m == 0) return outlines;
@@ -500,23 +580,26 @@ CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, ui
   outlines.points.assign(static_cast<size_t>(grid.columns) * grid.rows * kOutlinePoints, VECTOR2I{});
   OUTLINE_WRITER writer(outlines, corners);
 
-  int e = 0;
-  const auto drawEdge = [&](VECTOR2I a, VECTOR2I b) {
-    const TAB tab = PlaceTab(a, b, !RANDOM_GEN::RandBit(e));
-    DrawEdgeWithTab(a.x, a.y, b.x, b.y, tab, mask, colour, SamplingFactor(tab, m));
-    ++e;
-    return tab;
+  // Edge numbers count vertical edges column by column, then horizontal ones row by row; the number
+  // picks the side the tab bulges to.
+  std::vector<EDGE> edges;
+  edges.reserve(static_cast<size_t>(grid.columns - 1) * grid.rows + static_cast<size_t>(grid.rows - 1) * grid.columns);
+  const auto addEdge = [&](VECTOR2I a, VECTOR2I b, int band) -> const TAB& {
+    const TAB tab = PlaceTab(a, b, !RANDOM_GEN::RandBit(static_cast<int>(edges.size())));
+    edges.push_back({a, b, tab, SamplingFactor(tab, m), band});
+    return edges.back().tab;
   };
   for (int c = 1; c < grid.columns; ++c) {
     for (int r = 1; r <= grid.rows; ++r) {
       const VECTOR2I a = corner(c, r - 1);
       const VECTOR2I b = corner(c, r);
-      writer.VerticalEdge(c, r, a, b, drawEdge(a, b));
+      writer.VerticalEdge(c, r, a, b, addEdge(a, b, r - 1));
     }
   }
   for (int r = 1; r < grid.rows; ++r) {
-    for (int c = 1; c <= grid.columns; ++c) writer.HorizontalEdge(c, r, drawEdge(corner(c - 1, r), corner(c, r)));
+    for (int c = 1; c <= grid.columns; ++c) writer.HorizontalEdge(c, r, addEdge(corner(c - 1, r), corner(c, r), r - 1));
   }
+  DrawEdges(edges, grid.rows, mask, colour, threads);
   if (glow && mask.cells != nullptr) GlowOutlines(mask, colour);
   return outlines;
 }
@@ -541,7 +624,6 @@ PIECE_IMAGES ExtractPieces(const PIXEL_GRID& picture, const PIXEL_GRID& mask, co
     piece.border = piece.row == 0 || piece.row == grid.rows - 1 || piece.column == 0 || piece.column == grid.columns - 1;
     piece.width = grid.cellW + margin + 1;
     piece.height = grid.cellH + margin + 1;
-    piece.pixels.assign(static_cast<size_t>(piece.width) * static_cast<size_t>(piece.height), 0u);
     // A point in the middle of the piece: halfway between its left and right necks, top and bottom ones.
     const VECTOR2I* points = &outlines.points[i * kOutlinePoints];
     const VECTOR2I centre = CellCentre(grid, piece.column, piece.row);
@@ -549,23 +631,26 @@ PIECE_IMAGES ExtractPieces(const PIXEL_GRID& picture, const PIXEL_GRID& mask, co
     plans[i].seed = {(points[23].x + points[7].x) / 2 + centre.x, (points[1].y + points[13].y) / 2 + centre.y};
   }
 
+  std::vector<BOX> boxes(count);
   const int workers = std::min(ThreadCount(threads), static_cast<int>(count));
   if (workers > 1) {
     // Closed regions never meet, so each can be filled on its own out of the untouched picture.
     std::unique_ptr<std::atomic<uint8_t>[]> claims(
         new std::atomic<uint8_t>[static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)]());
     std::atomic<bool> leaked{false};
-    ForEachPiece(static_cast<int>(count), workers, [&](int i, WORKER_SCRATCH& scratch) {
-      CUT_PIECE& piece = images.pieces[static_cast<size_t>(i)];
-      FillAlone(picture, mask, plans[static_cast<size_t>(i)], PieceGrid(piece), claims.get(), leaked, scratch);
-      if (!leaked.load(std::memory_order_relaxed)) FinishPiece(piece, scratch);
+    ForEachIndex(static_cast<int>(count), workers, [&](int i, WORKER_SCRATCH& scratch) {
+      const size_t k = static_cast<size_t>(i);
+      ClearPiece(images.pieces[k]);
+      boxes[k] = FillAlone(picture, mask, plans[k], PieceGrid(images.pieces[k]), claims.get(), leaked, scratch);
+      if (!leaked.load(std::memory_order_relaxed)) FinishPiece(images.pieces[k], boxes[k], scratch);
     });
     if (!leaked.load()) return images;
   }
   images.filledInOrder = workers > 1;
-  FillInOrder(picture, mask, plans, images.pieces);
-  ForEachPiece(static_cast<int>(count), workers,
-               [&](int i, WORKER_SCRATCH& scratch) { FinishPiece(images.pieces[static_cast<size_t>(i)], scratch); });
+  FillInOrder(picture, mask, plans, images.pieces, boxes);
+  ForEachIndex(static_cast<int>(count), workers, [&](int i, WORKER_SCRATCH& scratch) {
+    FinishPiece(images.pieces[static_cast<size_t>(i)], boxes[static_cast<size_t>(i)], scratch);
+  });
   return images;
 }
 
@@ -580,7 +665,7 @@ CUT_RESULT CutPicture(const PIXEL_GRID& picture, const CUT_PARAMS& params, RANDO
   const size_t size = static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
   std::vector<uint32_t> mask(size, 0xFFFFFFFFu);
   const PIXEL_GRID maskGrid{mask.data(), picture.width, picture.height};
-  result.outlines = BuildOutlines(maskGrid, params.Min, params.distortion, 0x00FFFFFFu, false);
+  result.outlines = BuildOutlines(maskGrid, params.Min, params.distortion, 0x00FFFFFFu, false, threads);
   const CUT_GRID& grid = result.outlines.grid;
 
   PIECE_IMAGES images = ExtractPieces(picture, maskGrid, result.outlines, params.distortion, threads);

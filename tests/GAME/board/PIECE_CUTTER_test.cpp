@@ -293,12 +293,9 @@ TEST(PieceCutter, EveryPixelInExactlyOnePiece) {
         const int label = regions.label[static_cast<size_t>(y) * c.width + x];
         if (label < 0 || (picture.Grid().At(x, y) >> 24) == 0) continue;
         const int k = owner[static_cast<size_t>(label)];
-        // Where two edges meet at a corner their curves can close a pocket of a few pixels.
-        if (k < 0 && regions.size[static_cast<size_t>(label)] >= kPocket) {
-          ++lost;
-          continue;
-        }
         if (k < 0) {
+          // Where two edges meet at a corner their curves can close a pocket of a few pixels.
+          if (regions.size[static_cast<size_t>(label)] >= kPocket) ++lost;
           continue;
         }
         const CUT_PIECE& piece = cut.pieces[static_cast<size_t>(k)];
@@ -326,6 +323,117 @@ TEST(PieceCutter, EveryPixelInExactlyOnePiece) {
     EXPECT_EQ(clipped, 0);
     EXPECT_EQ(missing, 0);
     EXPECT_EQ(doubled, 0);
+  }
+}
+
+// Border pieces are flagged and have straight outer sides; the border walk visits each of them once,
+// clockwise from the top-left corner, one grid step at a time.
+TEST(PieceCutter, BorderPiecesAndBorderWalk) {
+  struct CASE {
+    int width, height, Min;
+  };
+  const CASE cases[] = {{600, 600, 3}, {1200, 600, 3}, {1024, 768, 3}, {576, 1024, 4}, {64, 64, 2}};
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " Min " << c.Min);
+    const PICTURE picture(c.width, c.height);
+    RANDOM_GEN rng;
+    const CUT_RESULT cut = GAME::CutPicture(picture.Grid(), Params(c.Min, 1.0f), rng);
+    const CUT_GRID& g = cut.outlines.grid;
+    ASSERT_EQ(cut.pieces.size(), static_cast<size_t>(g.columns * g.rows));
+    std::set<int> border;
+    for (size_t i = 0; i < cut.pieces.size(); ++i) {
+      const CUT_PIECE& piece = cut.pieces[i];
+      ASSERT_EQ(piece.column + piece.row * g.columns, static_cast<int>(i));
+      const bool top = piece.row == 0, bottom = piece.row == g.rows - 1;
+      const bool left = piece.column == 0, right = piece.column == g.columns - 1;
+      EXPECT_EQ(piece.border, top || bottom || left || right) << i;
+      if (piece.border) border.insert(static_cast<int>(i));
+      const VECTOR2I* p = &cut.outlines.points[i * kOutlinePoints];
+      const auto straight = [&](int first, VECTOR2I middle) {
+        for (int k = first; k < first + 5; ++k) EXPECT_EQ(p[k], middle) << "piece " << i << " point " << k;
+      };
+      const auto onLine = [&](int a, int b, bool horizontal, int value) {
+        EXPECT_EQ(horizontal ? p[a].y : p[a].x, value) << "piece " << i << " point " << a;
+        EXPECT_EQ(horizontal ? p[b].y : p[b].x, value) << "piece " << i << " point " << b;
+      };
+      if (top) straight(1, {0, -(g.cellH / 2)}), onLine(0, 6, true, -(g.cellH / 2));
+      if (bottom) straight(13, {0, g.cellH / 2});
+      if (left) straight(19, {-(g.cellW / 2), 0}), onLine(0, 18, false, -(g.cellW / 2));
+      if (right) straight(7, {g.cellW / 2, 0}), onLine(6, 12, false, g.cellW / 2);
+    }
+    ASSERT_EQ(cut.borderList.size(), static_cast<size_t>(2 * (g.columns + g.rows - 2)));
+    EXPECT_EQ(std::set<int>(cut.borderList.begin(), cut.borderList.end()), border);
+    EXPECT_EQ(cut.borderList.front(), 0);
+    for (size_t i = 0; i < cut.borderList.size(); ++i) {
+      const int a = cut.borderList[i], b = cut.borderList[(i + 1) % cut.borderList.size()];
+      EXPECT_EQ(std::abs(a % g.columns - b % g.columns) + std::abs(a / g.columns - b / g.columns), 1) << i;
+    }
+    EXPECT_EQ(cut.borderStep, static_cast<float>(0.4 / (g.columns + g.rows - 2) * 2));
+  }
+}
+
+// Odd pictures and settings are clamped to a grid of at least 2 x 2 and cut without a fault; targets
+// stay inside the play area even where a cell is larger than it.
+TEST(PieceCutter, DegenerateInputsAreClamped) {
+  struct CASE {
+    int width, height, Min;
+    int columns, rows;
+  };
+  const CASE cases[] = {
+      {8, 8, 3, 2, 2},        {1, 1, 3, 2, 2},         {3, 200, 3, 2, 133},    {1024, 768, 0, 3, 2},
+      {1024, 768, 1, 3, 2},   {1024, 768, 1 << 30, 64, 48}, {2048, 2048, 2, 2, 2},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " Min " << c.Min);
+    const PICTURE picture(c.width, c.height);
+    RANDOM_GEN rng;
+    const CUT_RESULT cut = GAME::CutPicture(picture.Grid(), Params(c.Min, 1.0f), rng);
+    const CUT_GRID& g = cut.outlines.grid;
+    EXPECT_EQ(g.columns, c.columns);
+    EXPECT_EQ(g.rows, c.rows);
+    ASSERT_EQ(cut.pieces.size(), static_cast<size_t>(g.columns * g.rows));
+    EXPECT_EQ(cut.borderList.size(), static_cast<size_t>(2 * (g.columns + g.rows - 2)));
+    EXPECT_EQ(cut.mask.size(), static_cast<size_t>(c.width * c.height));
+    const CUT_PARAMS area = Params(c.Min, 1.0f);
+    for (const CUT_PIECE& piece : cut.pieces) {
+      ASSERT_EQ(piece.pixels.size(), static_cast<size_t>(piece.width * piece.height));
+      EXPECT_GE(piece.target.x, area.left);
+      EXPECT_GE(piece.target.y, area.top);
+      EXPECT_LE(piece.target.x, std::max(area.right, area.left + g.cellW / 2));
+      EXPECT_LE(piece.target.y, std::max(area.bottom, area.top + g.cellH / 2));
+      EXPECT_TRUE(piece.speed >= 0.5f && piece.speed <= 0.8f);
+    }
+  }
+  RANDOM_GEN rng;
+  EXPECT_TRUE(GAME::CutPicture(PIXEL_GRID{}, Params(3, 0.0f), rng).pieces.empty());
+  std::vector<uint32_t> none;
+  EXPECT_TRUE(GAME::BuildOutlines(PIXEL_GRID{none.data(), 0, 0}, 3, 0.0f, 0, true).points.empty());
+}
+
+// An outline with gaps lets a region run into its neighbours. The pieces then depend on the order the
+// regions are filled in, and a parallel cut must give what one fill after another gives.
+TEST(PieceCutter, LeakingOutlinesGiveTheInOrderPieces) {
+  const PICTURE picture(600, 400);
+  for (const bool gaps : {false, true}) {
+    std::vector<uint32_t> cells(600 * 400, 0xFFFFFFFFu);
+    const PIXEL_GRID mask{cells.data(), 600, 400};
+    const CUT_OUTLINES outlines = GAME::BuildOutlines(mask, 4, 0.5f, 0x00FFFFFFu, false);
+    if (gaps) {
+      // A cut across every vertical edge and one across every horizontal edge, both away from the
+      // picture's top left so regions run left and up beyond their images too.
+      for (int y = 0; y < 400; ++y) {
+        for (int x = 0; x < 600; ++x) {
+          if ((y >= 200 && y < 204) || (x >= 300 && x < 304)) cells[static_cast<size_t>(y) * 600 + x] = 0xFFFFFFFFu;
+        }
+      }
+    }
+    const GAME::PIECE_IMAGES inOrder = GAME::ExtractPieces(picture.Grid(), mask, outlines, 0.5f, 1);
+    const GAME::PIECE_IMAGES parallel = GAME::ExtractPieces(picture.Grid(), mask, outlines, 0.5f, 6);
+    EXPECT_EQ(parallel.filledInOrder, gaps);
+    ASSERT_EQ(inOrder.pieces.size(), parallel.pieces.size());
+    for (size_t i = 0; i < inOrder.pieces.size(); ++i) {
+      EXPECT_TRUE(inOrder.pieces[i].pixels == parallel.pieces[i].pixels) << "piece " << i << " gaps " << gaps;
+    }
   }
 }
 
