@@ -61,9 +61,27 @@ inline constexpr int kOutlinePoints = 24;
 // Outlines of the grid, and the inner edges drawn into the picture-sized mask in the colour (glow as
 // the preview wants it). Stateless draws only (Rand15/RandBit): no generator.
 CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow);
+// The same drawn on a given number of threads (0: one per hardware thread); the mask does not depend on it.
+CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow,
+                           int threads);
 
 // Re-seeds rng with 0 first, exactly as the engine's generator is re-seeded before a cut. The picture is
 // read only. Draw order per piece: turns (rotation only), target x, target y, fly-in angle, speed.
+// A picture without pixels gives an empty result (no pieces).
 [[nodiscard]] CUT_RESULT CutPicture(const PIXEL_GRID& picture, const CUT_PARAMS& params, RANDOM_GEN& rng);
+// The same on a given number of threads (0: one per hardware thread). The result does not depend on it.
+[[nodiscard]] CUT_RESULT CutPicture(const PIXEL_GRID& picture, const CUT_PARAMS& params, RANDOM_GEN& rng,
+                                    int threads);
+
+// The pixel stage of the cut: each cell's region flood-filled out of the picture (bounded by the mask's
+// transparent outline pixels), bevelled and softened. Regions are taken in grid order, each out of what
+// the earlier ones left; pieces are filled in parallel when the regions are closed and fall back to
+// one fill after another when an outline leaks, so the images never depend on the thread count.
+struct PIECE_IMAGES {
+  std::vector<CUT_PIECE> pieces;  // grid order; column, row, border, size and pixels set
+  bool filledInOrder = false;     // some region leaked into another, so the fills ran one by one
+};
+[[nodiscard]] PIECE_IMAGES ExtractPieces(const PIXEL_GRID& picture, const PIXEL_GRID& mask,
+                                         const CUT_OUTLINES& outlines, float distortion, int threads);
 
 }  // namespace GAME
