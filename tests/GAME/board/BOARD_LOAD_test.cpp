@@ -72,3 +72,65 @@ TEST(BOARD_LOAD, HintedPiecesSparkleAtTheSparkleInterval) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace boardtest;
+
+// A real cut of a 240 x 180 picture, assembled by the mouse piece by piece in grid order: every
+// drop lands one cell from the pieces before it, so most drops join two neighbours at once.
+TEST(BOARD_LOAD, RealCutAssembledByTheMouseCompletesThePicture) {
+  std::vector<uint32_t> pixels(240 * 180, 0xFF808080u);
+  const PIXEL_GRID picture{pixels.data(), 240, 180};
+  CUT_PARAMS params;
+  params.Min = 3;
+  params.distortion = 0.3f;
+  RANDOM_GEN rng;
+  const CUT_RESULT cut = CutPicture(picture, params, rng);
+  const CUT_GRID grid = cut.outlines.grid;
+  ASSERT_EQ(grid.columns, 4);
+  ASSERT_EQ(grid.rows, 3);
+
+  FAKE_UI ui;
+  BOARD_METRICS metrics = TestMetrics(1, 1, 1);
+  metrics.pictureW = 240;
+  metrics.pictureH = 180;
+  BOARD_LOGIC board(metrics, rng);
+  board.LoadCut(cut, 3, false);
+  const int count = grid.columns * grid.rows;
+  // Spread out on the right, clear of the picture's place.
+  for (int id = 0; id < count; ++id) {
+    PUZZLE_PIECE& p = board.MutablePieces()[static_cast<size_t>(id)];
+    p.PlaceAt(660 + (id % grid.columns) * (grid.cellW + 12), 80 + (id / grid.columns) * (grid.cellH + 12));
+  }
+  const auto frame = [&](int x, int y, int left) {
+    board.Advance(0.016f);
+    BOARD_INPUT in;
+    in.mouseX = static_cast<float>(x);
+    in.mouseY = static_cast<float>(y);
+    in.left = left;
+    return board.HandlePlay(in, ui, 0.016f);
+  };
+  const int left = 512 - 120 + grid.cellW / 2;
+  const int top = 384 - 90 + grid.cellH / 2;
+  for (int id = 0; id < count; ++id) {
+    const PUZZLE_PIECE& p = board.Pieces()[static_cast<size_t>(id)];
+    const int x = p.GetX(), y = p.GetY();
+    frame(x, y, 0);
+    frame(x, y, 1);
+    ASSERT_EQ(board.HeldId(), id);
+    const int tx = left + (id % grid.columns) * grid.cellW + 3;
+    const int ty = top + (id / grid.columns) * grid.cellH - 2;
+    frame(tx, ty, 2);
+    frame(tx, ty, -1);
+    for (int i = 0; i < 40; ++i) frame(900, 700, 0);  // let the group settle
+  }
+  EXPECT_EQ(board.Counters().regF, 1);
+  EXPECT_EQ(board.Counters().regBr, 1);
+  EXPECT_EQ(board.Counters().regCg, count - 1);
+  EXPECT_NE(board.Progress().finishIndex, -1);
+  const int group = board.Pieces()[0].group;
+  for (const PUZZLE_PIECE& p : board.Pieces()) EXPECT_EQ(p.group, group);
+}
+
+}  // namespace
