@@ -73,6 +73,20 @@ TEST(BOARD_SCORE, BorderCompletesOnceThenFrameJoinsCount) {
   EXPECT_EQ(t.board.Counters().regF, 1);
 }
 
+// Counters restored from a save may claim a finished border while grid 0 is still single: single
+// pieces are not a frame group, so they neither count into the frame nor lock.
+TEST(BOARD_SCORE, SinglePiecesAreNeverTheFrameGroup) {
+  TEST_BOARD t;
+  t.board.MutableCounters().regBr = 1;
+  t.board.MutableCounters().regFinishP = 5;
+  EXPECT_EQ(t.board.FrameGroup(), 0);
+  EXPECT_FALSE(t.board.IsLockedGroup(0));
+  t.board.JoinPieces(4, 5);
+  EXPECT_EQ(t.board.Counters().regFinishP, 5);
+  t.Frame(150, 150, 1);
+  EXPECT_EQ(t.board.HeldId(), 0);
+}
+
 TEST(BOARD_SCORE, OneJoinCompletingBorderAndPictureSkipsTheWalk) {
   TEST_BOARD t(2, 2);
   t.board.JoinPieces(0, 1);
