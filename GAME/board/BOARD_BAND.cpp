@@ -133,7 +133,7 @@ void BOARD_LOGIC::TakeGroupOutOfPocket(int group) {
   }
 }
 
-// ---- the pocket ----
+// The pocket's slide and its mouse-over test.
 
 void POCKET_STATE::Layout(const BOARD_METRICS& metrics) {
   openW = static_cast<int>(0.6 * metrics.width);

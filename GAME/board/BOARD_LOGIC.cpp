@@ -70,7 +70,7 @@ void BOARD_LOGIC::ReindexZ() {
   for (size_t i = 0; i < m_z.size(); ++i) m_zPos[m_z[i]] = static_cast<int>(i);
 }
 
-// ---- drawing order ----
+// Drawing order.
 
 void BOARD_LOGIC::RaisePiece(int id) {
   const auto it = m_z.begin() + m_zPos[id];
@@ -152,7 +152,7 @@ void BOARD_LOGIC::RegroupAfterLoad() {
   }
 }
 
-// ---- the frame ----
+// One update of play.
 
 void BOARD_LOGIC::Advance(float dt) {
   m_counters.regTa += dt;

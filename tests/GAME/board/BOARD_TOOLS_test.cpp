@@ -105,7 +105,7 @@ TEST(BOARD_TOOLS, TogglesFlipAndPlayOnOff) {
   EXPECT_EQ(t.Sounds(), (std::vector<BOARD_SOUND>{BOARD_SOUND::tools_on, BOARD_SOUND::tools_off, BOARD_SOUND::tools_on}));
 }
 
-// ---- drawing order ----
+// Drawing order.
 
 // Lowering the group of every grouped grid piece in grid order, as a save is put back.
 std::vector<int> LowerPerMember(TEST_BOARD& t) {
