@@ -1,5 +1,6 @@
 // The rubber band, the selection it makes, parking pieces in the pocket, and the pocket's slide.
 #include <algorithm>
+#include <unordered_map>
 
 #include "GAME/board/BOARD_LOGIC.h"
 #include "ST/RANDOM_GEN.h"
@@ -21,9 +22,7 @@ void BOARD_LOGIC::UpdateBandSelection() {
   const float top = static_cast<float>(std::min(m_band.anchor.y, m_band.corner.y));
   const float bottom = static_cast<float>(std::max(m_band.anchor.y, m_band.corner.y));
   // Where each group's run begins, so selecting a run does not walk the z-order from the front.
-  int maxGroup = 0;
-  for (const PUZZLE_PIECE& p : m_pieces) maxGroup = std::max(maxGroup, p.group);
-  std::vector<int> firstOfGroup(static_cast<size_t>(maxGroup) + 1, -1);
+  std::unordered_map<int, int> firstOfGroup;
   for (int z = static_cast<int>(m_z.size()) - 1; z >= 0; --z) firstOfGroup[m_pieces[m_z[z]].group] = z;
 
   int i = 0;
@@ -49,9 +48,9 @@ void BOARD_LOGIC::UpdateBandSelection() {
   }
 }
 
-int BOARD_LOGIC::SelectGroupRun(int z, const std::vector<int>& firstOfGroup) {
+int BOARD_LOGIC::SelectGroupRun(int z, const std::unordered_map<int, int>& firstOfGroup) {
   const int group = m_pieces[m_z[z]].group;
-  int pos = firstOfGroup[group];
+  int pos = firstOfGroup.at(group);
   const int size = static_cast<int>(m_z.size());
   while (pos < size && m_pieces[m_z[pos]].group == group) {
     m_pieces[m_z[pos]].selected = true;
@@ -64,9 +63,7 @@ int BOARD_LOGIC::SelectGroupRun(int z) {
   const int group = m_pieces[m_z[z]].group;
   int first = 0;
   while (m_pieces[m_z[first]].group != group) ++first;
-  std::vector<int> firstOfGroup(static_cast<size_t>(group) + 1, -1);
-  firstOfGroup[group] = first;
-  return SelectGroupRun(z, firstOfGroup);
+  return SelectGroupRun(z, {{group, first}});
 }
 
 // The selection stays only when it holds two units: two single pieces, or pieces of two groups.
@@ -136,7 +133,7 @@ void BOARD_LOGIC::TakeGroupOutOfPocket(int group) {
   }
 }
 
-// ---- the pocket ----
+// The pocket's slide and its mouse-over test.
 
 void POCKET_STATE::Layout(const BOARD_METRICS& metrics) {
   openW = static_cast<int>(0.6 * metrics.width);

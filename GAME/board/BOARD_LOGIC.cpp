@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_set>
 
 #include "ST/RANDOM_GEN.h"
 
@@ -69,7 +70,7 @@ void BOARD_LOGIC::ReindexZ() {
   for (size_t i = 0; i < m_z.size(); ++i) m_zPos[m_z[i]] = static_cast<int>(i);
 }
 
-// ---- drawing order ----
+// Drawing order.
 
 void BOARD_LOGIC::RaisePiece(int id) {
   const auto it = m_z.begin() + m_zPos[id];
@@ -138,11 +139,10 @@ int BOARD_LOGIC::LowerPiece(int id) {
 // at the very back; lowering each distinct group once in that order gives the same z-order.
 void BOARD_LOGIC::RegroupAfterLoad() {
   std::vector<std::pair<int, int>> lastSeen;  // (last grid index, group)
-  std::vector<int> seen;
+  std::unordered_set<int> seen;
   for (int i = static_cast<int>(m_pieces.size()) - 1; i >= 0; --i) {
     const int g = m_pieces[i].group;
-    if (g == 0 || std::find(seen.begin(), seen.end(), g) != seen.end()) continue;
-    seen.push_back(g);
+    if (g == 0 || !seen.insert(g).second) continue;
     lastSeen.emplace_back(i, g);
   }
   std::sort(lastSeen.begin(), lastSeen.end());
@@ -152,7 +152,7 @@ void BOARD_LOGIC::RegroupAfterLoad() {
   }
 }
 
-// ---- the frame ----
+// One update of play.
 
 void BOARD_LOGIC::Advance(float dt) {
   m_counters.regTa += dt;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "GAME/board/BOARD_EVENTS.h"
@@ -149,7 +150,7 @@ class BOARD_LOGIC {
   [[nodiscard]] const std::vector<PUZZLE_PIECE>& Pieces() const { return m_pieces; }
   [[nodiscard]] const std::vector<int>& ZOrder() const { return m_z; }
   [[nodiscard]] const std::vector<int>& BorderList() const { return m_borderList; }
-  [[nodiscard]] std::vector<BOARD_EVENT> TakeEvents();
+  std::vector<BOARD_EVENT> TakeEvents();
   [[nodiscard]] int Columns() const { return m_columns; }
   [[nodiscard]] int Rows() const { return m_rows; }
   [[nodiscard]] int Min() const { return m_Min; }
@@ -251,7 +252,7 @@ class BOARD_LOGIC {
   [[nodiscard]] VECTOR2I BoardPlace(int id) const;
   void RealignPair(int m, int r);
   void MoveGridPiece(int id, int dx, int dy);
-  int SelectGroupRun(int z, const std::vector<int>& firstOfGroup);
+  int SelectGroupRun(int z, const std::unordered_map<int, int>& firstOfGroup);
   [[nodiscard]] std::vector<int> NeighboursByDepth(int id) const;
 
   BOARD_METRICS m_metrics;

@@ -275,7 +275,7 @@ int BOARD_LOGIC::HandleRelease(const BOARD_INPUT&) {
   return 0;
 }
 
-// ---- moving and turning ----
+// Moving and turning.
 
 void BOARD_LOGIC::MoveHeld(int id, float dx, float dy) {
   PUZZLE_PIECE& p = m_pieces[id];

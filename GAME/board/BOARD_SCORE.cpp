@@ -53,7 +53,7 @@ int BOARD_LOGIC::ScoreJoin(int a, int b) {
       Emit(e);
       c.regFinishP = c.newGroupSize;
     }
-    if (c.regF > 1 && m_progress.borderWalkIndex == -1) m_progress.borderWalkIndex = 0;
+    if (c.regF > 1 && m_progress.borderWalkIndex == -1) m_progress.borderWalkIndex = m_borderList.empty() ? -2 : 0;
   }
   ++c.regCg;
   if (c.regT > 0.0f) {
@@ -84,6 +84,11 @@ int BOARD_LOGIC::ScoreJoin(int a, int b) {
 void BOARD_LOGIC::TickBorderWalk(float dt) {
   BOARD_PROGRESS& p = m_progress;
   if (p.borderWalkIndex < 0) return;
+  // The view reads the border list at the index: an index past the list ends the walk.
+  if (p.borderWalkIndex >= static_cast<int>(m_borderList.size())) {
+    p.borderWalkIndex = -2;
+    return;
+  }
   p.borderWalkTimer += dt;
   if (p.borderWalkTimer > p.borderWalkStep) {
     p.borderWalkTimer = 0.0f;

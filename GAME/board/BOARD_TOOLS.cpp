@@ -38,16 +38,17 @@ bool BOARD_LOGIC::ShowHint() {
       RaiseGroup(p.group, true);
     }
   };
+  // Every attempt is measured against the hint shown last, also after attempts that found no partner.
+  const BOARD_HINT previous = m_hint;
   const int attempts = 2 * m_columns * m_rows;
   for (int attempt = 0; attempt < attempts; ++attempt) {
     const int s = m_z[m_rng.Int(0, static_cast<int>(m_z.size()) - 1)];
     const PUZZLE_PIECE& S = m_pieces[s];
     if (m_tools.borderFilter && !S.border) continue;
     if (InClosedPocket(S)) continue;
-    const bool sameLine = S.row == m_hint.cells[0].y || S.row == m_hint.cells[1].y ||
-                          S.column == m_hint.cells[0].x || S.column == m_hint.cells[1].x;
+    const bool sameLine = S.row == previous.cells[0].y || S.row == previous.cells[1].y ||
+                          S.column == previous.cells[0].x || S.column == previous.cells[1].x;
     if (sameLine) continue;
-    m_hint.cells[0] = {S.column, S.row};
     bring(s);
     ClearHint();
     m_pieces[s].hint = true;
@@ -61,6 +62,7 @@ bool BOARD_LOGIC::ShowHint() {
       if (InClosedPocket(P)) continue;
       m_pieces[n].hint = true;
       bring(n);
+      m_hint.cells[0] = {m_pieces[s].column, m_pieces[s].row};
       m_hint.cells[1] = {P.column, P.row};
       m_hint.shown = true;
       ++m_counters.regH;

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -22,9 +24,11 @@ constexpr uint32_t kColourMask = 0x00FFFFFFu;
 constexpr uint32_t kGlowColour = 0x77FFFFFFu;
 
 // Cells smaller than this lose their tabs to integer truncation, and more pieces than a
-// kMaxMin-on-the-short-side grid only cost memory.
+// kMaxMin-on-the-short-side grid only cost memory. Cells larger than kMaxCellSide would need edges
+// sampled finer than the finest step the edge drawing takes.
 constexpr int kMinCellSide = 16;
 constexpr int kMaxMin = 64;
+constexpr int kMaxCellSide = 1024;
 
 // Tab template: (along, across) in percent of the edge. Points 1 and 5 are the neck on the edge's
 // line, 2 to 4 the knob, 0 and 6 the shoulders dipping the other way.
@@ -85,6 +89,104 @@ std::vector<VECTOR2I> JitterCorners(const CUT_GRID& grid, int width, int height,
     }
   }
   return corners;
+}
+
+// Scratch memory of one worker, reused from piece to piece.
+struct WORKER_SCRATCH {
+  std::vector<VECTOR2I> source, target, remembered;
+  std::vector<uint8_t> seen;
+};
+
+// Runs work(index, scratch) for every index in [0, count) on up to `threads` threads taking indexes in turn. The
+// first exception stops the hand-out and is rethrown here.
+template <typename WORK>
+void ForEachIndex(int count, int threads, WORK&& work) {
+  threads = std::clamp(threads, 1, std::max(count, 1));
+  std::atomic<int> next{0};
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  const auto run = [&] {
+    WORKER_SCRATCH scratch;
+    try {
+      for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) work(i, scratch);
+    } catch (...) {
+      const std::lock_guard lock(failureLock);
+      if (!failure) failure = std::current_exception();
+      next.store(count);
+    }
+  };
+  std::vector<std::thread> pool;
+  pool.reserve(static_cast<size_t>(threads - 1));
+  for (int t = 1; t < threads; ++t) pool.emplace_back(run);
+  run();
+  for (std::thread& thread : pool) thread.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+// The middle spans of an edge are point samples, t stepping by 0.002 x factor; the factor is the pieces
+// on the short side, so smaller pieces get fewer samples. On a large picture that step leaves gaps a
+// fill runs through, so it is lowered for an edge whose steepest span would move a sample by a whole
+// pixel: a quadratic span moves at most 2 x its longer control leg per unit of t.
+int SamplingFactor(const TAB& tab, int Min) {
+  int leg = 1;
+  for (size_t i = 0; i + 2 < tab.size(); ++i) {
+    const VECTOR2I p = tab[i + 1];
+    const VECTOR2I m0{(tab[i].x + p.x) / 2, (tab[i].y + p.y) / 2};
+    const VECTOR2I m2{(p.x + tab[i + 2].x) / 2, (p.y + tab[i + 2].y) / 2};
+    // One more for the integer halving of the midpoints.
+    leg = std::max({leg, std::abs(p.x - m0.x) + 1, std::abs(p.y - m0.y) + 1, std::abs(m2.x - p.x) + 1,
+                    std::abs(m2.y - p.y) + 1});
+  }
+  // 0.004 x factor x leg < 1.
+  return std::min(Min, std::max(1, 249 / leg));
+}
+
+struct EDGE {
+  VECTOR2I a, b;
+  TAB tab;
+  int samplingFactor = 1;
+  int band = 0;  // the grid row the edge belongs to: its vertical edges and its bottom line
+};
+
+int ThreadCount(int threads) {
+  if (threads > 0) return threads;
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// Every edge writes the same value, and its sampled spans only skip cells that are zero, so the mask
+// comes out the same in whatever order the edges are drawn. Bands of edges whose rows cannot meet
+// are drawn at the same time: first the even bands, then the odd ones, when every band's rows lie
+// clear of the next band but one; otherwise one edge after the other.
+void DrawEdges(const std::vector<EDGE>& edges, int bands, const PIXEL_GRID& mask, uint32_t colour, int threads) {
+  const auto draw = [&](const EDGE& edge) {
+    DrawEdgeWithTab(edge.a.x, edge.a.y, edge.b.x, edge.b.y, edge.tab, mask, colour, edge.samplingFactor);
+  };
+  const int workers = std::min(ThreadCount(threads), (bands + 1) / 2);
+  if (mask.cells == nullptr) return;
+  if (workers <= 1) {
+    for (const EDGE& edge : edges) draw(edge);
+    return;
+  }
+  // Curve points stay inside their control points' box; one more row either side for truncation.
+  std::vector<VECTOR2I> rows(static_cast<size_t>(bands), VECTOR2I{INT32_MAX, INT32_MIN});
+  std::vector<std::vector<const EDGE*>> members(static_cast<size_t>(bands));
+  for (const EDGE& edge : edges) {
+    VECTOR2I& span = rows[static_cast<size_t>(edge.band)];
+    for (const VECTOR2I p : edge.tab) span = {std::min(span.x, p.y - 2), std::max(span.y, p.y + 2)};
+    span = {std::min({span.x, edge.a.y - 2, edge.b.y - 2}), std::max({span.y, edge.a.y + 2, edge.b.y + 2})};
+    members[static_cast<size_t>(edge.band)].push_back(&edge);
+  }
+  for (int band = 0; band + 2 < bands; ++band) {
+    if (rows[static_cast<size_t>(band)].y >= rows[static_cast<size_t>(band) + 2].x) {
+      for (const EDGE& edge : edges) draw(edge);
+      return;
+    }
+  }
+  for (const int parity : {0, 1}) {
+    ForEachIndex((bands - parity + 1) / 2, workers, [&](int i, WORKER_SCRATCH&) {
+      for (const EDGE* edge : members[static_cast<size_t>(2 * i + parity)]) draw(*edge);
+    });
+  }
 }
 
 class OUTLINE_WRITER {
@@ -165,11 +267,26 @@ void GlowOutlines(const PIXEL_GRID& mask, uint32_t colour) {
 
 // ---- piece images -------------------------------------------------------------------------------
 
+// Image cells a fill wrote: every non-zero cell of a piece image lies inside. The bevel and the edge
+// softening only ever change cells in it or next to it, so they scan no further.
+struct BOX {
+  int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1;
+
+  void Add(int x, int y) {
+    x0 = std::min(x0, x);
+    y0 = std::min(y0, y);
+    x1 = std::max(x1, x);
+    y1 = std::max(y1, y);
+  }
+  [[nodiscard]] bool Empty() const { return x1 < 0; }
+};
+
 // Lit from the top left: top and left inner edges lighter, bottom and right ones darker. Outline
 // pixels the fill copied with alpha 0 become opaque here, so neighbouring pieces overlap by that line.
-void BevelPiece(const PIXEL_GRID& piece) {
+void BevelPiece(const PIXEL_GRID& piece, const BOX& box) {
   const int w = piece.width;
   const int h = piece.height;
+  if (box.Empty()) return;
   const int c = static_cast<int>(w * 0.02);
   int p = c;
   int q = 6 * c;
@@ -181,9 +298,10 @@ void BevelPiece(const PIXEL_GRID& piece) {
     p = 5;
     q = 30;
   }
-  for (int x = 0; x < w - 1; ++x) {
+  // A column is outside above the box and has left its last filled cell one row below it.
+  for (int x = box.x0; x <= std::min(box.x1, w - 2); ++x) {
     bool inside = false;
-    for (int y = 0; y < h - 1; ++y) {
+    for (int y = box.y0; y <= std::min(box.y1 + 1, h - 2); ++y) {
       uint32_t& cell = piece.At(x, y);
       if (cell != 0) {
         if (Alpha(cell) == 0) cell |= kAlphaMask;
@@ -199,9 +317,9 @@ void BevelPiece(const PIXEL_GRID& piece) {
   }
   // Rows stay "inside" after their first filled pixel, so every empty pixel after it darkens the
   // p pixels to its left again; only opaque pixels take shading, so this deepens the right edge.
-  for (int y = 0; y < h; ++y) {
+  for (int y = box.y0; y <= std::min(box.y1, h - 1); ++y) {
     bool inside = false;
-    for (int x = 0; x < w - 1; ++x) {
+    for (int x = box.x0; x <= std::min(box.x1 + p, w - 2); ++x) {
       uint32_t& cell = piece.At(x, y);
       if (cell != 0) {
         if (!inside) {
@@ -239,10 +357,13 @@ uint32_t OpaqueNeighbourColour(const PIXEL_GRID& t, int y, int x) {
 }
 
 // Fades each step of a stair-stepped outline from 230 over up to ten pixels down to 30.
-void SoftenEdges(const PIXEL_GRID& t, std::vector<VECTOR2I>& remembered) {
+// Cells off the box and its one-cell ring never see a fully opaque neighbour: a ring cell has at most
+// one inside the box, so it never becomes fully opaque itself.
+void SoftenEdges(const PIXEL_GRID& t, const BOX& box, std::vector<VECTOR2I>& remembered) {
   remembered.clear();
-  for (int y = 0; y < t.height; ++y) {
-    for (int x = 0; x < t.width; ++x) {
+  if (box.Empty()) return;
+  for (int y = std::max(box.y0 - 1, 0); y <= std::min(box.y1 + 1, t.height - 1); ++y) {
+    for (int x = std::max(box.x0 - 1, 0); x <= std::min(box.x1 + 1, t.width - 1); ++x) {
       uint32_t& cell = t.At(x, y);
       if (Alpha(cell) != 0) continue;
       const int n = CountAlphaNeighbours(t, y, x, 255);
@@ -269,144 +390,160 @@ struct PIECE_PLAN {
   VECTOR2I centre;
 };
 
-// Scratch memory of one worker, reused from piece to piece.
-struct WORKER_SCRATCH {
-  std::vector<VECTOR2I> source, target, remembered;
-};
 
-// Runs work(index, scratch) for every index on up to `threads` threads taking indexes in turn. The
-// first exception stops the hand-out and is rethrown here.
-template <typename WORK>
-void ForEachPiece(int count, int threads, WORK&& work) {
-  threads = std::clamp(threads, 1, std::max(count, 1));
-  std::atomic<int> next{0};
-  std::exception_ptr failure;
-  std::mutex failureLock;
-  const auto run = [&] {
-    WORKER_SCRATCH scratch;
-    try {
-      for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1)) work(i, scratch);
-    } catch (...) {
-      const std::lock_guard lock(failureLock);
-      if (!failure) failure = std::current_exception();
-      next.store(count);
-    }
-  };
-  std::vector<std::thread> pool;
-  pool.reserve(static_cast<size_t>(threads - 1));
-  for (int t = 1; t < threads; ++t) pool.emplace_back(run);
-  run();
-  for (std::thread& thread : pool) thread.join();
-  if (failure) std::rethrow_exception(failure);
-}
-
-// One piece's region filled out of the untouched picture, bounded to the piece image: the pixels it
-// takes are the ones the in-order fill would take as long as no two regions meet and no region runs
-// past the image's left or top side (the in-order fill would take those pixels and drop them). Both
-// are reported through `leaked` and stop the fill; every taken pixel is claimed in `claims` to see
-// regions meet.
-class WINDOW_FILL {
+// The region of one piece: the 4-connected pixels off the outlines around the seed that lie left of
+// and above the piece image's right and bottom side and that no earlier piece took. Its opaque pixels
+// are copied opaque; its transparent ones are crossed but stay transparent, so a transparent patch
+// neither empties a piece nor cuts part of it off. Outline pixels next to the seed or to a copied
+// pixel take the picture's colour with alpha 0, so filtering along the edge blends towards it. The
+// picture's outermost rows and columns count as outline, so no fill leaves the picture.
+//
+// Which pixels count as taken is the caller's: in order (one shared record of the picture) or alone
+// (the piece's own record, see FillAlone).
+class REGION_FILL {
  public:
-  WINDOW_FILL(const PIXEL_GRID& picture, const PIXEL_GRID& mask, std::atomic<uint8_t>* claims,
-              std::atomic<bool>& leaked)
-      : m_picture(picture), m_mask(mask), m_claims(claims), m_leaked(leaked) {}
+  enum class TAKE { TAKEN, SEEN, STOP };
 
-  void Fill(const PIECE_PLAN& plan, const PIXEL_GRID& piece, WORKER_SCRATCH& scratch) {
-    m_piece = piece;
+  REGION_FILL(const PIXEL_GRID& picture, const PIXEL_GRID& mask, const PIECE_PLAN& plan, const PIXEL_GRID& piece)
+      : m_picture(picture), m_mask(mask), m_piece(piece), m_seed(plan.seed) {
     m_right = int64_t{plan.centre.x} + piece.width / 2;
     m_bottom = int64_t{plan.centre.y} + piece.height / 2;
     m_offsetX = piece.width - m_right;
     m_offsetY = piece.height - m_bottom;
+  }
+
+  [[nodiscard]] const BOX& Box() const { return m_box; }
+
+  // Image coordinates of a picture pixel (may lie outside the image).
+  [[nodiscard]] int64_t ImageX(int x) const { return x + m_offsetX; }
+  [[nodiscard]] int64_t ImageY(int y) const { return y + m_offsetY; }
+
+  // take(x, y) records the pixel as taken (TAKEN), reports it taken already (SEEN) or stops the fill.
+  template <typename TAKE_FN>
+  void Run(WORKER_SCRATCH& scratch, const std::atomic<bool>* stop, TAKE_FN take) {
     std::vector<VECTOR2I>& source = scratch.source;
     std::vector<VECTOR2I>& target = scratch.target;
-    source.assign(1, plan.seed);
-    m_target = &target;
-    while (!source.empty() && !m_leaked.load(std::memory_order_relaxed)) {
+    source.assign(1, m_seed);
+    bool seed = true;
+    while (!source.empty()) {
+      if (stop != nullptr && stop->load(std::memory_order_relaxed)) return;
       target.clear();
       for (const VECTOR2I p : source) {
-        Visit(int64_t{p.x} + 1, p.y);
-        Visit(int64_t{p.x} - 1, p.y);
-        Visit(p.x, int64_t{p.y} + 1);
-        Visit(p.x, int64_t{p.y} - 1);
+        const bool paints = seed || Alpha(m_picture.At(p.x, p.y)) != 0;
+        const std::array<VECTOR2I, 4> around{{{p.x + 1, p.y}, {p.x - 1, p.y}, {p.x, p.y + 1}, {p.x, p.y - 1}}};
+        for (const VECTOR2I n : around) {
+          if (!Visit(n, paints, target, take)) return;
+        }
       }
+      seed = false;
       std::swap(source, target);
     }
   }
 
  private:
-  void Visit(int64_t x, int64_t y) {
+  template <typename TAKE_FN>
+  bool Visit(VECTOR2I n, bool paints, std::vector<VECTOR2I>& target, TAKE_FN& take) {
     const int width = m_picture.width;
     const int height = m_picture.height;
-    if (x < 0 || y < 0 || x >= width || y >= height) return;
-    const int px = static_cast<int>(x);
-    const int py = static_cast<int>(y);
-    const uint32_t colour = m_picture.At(px, py);
-    const int64_t tx = x + m_offsetX;
-    const int64_t ty = y + m_offsetY;
-    // The picture's outermost rows and columns count as outline, so no fill leaves the picture.
-    const bool frame = px == 0 || py == 0 || px == width - 1 || py == height - 1;
-    if (frame || Alpha(m_mask.At(px, py)) == 0) {
-      if (m_piece.Contains(static_cast<int>(tx), static_cast<int>(ty))) {
-        m_piece.At(static_cast<int>(tx), static_cast<int>(ty)) = colour & kColourMask;
-      }
-      return;
+    if (n.x < 0 || n.y < 0 || n.x >= width || n.y >= height) return true;
+    const uint32_t colour = m_picture.At(n.x, n.y);
+    const bool frame = n.x == 0 || n.y == 0 || n.x == width - 1 || n.y == height - 1;
+    if (frame || Alpha(m_mask.At(n.x, n.y)) == 0) {
+      if (paints) Write(n, colour & kColourMask);
+      return true;
     }
-    if (x >= m_right || y >= m_bottom || Alpha(colour) == 0) return;
-    if (tx < 0 || ty < 0) {
-      m_leaked.store(true, std::memory_order_relaxed);
-      return;
+    if (n.x >= m_right || n.y >= m_bottom) return true;
+    const TAKE result = take(n.x, n.y);
+    if (result == TAKE::STOP) return false;
+    if (result == TAKE::SEEN) return true;
+    if (Alpha(colour) != 0) Write(n, colour | kAlphaMask);
+    target.push_back(n);
+    return true;
+  }
+
+  void Write(VECTOR2I n, uint32_t value) {
+    const int64_t tx = ImageX(n.x);
+    const int64_t ty = ImageY(n.y);
+    if (tx >= 0 && ty >= 0 && tx < m_piece.width && ty < m_piece.height) {
+      m_piece.At(static_cast<int>(tx), static_cast<int>(ty)) = value;
+      m_box.Add(static_cast<int>(tx), static_cast<int>(ty));
     }
-    uint32_t& cell = m_piece.At(static_cast<int>(tx), static_cast<int>(ty));
-    if (Alpha(cell) != 0) return;  // taken by this fill already
-    cell = colour | kAlphaMask;
-    if (m_claims[static_cast<size_t>(py) * width + px].exchange(1, std::memory_order_relaxed) != 0) {
-      m_leaked.store(true, std::memory_order_relaxed);
-    }
-    m_target->push_back({px, py});
   }
 
   const PIXEL_GRID& m_picture;
   const PIXEL_GRID& m_mask;
-  std::atomic<uint8_t>* m_claims;
-  std::atomic<bool>& m_leaked;
   PIXEL_GRID m_piece;
+  VECTOR2I m_seed;
+  BOX m_box;
   int64_t m_right = 0, m_bottom = 0, m_offsetX = 0, m_offsetY = 0;
-  std::vector<VECTOR2I>* m_target = nullptr;
 };
 
 PIXEL_GRID PieceGrid(CUT_PIECE& piece) { return {piece.pixels.data(), piece.width, piece.height}; }
 
-void FinishPiece(CUT_PIECE& piece, WORKER_SCRATCH& scratch) {
+void FinishPiece(CUT_PIECE& piece, const BOX& box, WORKER_SCRATCH& scratch) {
   const PIXEL_GRID grid = PieceGrid(piece);
-  BevelPiece(grid);
-  SoftenEdges(grid, scratch.remembered);
+  BevelPiece(grid, box);
+  SoftenEdges(grid, box, scratch.remembered);
 }
 
-// The reference order: one region after the other out of a shared working copy.
+void ClearPiece(CUT_PIECE& piece) {
+  piece.pixels.assign(static_cast<size_t>(piece.width) * static_cast<size_t>(piece.height), 0u);
+}
+
+// The reference order: one region after the other, each out of what the earlier ones left. A region
+// running past the image's left or top side takes those pixels without showing them.
 void FillInOrder(const PIXEL_GRID& picture, const PIXEL_GRID& mask, const std::vector<PIECE_PLAN>& plans,
-                 std::vector<CUT_PIECE>& pieces) {
-  std::vector<uint32_t> working(picture.cells, picture.cells + static_cast<size_t>(picture.width) * picture.height);
-  std::vector<uint32_t> framedMask(mask.cells, mask.cells + static_cast<size_t>(mask.width) * mask.height);
-  const PIXEL_GRID workingGrid{working.data(), picture.width, picture.height};
-  const PIXEL_GRID maskGrid{framedMask.data(), mask.width, mask.height};
+                 std::vector<CUT_PIECE>& pieces, std::vector<BOX>& boxes) {
+  std::vector<uint8_t> taken(static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height), 0);
+  WORKER_SCRATCH scratch;
   for (size_t i = 0; i < pieces.size(); ++i) {
-    std::fill(pieces[i].pixels.begin(), pieces[i].pixels.end(), 0u);
-    ExtractPiece(plans[i].seed.x, plans[i].seed.y, workingGrid, PieceGrid(pieces[i]), maskGrid, plans[i].centre.x,
-                 plans[i].centre.y);
+    ClearPiece(pieces[i]);
+    REGION_FILL fill(picture, mask, plans[i], PieceGrid(pieces[i]));
+    fill.Run(scratch, nullptr, [&](int x, int y) {
+      uint8_t& cell = taken[static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x)];
+      if (cell != 0) return REGION_FILL::TAKE::SEEN;
+      cell = 1;
+      return REGION_FILL::TAKE::TAKEN;
+    });
+    boxes[i] = fill.Box();
   }
 }
 
-int ThreadCount(int threads) {
-  if (threads > 0) return threads;
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+// One region filled on its own, out of the whole picture. It takes what the in-order fill would take
+// as long as no two regions meet and no region runs past its image's left or top side; either one
+// sets `leaked` and stops. Every taken pixel is claimed in `claims`, where regions that meet collide.
+BOX FillAlone(const PIXEL_GRID& picture, const PIXEL_GRID& mask, const PIECE_PLAN& plan, const PIXEL_GRID& piece,
+              std::atomic<uint8_t>* claims, std::atomic<bool>& leaked, WORKER_SCRATCH& scratch) {
+  REGION_FILL fill(picture, mask, plan, piece);
+  scratch.seen.assign(static_cast<size_t>(piece.width) * static_cast<size_t>(piece.height), 0);
+  fill.Run(scratch, &leaked, [&](int x, int y) {
+    const int64_t tx = fill.ImageX(x);
+    const int64_t ty = fill.ImageY(y);
+    if (tx < 0 || ty < 0) {
+      leaked.store(true, std::memory_order_relaxed);
+      return REGION_FILL::TAKE::STOP;
+    }
+    uint8_t& seen = scratch.seen[static_cast<size_t>(ty) * static_cast<size_t>(piece.width) + static_cast<size_t>(tx)];
+    if (seen != 0) return REGION_FILL::TAKE::SEEN;
+    seen = 1;
+    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(picture.width) + static_cast<size_t>(x);
+    if (claims[at].exchange(1, std::memory_order_relaxed) != 0) {
+      leaked.store(true, std::memory_order_relaxed);
+      return REGION_FILL::TAKE::STOP;
+    }
+    return REGION_FILL::TAKE::TAKEN;
+  });
+  return fill.Box();
 }
 
 }  // namespace
 
 int ClampMin(int width, int height, int Min) {
   if (width <= 0 || height <= 0) return 0;
-  const int largest = std::clamp(std::min(width, height) / kMinCellSide, 2, kMaxMin);
-  return std::clamp(Min, 2, largest);
+  const int shortSide = std::min(width, height);
+  const int largest = std::clamp(shortSide / kMinCellSide, 2, kMaxMin);
+  const int smallest = std::clamp((shortSide + kMaxCellSide - 1) / kMaxCellSide, 2, largest);
+  return std::clamp(Min, smallest, largest);
 }
 
 CUT_GRID ComputeGrid(int width, int height, int Min) {
@@ -427,6 +564,11 @@ CUT_GRID ComputeGrid(int width, int height, int Min) {
 }
 
 CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow) {
+  return BuildOutlines(mask, Min, distortion, colour, glow, 0);
+}
+
+CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow,
+                           int threads) {
   CUT_OUTLINES outlines;
   const int m = ClampMin(mask.width, mask.height, Min);
   if (m == 0) return outlines;
@@ -438,23 +580,26 @@ CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, ui
   outlines.points.assign(static_cast<size_t>(grid.columns) * grid.rows * kOutlinePoints, VECTOR2I{});
   OUTLINE_WRITER writer(outlines, corners);
 
-  int e = 0;
-  const auto drawEdge = [&](VECTOR2I a, VECTOR2I b) {
-    const TAB tab = PlaceTab(a, b, !RANDOM_GEN::RandBit(e));
-    DrawEdgeWithTab(a.x, a.y, b.x, b.y, tab, mask, colour, m);
-    ++e;
-    return tab;
+  // Edge numbers count vertical edges column by column, then horizontal ones row by row; the number
+  // picks the side the tab bulges to.
+  std::vector<EDGE> edges;
+  edges.reserve(static_cast<size_t>(grid.columns - 1) * grid.rows + static_cast<size_t>(grid.rows - 1) * grid.columns);
+  const auto addEdge = [&](VECTOR2I a, VECTOR2I b, int band) -> const TAB& {
+    const TAB tab = PlaceTab(a, b, !RANDOM_GEN::RandBit(static_cast<int>(edges.size())));
+    edges.push_back({a, b, tab, SamplingFactor(tab, m), band});
+    return edges.back().tab;
   };
   for (int c = 1; c < grid.columns; ++c) {
     for (int r = 1; r <= grid.rows; ++r) {
       const VECTOR2I a = corner(c, r - 1);
       const VECTOR2I b = corner(c, r);
-      writer.VerticalEdge(c, r, a, b, drawEdge(a, b));
+      writer.VerticalEdge(c, r, a, b, addEdge(a, b, r - 1));
     }
   }
   for (int r = 1; r < grid.rows; ++r) {
-    for (int c = 1; c <= grid.columns; ++c) writer.HorizontalEdge(c, r, drawEdge(corner(c - 1, r), corner(c, r)));
+    for (int c = 1; c <= grid.columns; ++c) writer.HorizontalEdge(c, r, addEdge(corner(c - 1, r), corner(c, r), r - 1));
   }
+  DrawEdges(edges, grid.rows, mask, colour, threads);
   if (glow && mask.cells != nullptr) GlowOutlines(mask, colour);
   return outlines;
 }
@@ -479,7 +624,6 @@ PIECE_IMAGES ExtractPieces(const PIXEL_GRID& picture, const PIXEL_GRID& mask, co
     piece.border = piece.row == 0 || piece.row == grid.rows - 1 || piece.column == 0 || piece.column == grid.columns - 1;
     piece.width = grid.cellW + margin + 1;
     piece.height = grid.cellH + margin + 1;
-    piece.pixels.assign(static_cast<size_t>(piece.width) * static_cast<size_t>(piece.height), 0u);
     // A point in the middle of the piece: halfway between its left and right necks, top and bottom ones.
     const VECTOR2I* points = &outlines.points[i * kOutlinePoints];
     const VECTOR2I centre = CellCentre(grid, piece.column, piece.row);
@@ -487,23 +631,26 @@ PIECE_IMAGES ExtractPieces(const PIXEL_GRID& picture, const PIXEL_GRID& mask, co
     plans[i].seed = {(points[23].x + points[7].x) / 2 + centre.x, (points[1].y + points[13].y) / 2 + centre.y};
   }
 
+  std::vector<BOX> boxes(count);
   const int workers = std::min(ThreadCount(threads), static_cast<int>(count));
   if (workers > 1) {
     // Closed regions never meet, so each can be filled on its own out of the untouched picture.
     std::unique_ptr<std::atomic<uint8_t>[]> claims(
         new std::atomic<uint8_t>[static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)]());
     std::atomic<bool> leaked{false};
-    ForEachPiece(static_cast<int>(count), workers, [&](int i, WORKER_SCRATCH& scratch) {
-      WINDOW_FILL fill(picture, mask, claims.get(), leaked);
-      fill.Fill(plans[static_cast<size_t>(i)], PieceGrid(images.pieces[static_cast<size_t>(i)]), scratch);
-      if (!leaked.load(std::memory_order_relaxed)) FinishPiece(images.pieces[static_cast<size_t>(i)], scratch);
+    ForEachIndex(static_cast<int>(count), workers, [&](int i, WORKER_SCRATCH& scratch) {
+      const size_t k = static_cast<size_t>(i);
+      ClearPiece(images.pieces[k]);
+      boxes[k] = FillAlone(picture, mask, plans[k], PieceGrid(images.pieces[k]), claims.get(), leaked, scratch);
+      if (!leaked.load(std::memory_order_relaxed)) FinishPiece(images.pieces[k], boxes[k], scratch);
     });
     if (!leaked.load()) return images;
   }
   images.filledInOrder = workers > 1;
-  FillInOrder(picture, mask, plans, images.pieces);
-  ForEachPiece(static_cast<int>(count), workers,
-               [&](int i, WORKER_SCRATCH& scratch) { FinishPiece(images.pieces[static_cast<size_t>(i)], scratch); });
+  FillInOrder(picture, mask, plans, images.pieces, boxes);
+  ForEachIndex(static_cast<int>(count), workers, [&](int i, WORKER_SCRATCH& scratch) {
+    FinishPiece(images.pieces[static_cast<size_t>(i)], boxes[static_cast<size_t>(i)], scratch);
+  });
   return images;
 }
 
@@ -518,7 +665,7 @@ CUT_RESULT CutPicture(const PIXEL_GRID& picture, const CUT_PARAMS& params, RANDO
   const size_t size = static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height);
   std::vector<uint32_t> mask(size, 0xFFFFFFFFu);
   const PIXEL_GRID maskGrid{mask.data(), picture.width, picture.height};
-  result.outlines = BuildOutlines(maskGrid, params.Min, params.distortion, 0x00FFFFFFu, false);
+  result.outlines = BuildOutlines(maskGrid, params.Min, params.distortion, 0x00FFFFFFu, false, threads);
   const CUT_GRID& grid = result.outlines.grid;
 
   PIECE_IMAGES images = ExtractPieces(picture, maskGrid, result.outlines, params.distortion, threads);

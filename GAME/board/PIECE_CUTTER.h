@@ -61,6 +61,9 @@ inline constexpr int kOutlinePoints = 24;
 // Outlines of the grid, and the inner edges drawn into the picture-sized mask in the colour (glow as
 // the preview wants it). Stateless draws only (Rand15/RandBit): no generator.
 CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow);
+// The same drawn on a given number of threads (0: one per hardware thread); the mask does not depend on it.
+CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow,
+                           int threads);
 
 // Re-seeds rng with 0 first, exactly as the engine's generator is re-seeded before a cut. The picture is
 // read only. Draw order per piece: turns (rotation only), target x, target y, fly-in angle, speed.
