@@ -281,6 +281,11 @@ struct BOX {
   [[nodiscard]] bool Empty() const { return x1 < 0; }
 };
 
+// Most shading lands on transparent cells, which ShadePixel leaves alone; they are passed over here.
+void Shade(const PIXEL_GRID& piece, int x, int y, int amount) {
+  if (amount != 0 && piece.Contains(x, y) && Alpha(piece.At(x, y)) != 0) ShadePixel(x, y, piece, amount);
+}
+
 // Lit from the top left: top and left inner edges lighter, bottom and right ones darker. Outline
 // pixels the fill copied with alpha 0 become opaque here, so neighbouring pieces overlap by that line.
 void BevelPiece(const PIXEL_GRID& piece, const BOX& box) {
@@ -306,11 +311,11 @@ void BevelPiece(const PIXEL_GRID& piece, const BOX& box) {
       if (cell != 0) {
         if (Alpha(cell) == 0) cell |= kAlphaMask;
         if (!inside) {
-          for (int k = 0; k < p; ++k) ShadePixel(x, y + k, piece, std::abs(q - k * p));
+          for (int k = 0; k < p; ++k) Shade(piece, x, y + k, std::abs(q - k * p));
           inside = true;
         }
       } else if (inside) {
-        for (int l = 1; l <= p; ++l) ShadePixel(x, y - l, piece, -std::abs(q - (p - 1) * l));
+        for (int l = 1; l <= p; ++l) Shade(piece, x, y - l, -std::abs(q - (p - 1) * l));
         inside = false;
       }
     }
@@ -323,24 +328,22 @@ void BevelPiece(const PIXEL_GRID& piece, const BOX& box) {
       uint32_t& cell = piece.At(x, y);
       if (cell != 0) {
         if (!inside) {
-          for (int n = 0; n < p; ++n) ShadePixel(x + n, y, piece, std::abs(q - n * p));
+          for (int n = 0; n < p; ++n) Shade(piece, x + n, y, std::abs(q - n * p));
           inside = true;
         }
         if (Alpha(cell) == 0) cell = (cell & kColourMask) | 0xFE000000u;
       } else if (inside) {
-        for (int l = 1; l <= p; ++l) ShadePixel(x - l, y, piece, -std::abs(q - (p - 1) * l));
+        for (int l = 1; l <= p; ++l) Shade(piece, x - l, y, -std::abs(q - (p - 1) * l));
       }
     }
   }
 }
 
 int CountAlphaNeighbours(const PIXEL_GRID& t, int y, int x, int alpha) {
-  int n = 0;
-  if (x >= 1 && Alpha(t.At(x - 1, y)) == alpha) ++n;
-  if (x < t.width - 1 && Alpha(t.At(x + 1, y)) == alpha) ++n;
-  if (y > 0 && Alpha(t.At(x, y - 1)) == alpha) ++n;
-  if (y < t.height - 1 && Alpha(t.At(x, y + 1)) == alpha) ++n;
-  return n;
+  const uint32_t* cell = &t.At(x, y);
+  const auto is = [alpha](uint32_t v) { return Alpha(v) == alpha ? 1 : 0; };
+  return (x >= 1 ? is(cell[-1]) : 0) + (x < t.width - 1 ? is(cell[1]) : 0) + (y > 0 ? is(cell[-t.width]) : 0) +
+         (y < t.height - 1 ? is(cell[t.width]) : 0);
 }
 
 // The last of left, right, up, down that is fully opaque; 0 when none is.
