@@ -25,7 +25,7 @@ struct CUT_PARAMS {
   float distortion = 0.0f;  // 0..1 (above 1 acts as 1)
   bool rotation = false;
   int left = 50, top = 50, right = 974, bottom = 718;  // play rectangle
-  VECTOR2I centre{512, 384};                            // the engine's logical centre
+  VECTOR2I centre{512, 384};                           // the engine's logical centre
 };
 
 struct CUT_OUTLINES {
@@ -62,16 +62,14 @@ inline constexpr int kOutlinePoints = 24;
 // the preview wants it). Stateless draws only (Rand15/RandBit): no generator.
 CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow);
 // The same drawn on a given number of threads (0: one per hardware thread); the mask does not depend on it.
-CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow,
-                           int threads);
+CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow, int threads);
 
 // Re-seeds rng with 0 first, exactly as the engine's generator is re-seeded before a cut. The picture is
 // read only. Draw order per piece: turns (rotation only), target x, target y, fly-in angle, speed.
 // A picture without pixels gives an empty result (no pieces).
 [[nodiscard]] CUT_RESULT CutPicture(const PIXEL_GRID& picture, const CUT_PARAMS& params, RANDOM_GEN& rng);
 // The same on a given number of threads (0: one per hardware thread). The result does not depend on it.
-[[nodiscard]] CUT_RESULT CutPicture(const PIXEL_GRID& picture, const CUT_PARAMS& params, RANDOM_GEN& rng,
-                                    int threads);
+[[nodiscard]] CUT_RESULT CutPicture(const PIXEL_GRID& picture, const CUT_PARAMS& params, RANDOM_GEN& rng, int threads);
 
 // The pixel stage of the cut: each cell's region flood-filled out of the picture (bounded by the mask's
 // transparent outline pixels), bevelled and softened. Regions are taken in grid order, each out of what
