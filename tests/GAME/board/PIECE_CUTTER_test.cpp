@@ -279,7 +279,7 @@ TEST(PieceCutter, OutlinesOfNeighboursMatch) {
 constexpr int kPocket = 16;
 
 // Every opaque pixel off the outlines ends up in exactly one piece: the one whose seed lies in its
-// region, and that region fits inside the piece image.
+// region, and that region fits inside the piece image. Outline pixels are shared by both sides.
 TEST(PieceCutter, EveryPixelInExactlyOnePiece) {
   struct CASE {
     int width, height, Min;
@@ -346,6 +346,25 @@ TEST(PieceCutter, EveryPixelInExactlyOnePiece) {
     EXPECT_EQ(clipped, 0);
     EXPECT_EQ(missing, 0);
     EXPECT_EQ(doubled, 0);
+
+    // Outline pixels next to a piece's opaque pixels are opaque in that piece too (unless black), so
+    // joined neighbours overlap by the outline and no seam shows.
+    int seams = 0;
+    for (int y = 1; y < c.height - 1; ++y) {
+      for (int x = 1; x < c.width - 1; ++x) {
+        if (regions.label[static_cast<size_t>(y) * c.width + x] >= 0 || (picture.Grid().At(x, y) & 0xFFFFFFu) == 0) {
+          continue;
+        }
+        for (const VECTOR2I n : {VECTOR2I{x + 1, y}, VECTOR2I{x - 1, y}, VECTOR2I{x, y + 1}, VECTOR2I{x, y - 1}}) {
+          const int label = regions.label[static_cast<size_t>(n.y) * c.width + n.x];
+          if (label < 0 || owner[static_cast<size_t>(label)] < 0 || (picture.Grid().At(n.x, n.y) >> 24) == 0) continue;
+          const CUT_PIECE& piece = cut.pieces[static_cast<size_t>(owner[static_cast<size_t>(label)])];
+          const VECTOR2I o = ImageOrigin(grid, piece);
+          if ((piece.pixels[static_cast<size_t>(y - o.y) * piece.width + (x - o.x)] >> 24) == 0) ++seams;
+        }
+      }
+    }
+    EXPECT_EQ(seams, 0);
   }
 }
 
