@@ -8,12 +8,13 @@
 #include <array>
 #include <atomic>
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <span>
+#include <system_error>
 #include <thread>
 
 namespace GAME {
@@ -97,8 +98,9 @@ struct WORKER_SCRATCH {
   std::vector<uint8_t> seen;
 };
 
-// Runs work(index, scratch) for every index in [0, count) on up to `threads` threads taking indexes in turn. The
-// first exception stops the hand-out and is rethrown here.
+// Runs work(index, scratch) for every index in [0, count) on up to `threads` threads taking indexes
+// in turn; fewer when the system has no more threads to give. The first exception stops the hand-out
+// and is rethrown here.
 template <typename WORK>
 void ForEachIndex(int count, int threads, WORK&& work) {
   threads = std::clamp(threads, 1, std::max(count, 1));
@@ -117,7 +119,13 @@ void ForEachIndex(int count, int threads, WORK&& work) {
   };
   std::vector<std::thread> pool;
   pool.reserve(static_cast<size_t>(threads - 1));
-  for (int t = 1; t < threads; ++t) pool.emplace_back(run);
+  for (int t = 1; t < threads; ++t) {
+    try {
+      pool.emplace_back(run);
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
   run();
   for (std::thread& thread : pool) thread.join();
   if (failure) std::rethrow_exception(failure);
@@ -134,8 +142,8 @@ int SamplingFactor(const TAB& tab, int Min) {
     const VECTOR2I m0{(tab[i].x + p.x) / 2, (tab[i].y + p.y) / 2};
     const VECTOR2I m2{(p.x + tab[i + 2].x) / 2, (p.y + tab[i + 2].y) / 2};
     // One more for the integer halving of the midpoints.
-    leg = std::max({leg, std::abs(p.x - m0.x) + 1, std::abs(p.y - m0.y) + 1, std::abs(m2.x - p.x) + 1,
-                    std::abs(m2.y - p.y) + 1});
+    leg = std::max(
+        {leg, std::abs(p.x - m0.x) + 1, std::abs(p.y - m0.y) + 1, std::abs(m2.x - p.x) + 1, std::abs(m2.y - p.y) + 1});
   }
   // 0.004 x factor x leg < 1.
   return std::min(Min, std::max(1, 249 / leg));
@@ -265,8 +273,6 @@ void GlowOutlines(const PIXEL_GRID& mask, uint32_t colour) {
   }
 }
 
-// ---- piece images -------------------------------------------------------------------------------
-
 // Image cells a fill wrote: every non-zero cell of a piece image lies inside. The bevel and the edge
 // softening only ever change cells in it or next to it, so they scan no further.
 struct BOX {
@@ -280,6 +286,11 @@ struct BOX {
   }
   [[nodiscard]] bool Empty() const { return x1 < 0; }
 };
+
+// Most shading lands on transparent cells, which ShadePixel leaves alone; they are passed over here.
+void Shade(const PIXEL_GRID& piece, int x, int y, int amount) {
+  if (amount != 0 && piece.Contains(x, y) && Alpha(piece.At(x, y)) != 0) ShadePixel(x, y, piece, amount);
+}
 
 // Lit from the top left: top and left inner edges lighter, bottom and right ones darker. Outline
 // pixels the fill copied with alpha 0 become opaque here, so neighbouring pieces overlap by that line.
@@ -306,11 +317,11 @@ void BevelPiece(const PIXEL_GRID& piece, const BOX& box) {
       if (cell != 0) {
         if (Alpha(cell) == 0) cell |= kAlphaMask;
         if (!inside) {
-          for (int k = 0; k < p; ++k) ShadePixel(x, y + k, piece, std::abs(q - k * p));
+          for (int k = 0; k < p; ++k) Shade(piece, x, y + k, std::abs(q - k * p));
           inside = true;
         }
       } else if (inside) {
-        for (int l = 1; l <= p; ++l) ShadePixel(x, y - l, piece, -std::abs(q - (p - 1) * l));
+        for (int l = 1; l <= p; ++l) Shade(piece, x, y - l, -std::abs(q - (p - 1) * l));
         inside = false;
       }
     }
@@ -323,24 +334,22 @@ void BevelPiece(const PIXEL_GRID& piece, const BOX& box) {
       uint32_t& cell = piece.At(x, y);
       if (cell != 0) {
         if (!inside) {
-          for (int n = 0; n < p; ++n) ShadePixel(x + n, y, piece, std::abs(q - n * p));
+          for (int n = 0; n < p; ++n) Shade(piece, x + n, y, std::abs(q - n * p));
           inside = true;
         }
         if (Alpha(cell) == 0) cell = (cell & kColourMask) | 0xFE000000u;
       } else if (inside) {
-        for (int l = 1; l <= p; ++l) ShadePixel(x - l, y, piece, -std::abs(q - (p - 1) * l));
+        for (int l = 1; l <= p; ++l) Shade(piece, x - l, y, -std::abs(q - (p - 1) * l));
       }
     }
   }
 }
 
 int CountAlphaNeighbours(const PIXEL_GRID& t, int y, int x, int alpha) {
-  int n = 0;
-  if (x >= 1 && Alpha(t.At(x - 1, y)) == alpha) ++n;
-  if (x < t.width - 1 && Alpha(t.At(x + 1, y)) == alpha) ++n;
-  if (y > 0 && Alpha(t.At(x, y - 1)) == alpha) ++n;
-  if (y < t.height - 1 && Alpha(t.At(x, y + 1)) == alpha) ++n;
-  return n;
+  const uint32_t* cell = &t.At(x, y);
+  const auto is = [alpha](uint32_t v) { return Alpha(v) == alpha ? 1 : 0; };
+  return (x >= 1 ? is(cell[-1]) : 0) + (x < t.width - 1 ? is(cell[1]) : 0) + (y > 0 ? is(cell[-t.width]) : 0) +
+         (y < t.height - 1 ? is(cell[t.width]) : 0);
 }
 
 // The last of left, right, up, down that is fully opaque; 0 when none is.
@@ -389,7 +398,6 @@ struct PIECE_PLAN {
   VECTOR2I seed;
   VECTOR2I centre;
 };
-
 
 // The region of one piece: the 4-connected pixels off the outlines around the seed that lie left of
 // and above the piece image's right and bottom side and that no earlier piece took. Its opaque pixels
@@ -567,8 +575,7 @@ CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, ui
   return BuildOutlines(mask, Min, distortion, colour, glow, 0);
 }
 
-CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow,
-                           int threads) {
+CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow, int threads) {
   CUT_OUTLINES outlines;
   const int m = ClampMin(mask.width, mask.height, Min);
   if (m == 0) return outlines;
@@ -621,7 +628,8 @@ PIECE_IMAGES ExtractPieces(const PIXEL_GRID& picture, const PIXEL_GRID& mask, co
     CUT_PIECE& piece = images.pieces[i];
     piece.column = static_cast<int>(i) % grid.columns;
     piece.row = static_cast<int>(i) / grid.columns;
-    piece.border = piece.row == 0 || piece.row == grid.rows - 1 || piece.column == 0 || piece.column == grid.columns - 1;
+    piece.border =
+        piece.row == 0 || piece.row == grid.rows - 1 || piece.column == 0 || piece.column == grid.columns - 1;
     piece.width = grid.cellW + margin + 1;
     piece.height = grid.cellH + margin + 1;
     // A point in the middle of the piece: halfway between its left and right necks, top and bottom ones.

@@ -25,7 +25,7 @@ struct CUT_PARAMS {
   float distortion = 0.0f;  // 0..1 (above 1 acts as 1)
   bool rotation = false;
   int left = 50, top = 50, right = 974, bottom = 718;  // play rectangle
-  VECTOR2I centre{512, 384};                            // the engine's logical centre
+  VECTOR2I centre{512, 384};                           // the engine's logical centre
 };
 
 struct CUT_OUTLINES {
@@ -54,29 +54,32 @@ struct CUT_RESULT {
 // Points per piece outline.
 inline constexpr int kOutlinePoints = 24;
 
-// The Min the cutter accepts for a picture of that size (at least a 2 x 2 grid, cells of a sane size).
+// The Min the cutter accepts for a picture of that size (at least a 2 x 2 grid, cells of a sane size):
+// Min clamped so that the grid is at least 2 x 2, cells are 16 to 1024 pixels on the short side where
+// the picture allows it, and the short side has at most 64 pieces. 0 for a picture without pixels.
 [[nodiscard]] int ClampMin(int width, int height, int Min);
 [[nodiscard]] CUT_GRID ComputeGrid(int width, int height, int Min);  // Min clamped first
 
 // Outlines of the grid, and the inner edges drawn into the picture-sized mask in the colour (glow as
-// the preview wants it). Stateless draws only (Rand15/RandBit): no generator.
+// the preview wants it). Stateless draws only (Rand15/RandBit): no generator. The mask is drawn on as
+// it stands: the preview fills it with 0x00FFFFFF first and draws in 0xFFFFFFFF with the glow. A mask
+// without cells still gives the outlines of its size.
 CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow);
 // The same drawn on a given number of threads (0: one per hardware thread); the mask does not depend on it.
-CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow,
-                           int threads);
+CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow, int threads);
 
 // Re-seeds rng with 0 first, exactly as the engine's generator is re-seeded before a cut. The picture is
 // read only. Draw order per piece: turns (rotation only), target x, target y, fly-in angle, speed.
 // A picture without pixels gives an empty result (no pieces).
 [[nodiscard]] CUT_RESULT CutPicture(const PIXEL_GRID& picture, const CUT_PARAMS& params, RANDOM_GEN& rng);
 // The same on a given number of threads (0: one per hardware thread). The result does not depend on it.
-[[nodiscard]] CUT_RESULT CutPicture(const PIXEL_GRID& picture, const CUT_PARAMS& params, RANDOM_GEN& rng,
-                                    int threads);
+[[nodiscard]] CUT_RESULT CutPicture(const PIXEL_GRID& picture, const CUT_PARAMS& params, RANDOM_GEN& rng, int threads);
 
 // The pixel stage of the cut: each cell's region flood-filled out of the picture (bounded by the mask's
 // transparent outline pixels), bevelled and softened. Regions are taken in grid order, each out of what
-// the earlier ones left; pieces are filled in parallel when the regions are closed and fall back to
-// one fill after another when an outline leaks, so the images never depend on the thread count.
+// the earlier ones left, and cross transparent picture areas without copying them; pieces are filled in parallel when
+// the regions are closed and fall back to one fill after another when an outline leaks, so the images never depend on
+// the thread count.
 struct PIECE_IMAGES {
   std::vector<CUT_PIECE> pieces;  // grid order; column, row, border, size and pixels set
   bool filledInOrder = false;     // some region leaked into another, so the fills ran one by one

@@ -128,7 +128,8 @@ REGIONS LabelRegions(const std::vector<uint32_t>& mask, int width, int height) {
         const VECTOR2I p = stack.back();
         stack.pop_back();
         ++regions.size[static_cast<size_t>(id)];
-        for (const VECTOR2I n : {VECTOR2I{p.x + 1, p.y}, VECTOR2I{p.x - 1, p.y}, VECTOR2I{p.x, p.y + 1}, VECTOR2I{p.x, p.y - 1}}) {
+        for (const VECTOR2I n :
+             {VECTOR2I{p.x + 1, p.y}, VECTOR2I{p.x - 1, p.y}, VECTOR2I{p.x, p.y + 1}, VECTOR2I{p.x, p.y - 1}}) {
           if (!open(n.x, n.y) || regions.label[static_cast<size_t>(n.y) * width + n.x] >= 0) continue;
           regions.label[static_cast<size_t>(n.y) * width + n.x] = id;
           stack.push_back(n);
@@ -147,7 +148,8 @@ std::vector<bool> NearOutline(const REGIONS& regions, int width, int height) {
     for (int x = 0; x < width; ++x) {
       if (regions.label[static_cast<size_t>(y) * width + x] >= 0) continue;
       for (int ny = std::max(0, y - 2); ny <= std::min(height - 1, y + 2); ++ny) {
-        for (int nx = std::max(0, x - 2); nx <= std::min(width - 1, x + 2); ++nx) near[static_cast<size_t>(ny) * width + nx] = true;
+        for (int nx = std::max(0, x - 2); nx <= std::min(width - 1, x + 2); ++nx)
+          near[static_cast<size_t>(ny) * width + nx] = true;
       }
     }
   }
@@ -191,9 +193,9 @@ TEST(PieceCutter, ClampMinKeepsAtLeastTwoByTwoAndSaneCells) {
     int width, height, Min, expected;
   };
   const CASE cases[] = {
-      {1024, 768, 3, 3},    {1024, 768, 15, 15}, {1024, 768, 0, 2},    {1024, 768, 1, 2},
-      {1024, 768, -7, 2},   {1024, 768, 1 << 30, 48}, {4096, 4096, 1000, 64}, {8, 8, 3, 2},
-      {1, 1, 3, 2},         {0, 768, 3, 0},      {1024, -1, 3, 0},
+      {1024, 768, 3, 3},  {1024, 768, 15, 15},      {1024, 768, 0, 2},      {1024, 768, 1, 2},
+      {1024, 768, -7, 2}, {1024, 768, 1 << 30, 48}, {4096, 4096, 1000, 64}, {8, 8, 3, 2},
+      {1, 1, 3, 2},       {0, 768, 3, 0},           {1024, -1, 3, 0},
   };
   for (const CASE& c : cases) {
     EXPECT_EQ(GAME::ClampMin(c.width, c.height, c.Min), c.expected) << c.width << "x" << c.height << " " << c.Min;
@@ -218,6 +220,24 @@ TEST(PieceCutter, ReCutIsIdentical) {
     if (distortion > 1.0f) {
       EXPECT_EQ(HashCut(serial), atOne);
     }
+  }
+}
+
+// The preview's outlines (white with a glow) come out the same whether the edges are drawn one by one
+// or in parallel bands, on wide, tall and fine grids.
+TEST(PieceCutter, PreviewOutlinesDoNotDependOnThreads) {
+  struct CASE {
+    int width, height, Min;
+  };
+  const CASE cases[] = {{1024, 576, 20}, {300, 900, 7}, {1024, 768, 40}};
+  for (const CASE& c : cases) {
+    std::vector<uint32_t> one(static_cast<size_t>(c.width) * c.height, 0x00FFFFFFu);
+    std::vector<uint32_t> many = one;
+    const CUT_OUTLINES a = GAME::BuildOutlines({one.data(), c.width, c.height}, c.Min, 1.0f, 0xFFFFFFFFu, true, 1);
+    const CUT_OUTLINES b = GAME::BuildOutlines({many.data(), c.width, c.height}, c.Min, 1.0f, 0xFFFFFFFFu, true, 8);
+    EXPECT_EQ(HashOutlines(a), HashOutlines(b)) << c.width << "x" << c.height;
+    EXPECT_TRUE(one == many) << c.width << "x" << c.height;
+    EXPECT_GT(std::count(one.begin(), one.end(), 0x77FFFFFFu), 0);
   }
 }
 
@@ -259,16 +279,15 @@ TEST(PieceCutter, OutlinesOfNeighboursMatch) {
 constexpr int kPocket = 16;
 
 // Every opaque pixel off the outlines ends up in exactly one piece: the one whose seed lies in its
-// region, and that region fits inside the piece image.
+// region, and that region fits inside the piece image. Outline pixels are shared by both sides.
 TEST(PieceCutter, EveryPixelInExactlyOnePiece) {
   struct CASE {
     int width, height, Min;
     float distortion;
   };
   const CASE cases[] = {
-      {600, 600, 3, 0.0f},  {600, 600, 3, 1.0f},   {1200, 600, 3, 0.5f},    {1024, 768, 3, 0.0f},
-      {1024, 768, 3, 1.0f}, {1024, 576, 24, 0.5f}, {1024, 576, 24, 1.0f},   {2400, 1600, 3, 1.0f},
-      {2600, 2600, 10, 0.5f},
+      {600, 600, 3, 0.0f},   {600, 600, 3, 1.0f},   {1200, 600, 3, 0.5f},  {1024, 768, 3, 0.0f},   {1024, 768, 3, 1.0f},
+      {1024, 576, 24, 0.5f}, {1024, 576, 24, 1.0f}, {2400, 1600, 3, 1.0f}, {2600, 2600, 10, 0.5f},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " Min " << c.Min << " d " << c.distortion);
@@ -313,9 +332,13 @@ TEST(PieceCutter, EveryPixelInExactlyOnePiece) {
       for (int ty = 0; ty < piece.height; ++ty) {
         for (int tx = 0; tx < piece.width; ++tx) {
           const int x = o.x + tx, y = o.y + ty;
-          if (x < 0 || y < 0 || x >= c.width || y >= c.height || (piece.pixels[static_cast<size_t>(ty) * piece.width + tx] >> 24) == 0) continue;
+          if (x < 0 || y < 0 || x >= c.width || y >= c.height ||
+              (piece.pixels[static_cast<size_t>(ty) * piece.width + tx] >> 24) == 0)
+            continue;
           const int label = regions.label[static_cast<size_t>(y) * c.width + x];
-          if (label >= 0 && !near[static_cast<size_t>(y) * c.width + x] && owner[static_cast<size_t>(label)] != static_cast<int>(i)) ++doubled;
+          if (label >= 0 && !near[static_cast<size_t>(y) * c.width + x] &&
+              owner[static_cast<size_t>(label)] != static_cast<int>(i))
+            ++doubled;
         }
       }
     }
@@ -323,6 +346,25 @@ TEST(PieceCutter, EveryPixelInExactlyOnePiece) {
     EXPECT_EQ(clipped, 0);
     EXPECT_EQ(missing, 0);
     EXPECT_EQ(doubled, 0);
+
+    // Outline pixels next to a piece's opaque pixels are opaque in that piece too (unless black), so
+    // joined neighbours overlap by the outline and no seam shows.
+    int seams = 0;
+    for (int y = 1; y < c.height - 1; ++y) {
+      for (int x = 1; x < c.width - 1; ++x) {
+        if (regions.label[static_cast<size_t>(y) * c.width + x] >= 0 || (picture.Grid().At(x, y) & 0xFFFFFFu) == 0) {
+          continue;
+        }
+        for (const VECTOR2I n : {VECTOR2I{x + 1, y}, VECTOR2I{x - 1, y}, VECTOR2I{x, y + 1}, VECTOR2I{x, y - 1}}) {
+          const int label = regions.label[static_cast<size_t>(n.y) * c.width + n.x];
+          if (label < 0 || owner[static_cast<size_t>(label)] < 0 || (picture.Grid().At(n.x, n.y) >> 24) == 0) continue;
+          const CUT_PIECE& piece = cut.pieces[static_cast<size_t>(owner[static_cast<size_t>(label)])];
+          const VECTOR2I o = ImageOrigin(grid, piece);
+          if ((piece.pixels[static_cast<size_t>(y - o.y) * piece.width + (x - o.x)] >> 24) == 0) ++seams;
+        }
+      }
+    }
+    EXPECT_EQ(seams, 0);
   }
 }
 
@@ -380,8 +422,9 @@ TEST(PieceCutter, DegenerateInputsAreClamped) {
     int columns, rows;
   };
   const CASE cases[] = {
-      {8, 8, 3, 2, 2},        {1, 1, 3, 2, 2},         {3, 200, 3, 2, 133},    {1024, 768, 0, 3, 2},
-      {1024, 768, 1, 3, 2},   {1024, 768, 1 << 30, 64, 48}, {2048, 2048, 2, 2, 2},
+      {8, 8, 3, 2, 2},       {1, 1, 3, 2, 2},      {3, 200, 3, 2, 133},
+      {1024, 768, 0, 3, 2},  {1024, 768, 1, 3, 2}, {1024, 768, 1 << 30, 64, 48},
+      {2048, 2048, 2, 2, 2},
   };
   for (const CASE& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " Min " << c.Min);
