@@ -161,6 +161,8 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   std::unique_ptr<JST::ST> m_levelWindow;
   std::unique_ptr<JST::ST> m_resolution;
   bool m_levelWon = false;
+  int m_scoreShown = 0;
+  std::string m_scoreText;
 };
 
 }  // namespace GAME

@@ -180,9 +180,14 @@ void PUZZLE_PIECES_SYSTEM::DrawPlaying() {
 void PUZZLE_PIECES_SYSTEM::DrawScore() {
   if (!big_font) return;
   const int y = m_grafix->GetTextureHeight(m_scorePanel->GetTexture()) / 3 + 5;
+  // Formatted again only when the shown number changes.
+  const int shown = int(m_logic->Score().shown);
+  if (shown != m_scoreShown || m_scoreText.empty()) {
+    m_scoreShown = shown;
+    m_scoreText = GAME_STRINGS::Format("score_up", shown);
+  }
   big_font->SetAlignment(0);
-  big_font->PrintText(m_shell->GetCenter().x, y,
-                      GAME_STRINGS::Format("score_up", int(m_logic->Score().shown)));
+  big_font->PrintText(m_shell->GetCenter().x, y, m_scoreText);
 }
 
 void PUZZLE_PIECES_SYSTEM::DrawPreviewPicture() {
