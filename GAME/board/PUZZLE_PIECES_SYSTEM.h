@@ -1,0 +1,168 @@
+// The board of one picture as the game sees it: construction of its sprites and emitters, Init with
+// the picture's fit, the update's state machine with the command codes for GAME::PUZZLE, the drawing
+// of the whole board, the magnifier, the re-layout after a mode change and the tool toggles.
+//
+// The play itself (pieces, z-order, groups, counters, band, hint, pocket slide) is BOARD_LOGIC's; this
+// object feeds it one input snapshot and the frame step per update, turns its events into sounds,
+// effects, emitter bursts and the border hook, and implements the widgets the logic asks for
+// (BOARD_UI: the preview frame and the pocket button).
+//
+// Seams for what comes later: the level-complete window opened at the end of the picture and the
+// resolution message shown after a load are held as plain JST::ST slots and polled when present.
+//
+// Depends on the engine shell (renderer, input, frame step, generator), the game's globals (fonts,
+// shared sprites, sounds, board emitters) and the resource names. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "GAME/board/BOARD_EFFECTS.h"
+#include "GAME/board/BOARD_LOGIC.h"
+#include "GAME/board/FLUING_FRAME.h"
+#include "GAME/board/PIECE_SPRITES.h"
+#include "GAME/board/PUZZLE_POCKET.h"
+#include "ST/JSPRITE.h"
+#include "ST/ST.h"
+
+class Grafix;
+class INPUT_STATE;
+class PARTIC_CIRCLE;
+struct PUZZLE_PLAYER_PROFILE;
+
+namespace VAK {
+class PARTIC;
+class ST_GAME;
+}
+
+namespace GAME {
+
+class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
+ public:
+  // Command codes of Update.
+  static constexpr int CODE_NONE = 0, CODE_ASSEMBLED = 1, CODE_LEVEL_WINDOW = 54, CODE_LEAVE = -8,
+                       CODE_GRAB_HELP = 126, CODE_HINT_CLEARED = 1004, CODE_PREVIEW_CLOSED = 1005,
+                       CODE_MAGNIFIER_OFF = 1007;
+  // States.
+  static constexpr int STATE_NEW = 0, STATE_PREVIEW = 2, STATE_TO_CUT = 3, STATE_PLAYING = 4;
+
+  PUZZLE_PIECES_SYSTEM();
+  ~PUZZLE_PIECES_SYSTEM() override;
+  PUZZLE_PIECES_SYSTEM(const PUZZLE_PIECES_SYSTEM&) = delete;
+  PUZZLE_PIECES_SYSTEM& operator=(const PUZZLE_PIECES_SYSTEM&) = delete;
+
+  int Update(int, float) override;
+  int Draw(int) override;
+  virtual int Idle() { return 0; }
+
+  // The picture from the current pack (or a file), fitted under the size limit (0: the screen height).
+  void Init(const std::string& path, int Min, int limit, PUZZLE_PLAYER_PROFILE* record, bool rotation,
+            float distortion, int borderType);
+  void SetOptions(int Min, float distortion, bool rotation, int borderType);
+  // The outlines of the current options drawn over the picture for the cut-setup preview.
+  void BuildOutlines(uint32_t colour, bool glow);
+  // Cuts the picture into pieces that fly in from outside the screen.
+  void Cut();
+  // The overlay pass: the magnifier, then the level-complete window and the resolution message.
+  void DrawMagnifier();
+  void Reset(int limit);
+  void SetPlayArea(int width, int height);
+  void CenterPicture();
+  void SetPictureScale(float sx, float sy);
+  void SetBackColor(uint32_t argb);
+  void SetSmallImage(const std::string& path) { ImgSmAdr = path; }
+  void BeforeDestroy() {}
+
+  // Tools; each returns the tool's new state.
+  bool ToggleGhost();
+  bool ToggleMagnifier();
+  bool ToggleFlyFrame();
+  bool ToggleBorderFilter();
+  bool ShowHint();
+  void ClearHint() { m_logic->ClearHint(); }
+  void SortPieces();
+
+  // Effects.
+  void AddEffect(std::unique_ptr<JST::STE> effect) { m_effects.Add(std::move(effect)); }
+  void UpdateEffects() { m_effects.Update(); }
+  void DrawEffects() { m_effects.Draw(); }
+  void ShowJoinPopup(int x, int y, const std::string& text);
+  [[nodiscard]] std::unique_ptr<PUZZLE_EXPENSE> MakePointsText(const std::string& text, int x, int y);
+  [[nodiscard]] std::unique_ptr<PARTICLE_BULLET> MakeBullet(int x, int y);
+  [[nodiscard]] std::unique_ptr<BONUS> MakeBonus(int x, int y);
+  [[nodiscard]] const BOARD_EFFECT_LIST& Effects() const { return m_effects; }
+
+  // The end of the picture: opens the level-complete window (when one is supplied) exactly once.
+  void WinLevel();
+  void SetLevelWindow(std::unique_ptr<JST::ST> window) { m_levelWindow = std::move(window); }
+  void SetResolutionMessage(std::unique_ptr<JST::ST> message) { m_resolution = std::move(message); }
+  [[nodiscard]] bool IsLevelWon() const { return m_levelWon; }
+
+  // BOARD_UI.
+  int PreviewFrameUpdate() override;
+  void PreviewFrameZoom(int zoom) override;
+  void PreviewFrameMoveBy(int dx, int dy) override;
+  int PocketButtonUpdate() override;
+  void PocketButtonSetEnabled(bool enabled) override;
+
+  [[nodiscard]] BOARD_LOGIC& Logic() { return *m_logic; }
+  [[nodiscard]] const BOARD_LOGIC& Logic() const { return *m_logic; }
+  [[nodiscard]] FLUING_FRAME* Frame() { return m_frame.get(); }
+  [[nodiscard]] PUZZLE_POCKET& Pocket() { return *m_pocket; }
+  [[nodiscard]] JSPRITE* Picture() { return m_picture.get(); }
+  [[nodiscard]] const PIECE_SPRITES& PieceSprites() const { return m_pieceSprites; }
+
+  int state = STATE_NEW;
+  bool progressWritten = false;
+  bool firstHelpClosed = false;
+  int firstCompletion = 0;
+  std::string ImgAdr, ImgSmAdr, ImgPkAdr, loadedFrom;
+
+ private:
+  void MakeEmitters();
+  void FitPicture(int limit);
+  [[nodiscard]] BOARD_METRICS Metrics() const;
+  [[nodiscard]] BOARD_INPUT ReadInput() const;
+  void ProcessEvents();
+  void PlayBoardSound(BOARD_SOUND sound);
+  void DrawPlaying();
+  void DrawPiece(size_t id);
+  void DrawPieceAt(size_t id, float x, float y);
+  // The run of same-group pieces from z towards the front: shadows, pieces, then their glows. Returns
+  // the z-position of the run's frontmost member.
+  int DrawGroupRun(int z);
+  // The glow a piece gets from the board's own animations (last join, border walk, finish flashes).
+  [[nodiscard]] float BoardGlow(size_t id) const;
+  void DrawPreviewPicture();
+  void DrawScore();
+  void DrawBand();
+  void DrawFrameLines(int x1, int y1, int x2, int y2, uint32_t colour);
+  void DrawPreviewState();
+
+  VAK::ST_GAME* m_shell = nullptr;
+  Grafix* m_grafix = nullptr;
+  INPUT_STATE* m_input = nullptr;
+  PUZZLE_PLAYER_PROFILE* m_record = nullptr;
+
+  int m_Min = 3;
+  float m_distortion = 0.0f;
+  bool m_rotation = false;
+  int m_borderType = 0;
+
+  std::unique_ptr<PUZZLE_POCKET> m_pocket;
+  std::unique_ptr<BOARD_LOGIC> m_logic;
+  PIECE_SPRITES m_pieceSprites;
+  std::unique_ptr<FLUING_FRAME> m_frame;
+  std::unique_ptr<JSPRITE> m_picture, m_background, m_mask, m_band, m_magnifier, m_bonus, m_snow, m_scorePanel;
+  std::unique_ptr<PARTIC_CIRCLE> m_ice, m_join;
+  std::unique_ptr<VAK::PARTIC> m_bullet;
+  BOARD_EFFECT_LIST m_effects;
+  std::unique_ptr<JST::ST> m_levelWindow;
+  std::unique_ptr<JST::ST> m_resolution;
+  bool m_levelWon = false;
+  int m_scoreShown = 0;
+  std::string m_scoreText;
+};
+
+}  // namespace GAME
