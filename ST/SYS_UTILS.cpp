@@ -137,15 +137,51 @@ using PackHandle = std::unique_ptr<void, PackCloser>;
 
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// The order of the original file system's listings: by upper-cased name.
-bool CaseInsensitiveLess(const std::string& a, const std::string& b) {
-  const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    const auto ua = static_cast<unsigned char>(UpperAscii(a[i]));
-    const auto ub = static_cast<unsigned char>(UpperAscii(b[i]));
-    if (ua != ub) return ua < ub;
+// The next character of a UTF-8 name from byte i on, upper-cased for ASCII, Latin-1 and Cyrillic (the
+// letters players type); i moves past it. A byte that does not start a whole sequence stands for
+// itself, above every character, so that damaged names still sort in a fixed place.
+char32_t NextFoldedChar(std::string_view name, size_t& i) {
+  const auto lead = static_cast<unsigned char>(name[i]);
+  char32_t c = lead;
+  size_t length = 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    c = lead & 0x1Fu;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    c = lead & 0x0Fu;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    c = lead & 0x07u;
   }
-  if (a.size() != b.size()) return a.size() < b.size();
+  bool whole = length == 1 || i + length <= name.size();
+  for (size_t k = 1; whole && k < length; ++k) {
+    const auto next = static_cast<unsigned char>(name[i + k]);
+    whole = (next & 0xC0u) == 0x80u;
+    c = (c << 6) | (next & 0x3Fu);
+  }
+  if (lead >= 0x80 && (length == 1 || !whole)) {
+    ++i;
+    return 0x110000u + lead;
+  }
+  i += length;
+  if (c >= U'a' && c <= U'z') return c - 0x20;
+  if ((c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x430 && c <= 0x44F)) return c - 0x20;  // Latin-1, а..я
+  if (c == 0xFF) return 0x178;                                                                  // ÿ
+  if (c >= 0x450 && c <= 0x45F) return c - 0x50;                                                // ѐ..џ
+  return c;
+}
+
+// Names in the order of their upper-cased characters, as a case-insensitive file system lists them.
+bool CaseInsensitiveLess(const std::string& a, const std::string& b) {
+  size_t i = 0;
+  size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    const char32_t ca = NextFoldedChar(a, i);
+    const char32_t cb = NextFoldedChar(b, j);
+    if (ca != cb) return ca < cb;
+  }
+  if ((i < a.size()) != (j < b.size())) return j < b.size();
   return a < b;  // names differing only in case: a fixed order all the same
 }
 

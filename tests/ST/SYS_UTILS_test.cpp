@@ -217,6 +217,18 @@ TEST(SYS_UTILS, ListingsRunInReverseCaseInsensitiveOrderWithIndexesCountingDown)
   EXPECT_EQ(u.ListDirectory(dir + "/Zed", "*.*", 0), nullptr);
 }
 
+// Player names are typed in Cyrillic and Latin-1 as well: their case is folded too, not only ASCII's.
+TEST(SYS_UTILS, ListingsFoldTheCaseOfCyrillicAndLatin1Names) {
+  const std::string dir = testutil::MakeTempDir();
+  for (const char* name : {"борис", "Вера", "Анна", "ёжик", "Éric", "émile", "Zoë", "zoe", "ЯНА"}) {
+    fs::create_directory(dir + "/" + name);
+  }
+  SYS_UTILS u;
+  // From the head on, that is the reverse of the sorted order.
+  const std::vector<std::string> expected = {"ЯНА", "Вера", "борис", "Анна", "ёжик", "Éric", "émile", "Zoë", "zoe"};
+  EXPECT_EQ(Names(u.ListDirectory(dir, "*.*", SYS_UTILS::kListFolders).get()), expected);
+}
+
 TEST(SYS_UTILS, MasksMatchLikeWindowsWildcards) {
   struct Case {
     const char* name;
