@@ -136,9 +136,12 @@ TEST_F(EventPumpTest, RepeatsCountAndReleasesAge) {
   EXPECT_EQ(Input().GetKey(37), -1);
   Input().Update();
   EXPECT_EQ(Input().GetKey(37), 0);
-  // Keys the game does not know leave everything alone.
+  // Keys without a letter reach the counters too; keys without any code leave everything alone.
   Send(Key(SDL_SCANCODE_CAPSLOCK, true));
-  EXPECT_EQ(Input().GetLastKey(), 0);
+  EXPECT_EQ(Input().GetLastKey(), 0x14);
+  EXPECT_EQ(Input().GetKey(0x14), 1);
+  Send(Key(SDL_SCANCODE_MUTE, true));
+  EXPECT_EQ(Input().GetLastKey(), 0x14);
 }
 
 TEST_F(EventPumpTest, ClicksReachTheButtonCounters) {
