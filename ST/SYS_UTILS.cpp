@@ -6,6 +6,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -434,7 +435,22 @@ int SYS_UTILS::SetCurrentDir(const std::string& path) {
 
 void SYS_UTILS::ChangeToProgramDir() { (void)platform::ChangeDirectory(platform::ProgramDirectory()); }
 
-std::string SYS_UTILS::GetDocumentsDir() const { return platform::DocumentsDirectory(); }
+std::string SYS_UTILS::GetDocumentsDir() const {
+  std::string documents = platform::DocumentsDirectory();
+  if (!documents.empty()) return documents;
+  return UserFilesFolder(documents, platform::DataHomeDirectory(), platform::ProgramDirectory());
+}
+
+std::string SYS_UTILS::UserFilesFolder(const std::string& documents, const std::string& dataHome,
+                                       const std::string& programFolder) {
+  if (!documents.empty()) return documents;
+  std::string folder = !dataHome.empty() ? dataHome : !programFolder.empty() ? programFolder : platform::CurrentDirectory();
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (folder.empty()) folder = ".";
+  static std::atomic<bool> told{false};
+  if (!told.exchange(true)) std::printf("No Documents folder; the game's files go to %s\n", folder.c_str());
+  return folder;
+}
 
 std::string SYS_UTILS::EncodeStoredBlock(const void* bytes, size_t count) {
   const auto* in = static_cast<const uint8_t*>(bytes);

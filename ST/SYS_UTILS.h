@@ -146,8 +146,13 @@ class SYS_UTILS {
   int SetCurrentDir(const std::string& path);
   // Makes the folder of the program file the current directory.
   void ChangeToProgramDir();
-  // The user's Documents folder without a trailing '/', created when missing; "" when there is none.
+  // The user's Documents folder without a trailing '/', created when missing. Without one, a folder
+  // the user owns all the same (see UserFilesFolder), never the file system's root.
   [[nodiscard]] std::string GetDocumentsDir() const;
+  // The folder the game keeps the user's files in: the Documents folder, else the data home, else the
+  // program's folder, else the current one; the first time a fallback is taken, a line says which.
+  [[nodiscard]] static std::string UserFilesFolder(const std::string& documents, const std::string& dataHome,
+                                                   const std::string& programFolder);
 
   // The stored form of a block: each byte 0x0A becomes 0x0D 0x0A, every other byte stays as it is.
   [[nodiscard]] static std::string EncodeStoredBlock(const void* bytes, size_t count);

@@ -249,4 +249,13 @@ std::string DocumentsDirectory() {
   return UsableFolder(home);
 }
 
+std::string DataHomeDirectory() {
+  if (const char* env = std::getenv("XDG_DATA_HOME"); env && *env == '/') {
+    if (std::string dir = UsableFolder(env); !dir.empty()) return dir;
+  }
+  const std::string home = HomeDirectory();
+  if (home.empty()) return {};
+  return UsableFolder(home + "/.local/share");
+}
+
 }  // namespace platform

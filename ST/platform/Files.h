@@ -57,4 +57,8 @@ enum class FILE_READ { OK, MISSING, FAILED };
 // folder (XDG_CONFIG_HOME or ~/.config), ~/Documents, then the home folder itself. "" without a home.
 [[nodiscard]] std::string DocumentsDirectory();
 
+// XDG_DATA_HOME when it is an absolute path, else ~/.local/share, created when missing, without a
+// trailing '/'. "" when neither can be had.
+[[nodiscard]] std::string DataHomeDirectory();
+
 }  // namespace platform

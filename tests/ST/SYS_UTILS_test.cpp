@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ST/platform/Files.h"
 #include "test_util.h"
 
 namespace fs = std::filesystem;
@@ -341,6 +342,27 @@ TEST(SYS_UTILS, DocumentsFolderFollowsTheXdgSettingsThenTheHomeFolder) {
   fs::remove(home + "/Documents");
   testutil::WriteFile(home + "/Documents", "a file in the way");
   EXPECT_EQ(u.GetDocumentsDir(), home);
+}
+
+// Without a Documents folder the company folder must not land at the file system's root.
+TEST(SYS_UTILS, WithoutDocumentsTheUserFilesGoToAFolderTheUserOwns) {
+  struct Case {
+    std::string documents, dataHome, program, expected;
+  };
+  const Case cases[] = {
+      {"/home/u/Documents", "/home/u/.local/share", "/opt/game/", "/home/u/Documents"},
+      {"", "/home/u/.local/share", "/opt/game/", "/home/u/.local/share"},
+      {"", "", "/opt/game/", "/opt/game"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SYS_UTILS::UserFilesFolder(c.documents, c.dataHome, c.program), c.expected);
+  const std::string fallback = SYS_UTILS::UserFilesFolder("", "", "");
+  EXPECT_FALSE(fallback.empty());
+  EXPECT_NE(fallback, "/");
+
+  const std::string data = testutil::MakeTempDir("data") + "/share";
+  setenv("XDG_DATA_HOME", data.c_str(), 1);
+  EXPECT_EQ(platform::DataHomeDirectory(), data);
+  EXPECT_TRUE(fs::is_directory(data)) << "created when missing";
 }
 
 TEST(SYS_UTILS, TheLogWritesNothingUntilOpened) {
