@@ -337,6 +337,10 @@ int SYS_UTILS::EnsureDirectory(const std::string& path) {
 
 int SYS_UTILS::TruncateFile(const std::string& path) { return platform::TruncateExistingFile(path) ? 0 : 1; }
 
+int SYS_UTILS::RenameFile(const std::string& from, const std::string& to) {
+  return platform::RenamePath(from, to) ? 0 : 1;
+}
+
 int SYS_UTILS::RemoveFile(const std::string& path) {
   if (!FileExists(path)) return 1;
   (void)platform::DeleteFile(path);
@@ -356,15 +360,17 @@ bool SYS_UTILS::RemoveTree(const std::string& path) {
   return platform::RemoveFolderTree(path);
 }
 
-std::optional<std::string> SYS_UTILS::ReadTextFile(const std::string& path) {
+std::optional<std::string> SYS_UTILS::ReadTextFile(const std::string& path, size_t maxBytes) {
   std::string text;
-  switch (platform::ReadWholeFile(path, text, kMaxTextFileBytes + 1)) {
+  maxBytes = std::min(maxBytes, kMaxTextFileBytes);
+  switch (platform::ReadWholeFile(path, text, maxBytes + 1)) {
     case platform::FILE_READ::OK:
-      if (text.size() > kMaxTextFileBytes) return std::nullopt;
+      if (text.size() > maxBytes) return std::nullopt;
       return text;
     case platform::FILE_READ::MISSING:
       if (!platform::CreateFileIfMissing(path)) return std::nullopt;
       return std::string();
+    case platform::FILE_READ::NOT_FILE:
     case platform::FILE_READ::FAILED:
       break;
   }
@@ -397,7 +403,15 @@ int SYS_UTILS::ReadBlock(const std::string& path, void* bytes, size_t count) {
   if (!bytes && count > 0) return kBlockCannotOpen;
   std::string stored;
   // Each byte of the block takes at most two stored bytes.
-  if (platform::ReadWholeFile(path, stored, 2 * count) != platform::FILE_READ::OK) return kBlockCannotOpen;
+  switch (platform::ReadWholeFile(path, stored, 2 * count)) {
+    case platform::FILE_READ::OK:
+      break;
+    case platform::FILE_READ::MISSING:
+    case platform::FILE_READ::NOT_FILE:
+      return kBlockMissing;
+    case platform::FILE_READ::FAILED:
+      return kBlockCannotOpen;
+  }
   const size_t filled = DecodeStoredBlock(stored, bytes, count);
   if (filled == count) return kBlockRead;
   std::memset(static_cast<uint8_t*>(bytes) + filled, 0, count - filled);

@@ -39,6 +39,8 @@ class SYS_UTILS {
   static constexpr int kBlockRead = 0;
   static constexpr int kBlockCannotOpen = 1;
   static constexpr int kBlockShort = 2;
+  // Nothing to read: no file, or something other than a regular file at the path.
+  static constexpr int kBlockMissing = 3;
 
   // Modes of ListDirectory.
   static constexpr int kListAll = 0;
@@ -119,14 +121,18 @@ class SYS_UTILS {
   [[nodiscard]] bool RemoveTree(const std::string& path);
   // The whole file; a missing file is created empty and gives "". Needs no write access to an existing
   // file. Nothing when it cannot be read or created.
-  [[nodiscard]] std::optional<std::string> ReadTextFile(const std::string& path);
+  // Nothing either when the file holds more than maxBytes.
+  [[nodiscard]] std::optional<std::string> ReadTextFile(const std::string& path, size_t maxBytes = kMaxTextFileBytes);
+  // Renames a file, replacing one at the destination. 0 done, 1 failed.
+  int RenameFile(const std::string& from, const std::string& to);
   // Add the text as the last or the first line (lines joined by one '\n', none after the last line).
   // The file is rewritten through a temporary file. 0 done, 1 it cannot be read or written.
   int AppendLine(const std::string& path, const std::string& text);
   int PrependLine(const std::string& path, const std::string& text);
   // A block in the stored text form (see EncodeStoredBlock), written atomically. 0 done, 1 failed.
   int WriteBlock(const std::string& path, const void* bytes, size_t count);
-  // kBlockRead, kBlockCannotOpen (destination untouched) or kBlockShort (the rest zero-filled).
+  // kBlockRead, kBlockMissing or kBlockCannotOpen (an existing file that cannot be read; destination
+  // untouched either way) or kBlockShort (the rest zero-filled).
   [[nodiscard]] int ReadBlock(const std::string& path, void* bytes, size_t count);
   // The entries of the folder matching the Windows wildcard mask ("*.pzl", "*.*"), all entries
   // (kListAll) or folders only (kListFolders), "." and ".." never. The names are taken in

@@ -85,14 +85,17 @@ TEST(SYS_UTILS, ReadBlockSaysWhenTheFileIsShortOrMissing) {
   const std::string dir = testutil::MakeTempDir();
   SYS_UTILS u;
   struct Case {
-    std::string stored;  // file content; "<missing>" for no file
+    std::string stored;  // file content; "<missing>" for no file, "<folder>" for a folder, "<unreadable>"
+                         // for a regular file whose reading fails (our own memory file read at 0)
     size_t count;
     int result;
     std::string expected;  // the destination afterwards (it starts as count bytes 0x7F)
   };
   const std::string stale(6, '\x7f');
   const std::vector<Case> cases = {
-      {"<missing>", 6, SYS_UTILS::kBlockCannotOpen, stale},
+      {"<missing>", 6, SYS_UTILS::kBlockMissing, stale},
+      {"<folder>", 6, SYS_UTILS::kBlockMissing, stale},
+      {"<unreadable>", 6, SYS_UTILS::kBlockCannotOpen, stale},
       {"", 6, SYS_UTILS::kBlockShort, std::string(6, '\0')},
       {"ab", 6, SYS_UTILS::kBlockShort, std::string("ab\0\0\0\0", 6)},
       {"a\r\nb", 6, SYS_UTILS::kBlockShort, std::string("a\nb\0\0\0", 6)},
@@ -102,8 +105,14 @@ TEST(SYS_UTILS, ReadBlockSaysWhenTheFileIsShortOrMissing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.stored));
     const std::string path = dir + "/set.bin";
-    fs::remove(path);
-    if (c.stored != "<missing>") testutil::WriteFile(path, c.stored);
+    fs::remove_all(path);
+    if (c.stored == "<folder>") {
+      fs::create_directory(path);
+    } else if (c.stored == "<unreadable>") {
+      fs::create_symlink("/proc/self/mem", path);
+    } else if (c.stored != "<missing>") {
+      testutil::WriteFile(path, c.stored);
+    }
     std::string dest(c.count, '\x7f');
     EXPECT_EQ(u.ReadBlock(path, dest.data(), dest.size()), c.result);
     EXPECT_EQ(dest, c.expected);
@@ -145,6 +154,8 @@ TEST(SYS_UTILS, TextFilesGrowLineByLineWithoutATrailingLineFeed) {
   EXPECT_EQ(testutil::ReadFile(path), "");
   EXPECT_EQ(u.PrependLine(path, "Ёжик"), 0);
   EXPECT_EQ(testutil::ReadFile(path), "Ёжик");
+  EXPECT_EQ(u.ReadTextFile(path, 8), "Ёжик");
+  EXPECT_EQ(u.ReadTextFile(path, 7), std::nullopt) << "longer than asked for";
 
   EXPECT_EQ(u.TruncateFile(dir + "/none.txt"), 1);
   EXPECT_FALSE(fs::exists(dir + "/none.txt")) << "truncating never creates";
