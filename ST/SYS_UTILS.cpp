@@ -9,6 +9,7 @@
 #include <atomic>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "ST/ZIP_CRYPTO.h"
@@ -228,21 +229,43 @@ SYS_UTILS::~SYS_UTILS() { ClosePack(); }
 // ---- Current-pack pair ----
 
 SYS_UTILS& SYS_UTILS::SetPackPath(const char* path) {
+  if constexpr (kPackThreadCheck) CheckPackOwnerNow(path ? "set" : "cleared");
   if (path) {
     m_packPath = path;
+    if constexpr (kPackThreadCheck) m_packOwner = std::this_thread::get_id();
   } else {
     m_packPath.reset();
+    if constexpr (kPackThreadCheck) m_packOwner = std::thread::id();
   }
   return *this;
 }
 
 SYS_UTILS& SYS_UTILS::SetPackPassword(const char* password) {
+  if constexpr (kPackThreadCheck) CheckPackOwnerNow(password ? "set" : "cleared");
   if (password) {
     m_packPassword = password;
   } else {
     m_packPassword.reset();
   }
   return *this;
+}
+
+void SYS_UTILS::CheckPackOwnerNow(const char* what) const {
+  const std::thread::id owner = m_packOwner.load();
+  if (owner == std::thread::id() || owner == std::this_thread::get_id()) return;
+  std::fprintf(stderr, "The current pack was %s by one thread while another held it\n", what);
+  std::abort();
+}
+
+void SYS_UTILS::HandOverPackPair() {
+  if constexpr (kPackThreadCheck) {
+    CheckPackOwnerNow("handed over");
+    if (m_packPath || m_packPassword) {
+      std::fprintf(stderr, "The current pack was still set when it was handed over\n");
+      std::abort();
+    }
+    m_packOwner = std::thread::id();
+  }
 }
 
 // ---- Step-by-step reader ----

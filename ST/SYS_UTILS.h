@@ -14,11 +14,13 @@
 #pragma once
 
 #include <cstddef>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "ST/NAME_NODE.h"
@@ -70,14 +72,34 @@ class SYS_UTILS {
   SYS_UTILS(const SYS_UTILS&) = delete;
   SYS_UTILS& operator=(const SYS_UTILS&) = delete;
 
-  // ---- Current-pack pair. The object keeps its own copies; null clears. ----
+  // ---- Current-pack pair. The object keeps its own copies; null clears. Use CURRENT_PACK rather
+  // than setting and clearing by hand. ----
   SYS_UTILS& SetPackPath(const char* path);
   SYS_UTILS& SetPackPassword(const char* password);
   SYS_UTILS& SetPackPath(const std::string& path) { return SetPackPath(path.c_str()); }
   SYS_UTILS& SetPackPassword(const std::string& password) { return SetPackPassword(password.c_str()); }
   // Null while no pack is current (plain files are read then).
-  [[nodiscard]] const char* GetPackPath() const { return m_packPath ? m_packPath->c_str() : nullptr; }
-  [[nodiscard]] const char* GetPackPassword() const { return m_packPassword ? m_packPassword->c_str() : nullptr; }
+  [[nodiscard]] const char* GetPackPath() const {
+    CheckPackOwner();
+    return m_packPath ? m_packPath->c_str() : nullptr;
+  }
+  [[nodiscard]] const char* GetPackPassword() const {
+    CheckPackOwner();
+    return m_packPassword ? m_packPassword->c_str() : nullptr;
+  }
+
+  // The pair is a plain global without a lock: one thread at a time may hold it (the start-up thread
+  // while it loads, the main thread afterwards). Where the check is built in (debug and sanitizer
+  // builds), the thread that sets the pair owns it until it clears it, and setting, clearing or
+  // reading it from any other thread meanwhile ends the program with a message naming the misuse.
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
+  static constexpr bool kPackThreadCheck = true;
+#else
+  static constexpr bool kPackThreadCheck = false;
+#endif
+  // The end of loading: the start-up thread gives the pair back (it must hold nothing by then), so
+  // that the main thread may take it.
+  void HandOverPackPair();
 
   // ---- Step-by-step pack reader: OpenPack, FindInPack, ReadPackEntry, use the entry buffer, then
   // FreePackBuffer and ClosePack on every path once OpenPack has succeeded. ----
@@ -193,8 +215,14 @@ class SYS_UTILS {
   std::string m_logName;
   std::string m_logFolder;
 
+  void CheckPackOwner() const {
+    if constexpr (kPackThreadCheck) CheckPackOwnerNow("read");
+  }
+  void CheckPackOwnerNow(const char* what) const;
+
   std::optional<std::string> m_packPath;
   std::optional<std::string> m_packPassword;
+  std::atomic<std::thread::id> m_packOwner{};  // no thread while the pair is clear
 
   void* m_pack = nullptr;  // minizip's handle of the open pack
   bool m_entrySelected = false;

@@ -46,10 +46,10 @@ PUZZLE::PUZZLE() {
   m_screenHeight = shell->GetHeight();
   m_profile = std::make_unique<PROFILE>(big_font);
 
-  SYS_UTILS& sys = SYS_UTILS::Get();
-  sys.SetPackPath(GAME_RESOURCES::menu_pack).SetPackPassword(SYS_UTILS::kPackPassword);
-  m_background = std::make_unique<JSPRITE>(GAME_RESOURCES::linoleum);
-  sys.SetPackPath(nullptr);
+  {
+    const CURRENT_PACK pack(GAME_RESOURCES::menu_pack);
+    m_background = std::make_unique<JSPRITE>(GAME_RESOURCES::linoleum);
+  }
   m_settingsWindow = std::make_unique<PUZZLE_FAKE>();
   Reset(m_resolutionCode);
 }

@@ -3,6 +3,8 @@
 #include "ST/SYS_UTILS.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -402,3 +404,43 @@ TEST(NAME_NODE, LongListsAreFreedWithoutRecursion) {
 }
 
 }  // namespace
+
+// The pack pair has no lock: a second thread touching it while the first holds it is a fault that the
+// checking builds stop at once, and the scoped guard gives it back on every path out.
+TEST(SYS_UTILSDeathTest, ThePackPairBelongsToOneThreadAtATime) {
+  if (!SYS_UTILS::kPackThreadCheck) GTEST_SKIP() << "the check is built into debug and sanitizer builds only";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  SYS_UTILS u;
+  std::thread([&u] {
+    u.SetPackPath("DATA/menu").SetPackPassword(SYS_UTILS::kPackPassword);
+    u.SetPackPath(nullptr).SetPackPassword(nullptr);
+  }).join();
+  u.SetPackPath("DATA/gui");  // given back: another thread may take it
+  u.SetPackPath(nullptr);
+  u.HandOverPackPair();
+
+  EXPECT_DEATH(
+      {
+        std::thread([&u] { u.SetPackPath("DATA/menu"); }).join();
+        (void)u.GetPackPath();
+      },
+      "current pack was read by one thread while another held it");
+  EXPECT_DEATH(
+      {
+        u.SetPackPath("DATA/menu");
+        u.HandOverPackPair();
+      },
+      "still set when it was handed over");
+}
+
+TEST(SYS_UTILS, TheScopedPackIsClearedOnEveryWayOut) {
+  const auto use = [](bool early) {
+    const CURRENT_PACK pack("DATA/menu");
+    if (early) return std::string(SYS_UTILS::Get().GetPackPath());
+    return std::string(SYS_UTILS::Get().GetPackPassword());
+  };
+  EXPECT_EQ(use(true), "DATA/menu");
+  EXPECT_EQ(use(false), SYS_UTILS::kPackPassword);
+  EXPECT_EQ(SYS_UTILS::Get().GetPackPath(), nullptr);
+  EXPECT_EQ(SYS_UTILS::Get().GetPackPassword(), nullptr);
+}
