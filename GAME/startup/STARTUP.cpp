@@ -12,6 +12,7 @@
 #include "GAME/startup/LOADING_SCREEN.h"
 #include "GAME/startup/LOAD_RESOURCES.h"
 #include "ST/BITMAP_FONT.h"
+#include "ST/BUTTONACT.h"
 #include "ST/Grafix.h"
 #include "ST/JMOUSEB.h"
 #include "ST/JSPRITE.h"
@@ -264,11 +265,29 @@ void OnActivate() {
 }
 
 void OnDeviceReset() {
-  if (GAME::PUZZLE* game = puzzleGame.load()) game->Reset(JGAMENAME->GetResolutionCode());
+  if (GAME::PUZZLE* game = puzzleGame.load()) game->Reset(VAK::ST_GAME::Get()->GetResolutionCode());
 }
 
 void OnBorderComplete() {
   // The play panel, whose border button this releases, comes with the game screens.
+}
+
+void OnCategoryButton(void* button) {
+  GAME::PUZZLE* game = puzzleGame.load();
+  if (game && button) game->SelectCategory(static_cast<int>(static_cast<BUTTONACT*>(button)->GetExtra()));
+}
+
+void OnPlayButton() {
+  if (GAME::PUZZLE* game = puzzleGame.load()) game->StartNow();
+}
+
+void OnCutButton() {
+  if (GAME::PUZZLE* game = puzzleGame.load()) game->SetPzlOpt();
+}
+
+void OnExitButton() {
+  PlaySound(GAME_SOUNDS::button_press);
+  if (GAME::PUZZLE* game = puzzleGame.load()) game->OpenQuitQuest();
 }
 
 int GameMain() {
