@@ -53,6 +53,26 @@ TEST(StartupSounds, SlotsFollowTheTableAndAMissingOneIsLoggedAndLeftEmpty) {
   EXPECT_NE(GAME_SOUNDS::button_disabled, nullptr);
 }
 
+// The menu music starts at its load, silent and looped, so that the game object only has to raise it.
+TEST(StartupSounds, TheMenuMusicStartsSilentAndLooped) {
+  const std::string folder = testutil::MakeTempDir("music");
+  testutil::WriteFile(folder + "/menu.wav", soundtest::LongWav());
+  GAME_RESOURCES::game_01 = "menu.wav";
+  const std::string pack = testutil::TempRoot() + "/music";
+  ASSERT_TRUE(testutil::MakePack(pack, folder, SYS_UTILS::kMusicPackPassword));
+  (void)VAK::ST_GAME::Get();
+  {
+    const CURRENT_PACK current(pack, SYS_UTILS::kMusicPackPassword);
+    LoadSounds();
+  }
+  SOUND_SAMPLE* menu = GAME_SOUNDS::game_01.load();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->GetLoops(), -1);
+  EXPECT_FALSE(menu->GetOverlap());
+  EXPECT_EQ(menu->GetVolume(), 0);
+  EXPECT_EQ(platform::ChannelsPlaying(menu->GetChannel()), 1);
+}
+
 // A desktop below 1024 x 768 ends the program with the message and -1, before any window or file of
 // the user is made.
 TEST(StartupEntry, ADesktopTooSmallShowsTheMessageAndEndsWithMinusOne) {
