@@ -365,6 +365,7 @@ TEST_F(ProfileTest, DeletingAfterAskingForTheGameFolderStaysInThePlayersRoot) {
   // A folder of the same name one level up, beside the players root, must survive.
   const std::string game = profile.GetGameFolder();
   ASSERT_NE(game, m_root);
+  EXPECT_EQ(profile.GetPlayerFolder(), m_root + "Anna/") << "asking for a folder changes no other path";
   fs::create_directories(game + "Anna");
   testutil::WriteFile(game + "Anna/keep.txt", "precious");
 
@@ -381,10 +382,15 @@ TEST_F(ProfileTest, OkTakesTheSelectedPlayerAndClosesTheDialog) {
   WriteLastPlayer("Bob");
   PROFILE profile(nullptr);
   profile.OpenManager();
+  testing::internal::CaptureStdout();
   EXPECT_EQ(ClickAndUpdate(profile, profile.GetManager()->GetOkButton()->position), PROFILE::kPlayerChanged);
+  const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_FALSE(profile.IsManagerOpen());
   EXPECT_EQ(profile.GetName(), "Anna");
   EXPECT_TRUE(fs::exists(m_root + "Anna/set.bin"));
+  // The chosen name is logged before it is stored and its record loaded.
+  ASSERT_NE(out.find("name lengh 4\n"), std::string::npos) << out;
+  EXPECT_LT(out.find("name lengh 4\n"), out.find("old name profile")) << out;
 }
 
 }  // namespace
