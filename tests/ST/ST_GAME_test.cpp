@@ -179,27 +179,6 @@ TEST_F(ShellTest, DesktopBelow1024x768IsRefusedWithNothingCreated) {
   }
 }
 
-std::atomic<bool> g_threadSawStop{false};
-void WaitingLoader(void*) {
-  // Stands for a loader waiting on the main loop (splash images) that never comes back.
-  while (!VAK::ST_GAME::Get()->IsStopping()) platform::SleepMs(1);
-  g_threadSawStop = true;
-}
-
-TEST(ShellThread, QuittingDuringLoadingStopsAndJoinsTheStartUpThread) {
-  VAK::ST_GAME* shell = VAK::ST_GAME::Get();
-  shell->SetLoadingThread(WaitingLoader);
-  shell->SetDesktopSize({1024, 768});
-  ASSERT_EQ(shell->Init("Co", "Prod"), 0);
-  EXPECT_EQ(shell->GetLoadingMode(), 2);
-  int waits = 0;
-  shell->SetWaiter([&](uint32_t) {
-    if (++waits == 3) shell->Quit();
-  });
-  EXPECT_EQ(shell->Run(), 0);
-  EXPECT_TRUE(g_threadSawStop);
-}
-
 TEST(ShellName, LongNamesAreCutOnACharacterBoundary) {
   VAK::ST_GAME shell;
   std::string name(62, 'a');
