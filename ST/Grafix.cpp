@@ -9,6 +9,7 @@
 
 #include "ST/SYS_UTILS.h"
 #include "ST/platform/GL_BACKEND.h"
+#include "ST/platform/Log.h"
 #include "ST/platform/MAIN_WINDOW.h"
 
 namespace {
@@ -178,7 +179,8 @@ int Grafix::PresentPass() {
   copy.depth = 0;
   copy.color = 0xFFFFFFFF;
   DrawSprite(copy, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0, 0);
-  if (m_logicalWidth > 0 && m_logicalHeight > 0) ApplyFit(false);
+  // The fit's lines would come at the frame rate: only when per-frame lines are asked for.
+  if (m_logicalWidth > 0 && m_logicalHeight > 0) ApplyFit(platform::Verbose());
   return 0;
 }
 

@@ -6,8 +6,10 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "ST/ZIP_CRYPTO.h"
@@ -137,15 +139,51 @@ using PackHandle = std::unique_ptr<void, PackCloser>;
 
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// The order of the original file system's listings: by upper-cased name.
-bool CaseInsensitiveLess(const std::string& a, const std::string& b) {
-  const size_t n = std::min(a.size(), b.size());
-  for (size_t i = 0; i < n; ++i) {
-    const auto ua = static_cast<unsigned char>(UpperAscii(a[i]));
-    const auto ub = static_cast<unsigned char>(UpperAscii(b[i]));
-    if (ua != ub) return ua < ub;
+// The next character of a UTF-8 name from byte i on, upper-cased for ASCII, Latin-1 and Cyrillic (the
+// letters players type); i moves past it. A byte that does not start a whole sequence stands for
+// itself, above every character, so that damaged names still sort in a fixed place.
+char32_t NextFoldedChar(std::string_view name, size_t& i) {
+  const auto lead = static_cast<unsigned char>(name[i]);
+  char32_t c = lead;
+  size_t length = 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    c = lead & 0x1Fu;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    c = lead & 0x0Fu;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    c = lead & 0x07u;
   }
-  if (a.size() != b.size()) return a.size() < b.size();
+  bool whole = length == 1 || i + length <= name.size();
+  for (size_t k = 1; whole && k < length; ++k) {
+    const auto next = static_cast<unsigned char>(name[i + k]);
+    whole = (next & 0xC0u) == 0x80u;
+    c = (c << 6) | (next & 0x3Fu);
+  }
+  if (lead >= 0x80 && (length == 1 || !whole)) {
+    ++i;
+    return 0x110000u + lead;
+  }
+  i += length;
+  if (c >= U'a' && c <= U'z') return c - 0x20;
+  if ((c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x430 && c <= 0x44F)) return c - 0x20;  // Latin-1, а..я
+  if (c == 0xFF) return 0x178;                                                                  // ÿ
+  if (c >= 0x450 && c <= 0x45F) return c - 0x50;                                                // ѐ..џ
+  return c;
+}
+
+// Names in the order of their upper-cased characters, as a case-insensitive file system lists them.
+bool CaseInsensitiveLess(const std::string& a, const std::string& b) {
+  size_t i = 0;
+  size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    const char32_t ca = NextFoldedChar(a, i);
+    const char32_t cb = NextFoldedChar(b, j);
+    if (ca != cb) return ca < cb;
+  }
+  if ((i < a.size()) != (j < b.size())) return j < b.size();
   return a < b;  // names differing only in case: a fixed order all the same
 }
 
@@ -191,21 +229,43 @@ SYS_UTILS::~SYS_UTILS() { ClosePack(); }
 // ---- Current-pack pair ----
 
 SYS_UTILS& SYS_UTILS::SetPackPath(const char* path) {
+  if constexpr (kPackThreadCheck) CheckPackOwnerNow(path ? "set" : "cleared");
   if (path) {
     m_packPath = path;
+    if constexpr (kPackThreadCheck) m_packOwner = std::this_thread::get_id();
   } else {
     m_packPath.reset();
+    if constexpr (kPackThreadCheck) m_packOwner = std::thread::id();
   }
   return *this;
 }
 
 SYS_UTILS& SYS_UTILS::SetPackPassword(const char* password) {
+  if constexpr (kPackThreadCheck) CheckPackOwnerNow(password ? "set" : "cleared");
   if (password) {
     m_packPassword = password;
   } else {
     m_packPassword.reset();
   }
   return *this;
+}
+
+void SYS_UTILS::CheckPackOwnerNow(const char* what) const {
+  const std::thread::id owner = m_packOwner.load();
+  if (owner == std::thread::id() || owner == std::this_thread::get_id()) return;
+  std::fprintf(stderr, "The current pack was %s by one thread while another held it\n", what);
+  std::abort();
+}
+
+void SYS_UTILS::HandOverPackPair() {
+  if constexpr (kPackThreadCheck) {
+    CheckPackOwnerNow("handed over");
+    if (m_packPath || m_packPassword) {
+      std::fprintf(stderr, "The current pack was still set when it was handed over\n");
+      std::abort();
+    }
+    m_packOwner = std::thread::id();
+  }
 }
 
 // ---- Step-by-step reader ----
@@ -300,6 +360,10 @@ int SYS_UTILS::EnsureDirectory(const std::string& path) {
 
 int SYS_UTILS::TruncateFile(const std::string& path) { return platform::TruncateExistingFile(path) ? 0 : 1; }
 
+int SYS_UTILS::RenameFile(const std::string& from, const std::string& to) {
+  return platform::RenamePath(from, to) ? 0 : 1;
+}
+
 int SYS_UTILS::RemoveFile(const std::string& path) {
   if (!FileExists(path)) return 1;
   (void)platform::DeleteFile(path);
@@ -319,15 +383,17 @@ bool SYS_UTILS::RemoveTree(const std::string& path) {
   return platform::RemoveFolderTree(path);
 }
 
-std::optional<std::string> SYS_UTILS::ReadTextFile(const std::string& path) {
+std::optional<std::string> SYS_UTILS::ReadTextFile(const std::string& path, size_t maxBytes) {
   std::string text;
-  switch (platform::ReadWholeFile(path, text, kMaxTextFileBytes + 1)) {
+  maxBytes = std::min(maxBytes, kMaxTextFileBytes);
+  switch (platform::ReadWholeFile(path, text, maxBytes + 1)) {
     case platform::FILE_READ::OK:
-      if (text.size() > kMaxTextFileBytes) return std::nullopt;
+      if (text.size() > maxBytes) return std::nullopt;
       return text;
     case platform::FILE_READ::MISSING:
       if (!platform::CreateFileIfMissing(path)) return std::nullopt;
       return std::string();
+    case platform::FILE_READ::NOT_FILE:
     case platform::FILE_READ::FAILED:
       break;
   }
@@ -360,7 +426,15 @@ int SYS_UTILS::ReadBlock(const std::string& path, void* bytes, size_t count) {
   if (!bytes && count > 0) return kBlockCannotOpen;
   std::string stored;
   // Each byte of the block takes at most two stored bytes.
-  if (platform::ReadWholeFile(path, stored, 2 * count) != platform::FILE_READ::OK) return kBlockCannotOpen;
+  switch (platform::ReadWholeFile(path, stored, 2 * count)) {
+    case platform::FILE_READ::OK:
+      break;
+    case platform::FILE_READ::MISSING:
+    case platform::FILE_READ::NOT_FILE:
+      return kBlockMissing;
+    case platform::FILE_READ::FAILED:
+      return kBlockCannotOpen;
+  }
   const size_t filled = DecodeStoredBlock(stored, bytes, count);
   if (filled == count) return kBlockRead;
   std::memset(static_cast<uint8_t*>(bytes) + filled, 0, count - filled);
@@ -398,7 +472,22 @@ int SYS_UTILS::SetCurrentDir(const std::string& path) {
 
 void SYS_UTILS::ChangeToProgramDir() { (void)platform::ChangeDirectory(platform::ProgramDirectory()); }
 
-std::string SYS_UTILS::GetDocumentsDir() const { return platform::DocumentsDirectory(); }
+std::string SYS_UTILS::GetDocumentsDir() const {
+  std::string documents = platform::DocumentsDirectory();
+  if (!documents.empty()) return documents;
+  return UserFilesFolder(documents, platform::DataHomeDirectory(), platform::ProgramDirectory());
+}
+
+std::string SYS_UTILS::UserFilesFolder(const std::string& documents, const std::string& dataHome,
+                                       const std::string& programFolder) {
+  if (!documents.empty()) return documents;
+  std::string folder = !dataHome.empty() ? dataHome : !programFolder.empty() ? programFolder : platform::CurrentDirectory();
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  if (folder.empty()) folder = ".";
+  static std::atomic<bool> told{false};
+  if (!told.exchange(true)) std::printf("No Documents folder; the game's files go to %s\n", folder.c_str());
+  return folder;
+}
 
 std::string SYS_UTILS::EncodeStoredBlock(const void* bytes, size_t count) {
   const auto* in = static_cast<const uint8_t*>(bytes);

@@ -14,11 +14,13 @@
 #pragma once
 
 #include <cstddef>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "ST/NAME_NODE.h"
@@ -39,6 +41,8 @@ class SYS_UTILS {
   static constexpr int kBlockRead = 0;
   static constexpr int kBlockCannotOpen = 1;
   static constexpr int kBlockShort = 2;
+  // Nothing to read: no file, or something other than a regular file at the path.
+  static constexpr int kBlockMissing = 3;
 
   // Modes of ListDirectory.
   static constexpr int kListAll = 0;
@@ -68,14 +72,34 @@ class SYS_UTILS {
   SYS_UTILS(const SYS_UTILS&) = delete;
   SYS_UTILS& operator=(const SYS_UTILS&) = delete;
 
-  // ---- Current-pack pair. The object keeps its own copies; null clears. ----
+  // ---- Current-pack pair. The object keeps its own copies; null clears. Use CURRENT_PACK rather
+  // than setting and clearing by hand. ----
   SYS_UTILS& SetPackPath(const char* path);
   SYS_UTILS& SetPackPassword(const char* password);
   SYS_UTILS& SetPackPath(const std::string& path) { return SetPackPath(path.c_str()); }
   SYS_UTILS& SetPackPassword(const std::string& password) { return SetPackPassword(password.c_str()); }
   // Null while no pack is current (plain files are read then).
-  [[nodiscard]] const char* GetPackPath() const { return m_packPath ? m_packPath->c_str() : nullptr; }
-  [[nodiscard]] const char* GetPackPassword() const { return m_packPassword ? m_packPassword->c_str() : nullptr; }
+  [[nodiscard]] const char* GetPackPath() const {
+    CheckPackOwner();
+    return m_packPath ? m_packPath->c_str() : nullptr;
+  }
+  [[nodiscard]] const char* GetPackPassword() const {
+    CheckPackOwner();
+    return m_packPassword ? m_packPassword->c_str() : nullptr;
+  }
+
+  // The pair is a plain global without a lock: one thread at a time may hold it (the start-up thread
+  // while it loads, the main thread afterwards). Where the check is built in (debug and sanitizer
+  // builds), the thread that sets the pair owns it until it clears it, and setting, clearing or
+  // reading it from any other thread meanwhile ends the program with a message naming the misuse.
+#if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
+  static constexpr bool kPackThreadCheck = true;
+#else
+  static constexpr bool kPackThreadCheck = false;
+#endif
+  // The end of loading: the start-up thread gives the pair back (it must hold nothing by then), so
+  // that the main thread may take it.
+  void HandOverPackPair();
 
   // ---- Step-by-step pack reader: OpenPack, FindInPack, ReadPackEntry, use the entry buffer, then
   // FreePackBuffer and ClosePack on every path once OpenPack has succeeded. ----
@@ -119,14 +143,18 @@ class SYS_UTILS {
   [[nodiscard]] bool RemoveTree(const std::string& path);
   // The whole file; a missing file is created empty and gives "". Needs no write access to an existing
   // file. Nothing when it cannot be read or created.
-  [[nodiscard]] std::optional<std::string> ReadTextFile(const std::string& path);
+  // Nothing either when the file holds more than maxBytes.
+  [[nodiscard]] std::optional<std::string> ReadTextFile(const std::string& path, size_t maxBytes = kMaxTextFileBytes);
+  // Renames a file, replacing one at the destination. 0 done, 1 failed.
+  int RenameFile(const std::string& from, const std::string& to);
   // Add the text as the last or the first line (lines joined by one '\n', none after the last line).
   // The file is rewritten through a temporary file. 0 done, 1 it cannot be read or written.
   int AppendLine(const std::string& path, const std::string& text);
   int PrependLine(const std::string& path, const std::string& text);
   // A block in the stored text form (see EncodeStoredBlock), written atomically. 0 done, 1 failed.
   int WriteBlock(const std::string& path, const void* bytes, size_t count);
-  // kBlockRead, kBlockCannotOpen (destination untouched) or kBlockShort (the rest zero-filled).
+  // kBlockRead, kBlockMissing or kBlockCannotOpen (an existing file that cannot be read; destination
+  // untouched either way) or kBlockShort (the rest zero-filled).
   [[nodiscard]] int ReadBlock(const std::string& path, void* bytes, size_t count);
   // The entries of the folder matching the Windows wildcard mask ("*.pzl", "*.*"), all entries
   // (kListAll) or folders only (kListFolders), "." and ".." never. The names are taken in
@@ -146,8 +174,13 @@ class SYS_UTILS {
   int SetCurrentDir(const std::string& path);
   // Makes the folder of the program file the current directory.
   void ChangeToProgramDir();
-  // The user's Documents folder without a trailing '/', created when missing; "" when there is none.
+  // The user's Documents folder without a trailing '/', created when missing. Without one, a folder
+  // the user owns all the same (see UserFilesFolder), never the file system's root.
   [[nodiscard]] std::string GetDocumentsDir() const;
+  // The folder the game keeps the user's files in: the Documents folder, else the data home, else the
+  // program's folder, else the current one; the first time a fallback is taken, a line says which.
+  [[nodiscard]] static std::string UserFilesFolder(const std::string& documents, const std::string& dataHome,
+                                                   const std::string& programFolder);
 
   // The stored form of a block: each byte 0x0A becomes 0x0D 0x0A, every other byte stays as it is.
   [[nodiscard]] static std::string EncodeStoredBlock(const void* bytes, size_t count);
@@ -182,8 +215,14 @@ class SYS_UTILS {
   std::string m_logName;
   std::string m_logFolder;
 
+  void CheckPackOwner() const {
+    if constexpr (kPackThreadCheck) CheckPackOwnerNow("read");
+  }
+  void CheckPackOwnerNow(const char* what) const;
+
   std::optional<std::string> m_packPath;
   std::optional<std::string> m_packPassword;
+  std::atomic<std::thread::id> m_packOwner{};  // no thread while the pair is clear
 
   void* m_pack = nullptr;  // minizip's handle of the open pack
   bool m_entrySelected = false;

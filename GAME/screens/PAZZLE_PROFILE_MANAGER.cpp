@@ -105,8 +105,9 @@ int PAZZLE_PROFILE_MANAGER::Update(int, float) {
   }
   m_list->Update(0, 0.0f);
   if (m_ok->Update(0, 0.0f) == 1) {
+    // Stays visible: the owner may refuse the choice and keep the window open, and an open window
+    // that is not drawn would leave the menu blocked behind nothing. The owner deletes it on success.
     PlaySound(GAME_SOUNDS::button_press);
-    m_visible = false;
     return kChosen;
   }
   if (m_cancel->Update(0, 0.0f) == 1) {
@@ -161,7 +162,7 @@ int PAZZLE_PROFILE_MANAGER::AddName(const std::string& name) {
 
 int PAZZLE_PROFILE_MANAGER::RemoveSelected() {
   m_list->RemoveSelected();
-  if (m_list->GetItemCount() == 0) m_list->AddItem(m_itemFont, GAME_STRINGS::default_player_name);
+  if (m_list->GetItemCount() == 0) m_list->AddItem(m_itemFont, DefaultPlayerName());
   return 0;
 }
 

@@ -4,16 +4,24 @@
 //
 // Made by the start-up thread at the end of loading, under the process-wide lock; updated and drawn on
 // the main thread by the engine's hooks. This is the start-up subset: the player and the player
-// selection, the background, the player's preferences (screen mode, cursor, volumes). The menu, book,
-// galleries and board join it with the game screens.
+// selection, the background, the mouse trail and click burst, the player's preferences (screen mode,
+// cursor, volumes). The menu, book, galleries and board join it with the game screens; until then the
+// operations they bring (SelectCategory, StartNow, SetPzlOpt, OpenQuitQuest) do only what needs
+// nothing of them.
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "ST/ST.h"
 
+class JBUTTON;
 class JSPRITE;
 class PROFILE;
+
+namespace VAK {
+class PARTIC;
+}
 
 namespace GAME {
 
@@ -24,6 +32,13 @@ class PUZZLE_FAKE;
 
 class PUZZLE : public JST::ST {
  public:
+  // Screen states.
+  static constexpr int kMenu = 0;
+  static constexpr int kParameters = 1;
+  static constexpr int kPlaying = 6;
+  // The category of the saved puzzles; picture categories count from 1.
+  static constexpr int kSavesCategory = 10;
+
   PUZZLE();
   ~PUZZLE() override;
   PUZZLE(const PUZZLE&) = delete;
@@ -37,17 +52,38 @@ class PUZZLE : public JST::ST {
   void CloseSettings();
   void Reset(int code);
   void Reload();
+  int UpdateScoreButton();
+  void QuitNow();
+
+  // Called by the book's category buttons and the menu's play, cut and exit buttons.
+  void SelectCategory(int category);
+  void StartNow();
+  void SetPzlOpt();
+  void OpenQuitQuest();
 
   [[nodiscard]] int GetState() const { return m_state; }
+  [[nodiscard]] int GetCategory() const { return m_category; }
   PROFILE* GetProfile() { return m_profile.get(); }
   [[nodiscard]] int GetResolutionCode() const { return m_resolutionCode; }
+  [[nodiscard]] bool IsSettingsOpen() const { return m_settingsWindow != nullptr; }
+  JBUTTON* GetPlayerButton() { return m_playerButton.get(); }
+  VAK::PARTIC* GetTrailEmitter() { return m_trail.get(); }
+  VAK::PARTIC* GetClickEmitter() { return m_click.get(); }
 
  private:
-  int m_state = 0;
+  void LayoutBackground(int width, int height);
+
+  int m_state = kMenu;
   int m_screenHeight = 0;
   int m_screenWidth = 0;
+  int m_category = 1;
+  bool m_savesExist = false;
+  std::string m_pictureFolder;
   int m_resolutionCode = 480000;
   std::unique_ptr<JSPRITE> m_background;
+  std::unique_ptr<JBUTTON> m_playerButton;
+  std::unique_ptr<VAK::PARTIC> m_trail;
+  std::unique_ptr<VAK::PARTIC> m_click;
   std::unique_ptr<PROFILE> m_profile;
   std::unique_ptr<JSPRITE> m_settingsWindow;
 };

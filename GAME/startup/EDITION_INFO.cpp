@@ -36,8 +36,7 @@ void EDITION_INFO::Clear() {
 
 void LoadEdition() {
   EDITION_INFO::Clear();
-  SYS_UTILS& sys = SYS_UTILS::Get();
-  sys.SetPackPath(EDITION_INFO::kPack).SetPackPassword(SYS_UTILS::kPackPassword);
+  const CURRENT_PACK pack(EDITION_INFO::kPack);
   std::printf("LoadEdition...\n");
   const std::unique_ptr<pugi::xml_document> doc = LoadXmlDocument(EDITION_INFO::kFile);
   if (doc) {
@@ -63,5 +62,4 @@ void LoadEdition() {
       std::printf("LoadEdition... OK\n");
     }
   }
-  sys.SetPackPath(nullptr).SetPackPassword(nullptr);
 }

@@ -28,8 +28,6 @@ LOADING_SCREEN::LOADING_SCREEN() {
   m_firstSplash = LoadSplash(EDITION_INFO::Splash1());
   progress = 0;
 
-  SYS_UTILS& sys = SYS_UTILS::Get();
-  sys.SetPackPath(GAME_RESOURCES::loading_pack).SetPackPassword(SYS_UTILS::kPackPassword);
   Grafix* grafix = shell->GetGrafix();
   const VAKTEX plain = grafix->TextureCreate(1, 1);
   FillTexture(*grafix, GAME_CONFIG::color_splash, plain);
@@ -37,16 +35,18 @@ LOADING_SCREEN::LOADING_SCREEN() {
   m_backdrop->SetSize(center.x * 2, center.y * 2);
   m_backdrop->SetAnchor(JSPRITE::ANCHOR_CENTER);
   m_backdrop->SetPosition(center.x, center.y);
-
-  m_window = std::make_unique<JSPRITE>(GAME_RESOURCES::loading_screen::background);
-  sys.SetPackPath(nullptr);
-  sys.SetPackPath(GAME_RESOURCES::menu_pack).SetPackPassword(SYS_UTILS::kPackPassword);
-  m_background = std::make_unique<JSPRITE>(GAME_RESOURCES::linoleum);
+  {
+    const CURRENT_PACK pack(GAME_RESOURCES::loading_pack);
+    m_window = std::make_unique<JSPRITE>(GAME_RESOURCES::loading_screen::background);
+  }
+  {
+    const CURRENT_PACK pack(GAME_RESOURCES::menu_pack);
+    m_background = std::make_unique<JSPRITE>(GAME_RESOURCES::linoleum);
+  }
   m_background->SetSize(center.x * 2, center.y * 2);
   m_background->SetAnchor(JSPRITE::ANCHOR_CENTER);
   m_background->FitUVToSize();
   m_background->SetPosition(center.x, center.y);
-  sys.SetPackPath(nullptr);
   std::printf("2\n");
   m_timer = std::make_unique<FRAME_TIMER>();
   m_timer->Init(0.0f);

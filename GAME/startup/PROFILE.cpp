@@ -20,20 +20,15 @@ constexpr const char* kSettingsFile = "set.bin";
 SYS_UTILS& Sys() { return SYS_UTILS::Get(); }
 VAK::ST_GAME& Shell() { return *VAK::ST_GAME::Get(); }
 
-// The default name from the string table, or a fixed one when the table's text cannot be a folder.
-std::string DefaultPlayerName() {
-  if (IsValidPlayerName(GAME_STRINGS::default_player_name)) return GAME_STRINGS::default_player_name;
-  return "Player";
-}
-
-// Reads a player's record; false (record untouched) when there is no readable file: missing, a
-// folder, no permission.
-bool ReadRecord(const std::string& path, PUZZLE_PLAYER_PROFILE& record) {
+// Reads a player's record. Only a whole record (kBlockRead) is taken; the record stays untouched on
+// every other result of SYS_UTILS::ReadBlock, which is returned.
+int ReadRecord(const std::string& path, PUZZLE_PLAYER_PROFILE& record) {
   std::array<uint8_t, PUZZLE_PLAYER_PROFILE::kSize> bytes{};
-  if (Sys().ReadBlock(path, bytes.data(), bytes.size()) == SYS_UTILS::kBlockCannotOpen) return false;
+  const int result = Sys().ReadBlock(path, bytes.data(), bytes.size());
+  if (result != SYS_UTILS::kBlockRead) return result;
   record = PUZZLE_PLAYER_PROFILE::FromBytes(bytes);
   record.Sanitize();
-  return true;
+  return result;
 }
 
 void WriteRecord(const std::string& path, const PUZZLE_PLAYER_PROFILE& record) {
@@ -49,7 +44,8 @@ PROFILE::PROFILE(BITMAP_FONT* font) : m_playerName(DefaultPlayerName()), m_font(
   TakeEngineMode();
   std::printf("Profile start\n");
 
-  const std::string root = GetPlayersRoot();
+  m_path = GetPlayersRoot();
+  const std::string& root = m_path;
   // The engine makes the user folder (for game.xml) before the profile runs, so a root without any
   // player and without a last player counts as the first start too: the player is asked for a name.
   const bool noPlayers = !Sys().FileExists(root + kLastPlayerFile) &&
@@ -77,15 +73,9 @@ void PROFILE::TakeEngineMode() {
   m_settings->fullScreen = shell.IsFullScreen() ? 1 : 0;
 }
 
-std::string PROFILE::GetGameFolder() {
-  m_path = Shell().GetCompanyFolder();
-  return m_path;
-}
+std::string PROFILE::GetGameFolder() const { return Shell().GetCompanyFolder(); }
 
-std::string PROFILE::GetPlayersRoot() {
-  m_path = Shell().GetUserFolder();
-  return m_path;
-}
+std::string PROFILE::GetPlayersRoot() const { return Shell().GetUserFolder(); }
 
 std::string PROFILE::GetPlayerFolder() const { return m_path + m_playerName + "/"; }
 
@@ -109,12 +99,15 @@ void PROFILE::SaveLastPlayer() {
 bool PROFILE::LoadLastPlayer() {
   const std::string path = m_path + kLastPlayerFile;
   if (!Sys().FileExists(path)) return false;
-  const std::optional<std::string> text = Sys().ReadTextFile(path);
+  // A name is short: a longer file is no name, and is neither read whole nor printed.
+  const std::optional<std::string> text = Sys().ReadTextFile(path, kMaxPlayerNameBytes);
   std::printf("Readed last character is \n");
-  if (!text) return false;
-  std::printf("%s\n", text->c_str());
   // A name that could not be a folder of its own counts as no last player at all.
-  if (!IsValidPlayerName(*text)) return false;
+  if (!text || !IsValidPlayerName(*text)) {
+    std::printf("No usable name in %s\n", path.c_str());
+    return false;
+  }
+  std::printf("%s\n", text->c_str());
   m_playerName = *text;
   return true;
 }
@@ -123,10 +116,29 @@ void PROFILE::LoadSettings() {
   const std::string path = GetPlayerFolder() + kSettingsFile;
   std::printf("old name profile%s\n", m_settings->ProfileNameText().c_str());
   m_settings->Clear();
-  if (!ReadRecord(path, *m_settings)) {
-    // Missing or unreadable: a new player.
-    std::printf("File not exist%s\n", path.c_str());
-    SetDefaultSettings();
+  m_keepStoredRecord = false;
+  switch (ReadRecord(path, *m_settings)) {
+    case SYS_UTILS::kBlockRead:
+      break;
+    case SYS_UTILS::kBlockMissing:
+      std::printf("File not exist%s\n", path.c_str());
+      SetDefaultSettings();
+      break;
+    case SYS_UTILS::kBlockShort:
+      // A short record is damaged: kept aside for whoever wants to look at it, then a fresh start.
+      if (Sys().RenameFile(path, path + kDamagedSuffix) == 0) {
+        std::printf("Settings damaged, kept as %s%s\n", path.c_str(), kDamagedSuffix);
+        SetDefaultSettings();
+        break;
+      }
+      [[fallthrough]];
+    default:
+      // The record is there but cannot be read now (permissions, a disk error): the player's trophies
+      // and score are in it, so it is neither replaced nor written over during this run.
+      std::printf("Settings cannot be read, left as they are: %s\n", path.c_str());
+      m_settings->SetDefaults(0, false);
+      m_keepStoredRecord = true;
+      break;
   }
   TakeEngineMode();
   std::printf("name load profile%s\n", m_settings->ProfileNameText().c_str());
@@ -137,7 +149,7 @@ void PROFILE::SetDefaultSettings() {
   TakeEngineMode();
   const std::string path = GetPlayerFolder() + kSettingsFile;
   std::printf("Loading default settings%s\n", path.c_str());
-  WriteRecord(path, *m_settings);
+  if (!m_keepStoredRecord) WriteRecord(path, *m_settings);
   VAK::ST_GAME& shell = Shell();
   shell.SaveConfig(shell.GetResolutionWidth(), shell.GetResolutionHeight(), m_settings->fullScreen != 0, false);
 }
@@ -146,7 +158,11 @@ void PROFILE::SaveSettings() {
   const std::string path = GetPlayerFolder() + kSettingsFile;
   std::printf("Saving %s\n", path.c_str());
   m_settings->Dump();
-  WriteRecord(path, *m_settings);
+  if (m_keepStoredRecord) {
+    std::printf("Settings not saved over the unreadable %s\n", path.c_str());
+  } else {
+    WriteRecord(path, *m_settings);
+  }
 
   VAK::ST_GAME& shell = Shell();
   int width = shell.GetResolutionWidth();
@@ -176,7 +192,7 @@ int PROFILE::GetPlayerScore(const std::string& name) {
   if (name != m_playerName && IsValidPlayerName(name) && Sys().FileExists(path)) {
     std::printf("file exist\n");
     PUZZLE_PLAYER_PROFILE scratch;
-    if (ReadRecord(path, scratch)) {
+    if (ReadRecord(path, scratch) == SYS_UTILS::kBlockRead) {
       std::printf("NAME %s ADR %s SCORE %d\n", name.c_str(), path.c_str(), scratch.totalScore);
       return scratch.totalScore;
     }
@@ -189,12 +205,12 @@ int PROFILE::GetPlayerScore(const std::string& name) {
 PROFILE::~PROFILE() = default;
 
 void PROFILE::OpenManager() {
-  SYS_UTILS& sys = Sys();
-  sys.SetPackPath(GAME_RESOURCES::gui_pack).SetPackPassword(SYS_UTILS::kPackPassword);
-  m_dialog = std::make_unique<GAME::PAZZLE_PROFILE_MANAGER>(0, 0, 0, 0, GAME_RESOURCES::window,
-                                                            GAME_RESOURCES::edit_box, m_font);
-  sys.SetPackPath(nullptr);
-  m_players = sys.ListDirectory(m_path, "*.*", SYS_UTILS::kListFolders);
+  {
+    const CURRENT_PACK pack(GAME_RESOURCES::gui_pack);
+    m_dialog = std::make_unique<GAME::PAZZLE_PROFILE_MANAGER>(0, 0, 0, 0, GAME_RESOURCES::window,
+                                                              GAME_RESOURCES::edit_box, m_font);
+  }
+  m_players = Sys().ListDirectory(m_path, "*.*", SYS_UTILS::kListFolders);
   for (const NAME_NODE* node = m_players.get(); node; node = node->next.get()) {
     // Folders that could not be players (hidden ones, odd names) are not offered.
     if (IsValidPlayerName(node->name)) m_dialog->AddName(node->name);
@@ -217,17 +233,18 @@ int PROFILE::UpdateManager() {
     // OK with an empty list or no usable selection does nothing: the dialog stays open.
     const std::optional<std::string> chosen = m_dialog->GetSelectedName();
     std::printf("manager send new name\n");
-    if (!chosen || !AdoptPlayer(*chosen)) return kDialogOpen;
-    std::printf("name lengh %zu\n", chosen->size());
+    if (chosen) std::printf("name lengh %zu\n", chosen->size());
+    if (!chosen || !AdoptPlayer(*chosen)) {
+      std::printf("No usable player selected\n");
+      return kDialogOpen;
+    }
     m_dialog.reset();
     return kPlayerChanged;
   }
   if (r == GAME::PAZZLE_PROFILE_MANAGER::kDelete) {
     const std::optional<std::string> selected = m_dialog->GetSelectedName();
     if (!selected) return kDialogOpen;
-    // From the players root itself, not from the shared path buffer, which GetGameFolder points at
-    // the company folder.
-    const std::string path = GetPlayersRoot() + *selected;
+    const std::string path = m_path + *selected;
     std::printf("DELETING %s\n", path.c_str());
     // Only a direct child folder of the players root, never through a link.
     if (IsValidPlayerName(*selected) && !Sys().RemoveTree(path)) std::printf("Not deleted: %s\n", path.c_str());

@@ -33,8 +33,10 @@ class PROFILE {
   PUZZLE_PLAYER_PROFILE* GetSettings() { return m_settings.get(); }
   const std::string& GetName() const { return m_playerName; }
 
-  std::string GetGameFolder();
-  std::string GetPlayersRoot();
+  // The company folder and the players root (the engine's user folder), ending in '/'. Asking changes
+  // nothing: the profile keeps the players root it found at construction.
+  [[nodiscard]] std::string GetGameFolder() const;
+  [[nodiscard]] std::string GetPlayersRoot() const;
   // The current player's folder, ending in '/'. Returned by value: the old shared buffer changed
   // under callers that kept it.
   std::string GetPlayerFolder() const;
@@ -64,7 +66,12 @@ class PROFILE {
   // Screen code and Full? from the engine's current mode.
   void TakeEngineMode();
 
-  std::string m_path;
+  // Kept aside beside set.bin when it is found damaged.
+  static constexpr const char* kDamagedSuffix = ".damaged";
+
+  std::string m_path;  // the players root
+  // The stored record exists but could not be read: it is not written over until the player changes.
+  bool m_keepStoredRecord = false;
   std::string m_playerName;
   std::unique_ptr<PUZZLE_PLAYER_PROFILE> m_settings;
   BITMAP_FONT* m_font = nullptr;  // not owned

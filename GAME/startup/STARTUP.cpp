@@ -12,6 +12,7 @@
 #include "GAME/startup/LOADING_SCREEN.h"
 #include "GAME/startup/LOAD_RESOURCES.h"
 #include "ST/BITMAP_FONT.h"
+#include "ST/BUTTONACT.h"
 #include "ST/Grafix.h"
 #include "ST/JMOUSEB.h"
 #include "ST/JSPRITE.h"
@@ -144,16 +145,15 @@ void SetLoadingProgress(int percent) {
 void LoadingThread(void*) {
   std::printf("Initialising game\n");
   VAK::ST_GAME* shell = VAK::ST_GAME::Get();
-  const char* password = SYS_UTILS::kPackPassword;
-
-  Sys().SetPackPath(GAME_RESOURCES::fonts_pack).SetPackPassword(password);
   {
-    Lock lock(CriticalSection());
-    font_loading = MakeFont(GAME_RESOURCES::font_loading);
+    const CURRENT_PACK pack(GAME_RESOURCES::fonts_pack);
+    {
+      Lock lock(CriticalSection());
+      font_loading = MakeFont(GAME_RESOURCES::font_loading);
+    }
+    font_loading->SetSpacing(GAME_RESOURCES::font_loading_space);
+    font_loading->SetColor(0xFFFFFFFFu);
   }
-  font_loading->SetSpacing(GAME_RESOURCES::font_loading_space);
-  font_loading->SetColor(0xFFFFFFFFu);
-  Sys().SetPackPath(nullptr);
 
   std::printf("loading = new GAME::LOADING_SCREEN;\n");
   {
@@ -165,58 +165,62 @@ void LoadingThread(void*) {
   }
 
   std::printf("shadowSplain=new JSPRITE(chQShadow);\n");
-  Sys().SetPackPath(GAME_RESOURCES::menu_pack).SetPackPassword(password);
-  VAKTEX lTex{};
   {
-    Lock lock(CriticalSection());
-    shadowSplain = new JSPRITE(GAME_RESOURCES::shadow);
-    std::printf("whiteSplain=new JSPRITE(chWhitePlain);\n");
-    whiteSplain = new JSPRITE(GAME_RESOURCES::white_plain);
-    std::printf("VAKTEX lTex = VAKNAME->TextureCreate(8,8);\n");
-    lTex = VAKNAME->TextureCreate(8, 8);
+    const CURRENT_PACK pack(GAME_RESOURCES::menu_pack);
+    VAKTEX lTex{};
+    {
+      Lock lock(CriticalSection());
+      shadowSplain = new JSPRITE(GAME_RESOURCES::shadow);
+      std::printf("whiteSplain=new JSPRITE(chWhitePlain);\n");
+      whiteSplain = new JSPRITE(GAME_RESOURCES::white_plain);
+      std::printf("VAKTEX lTex = VAKNAME->TextureCreate(8,8);\n");
+      lTex = VAKNAME->TextureCreate(8, 8);
+    }
+    FillTexture(*VAKNAME, 0xBBFFFFFFu, lTex);
+    whiteSplain->SetScale(1.1f, 1.1f);
+    {
+      Lock lock(CriticalSection());
+      mouseCursor = new JMOUSEB(GAME_RESOURCES::cursor);
+    }
+    mouseCursor->SetAnchor(JSPRITE::ANCHOR_TOP_LEFT);
+    {
+      Lock lock(CriticalSection());
+      if (g_loading) g_loading->progress = 12;
+      std::printf("new JSPRITE(chROT_YES);\n");
+      rotYesIcon = new JSPRITE(GAME_RESOURCES::rot_yes);
+      std::printf("new JSPRITE(chROT_NO);\n");
+      rotNoIcon = new JSPRITE(GAME_RESOURCES::rot_no);
+      std::printf("new JSPRITE(lTex);\n");
+      badgeSplain = new JSPRITE(lTex);
+      badgeSplain->SetColor(0x88000000u);
+    }
   }
-  FillTexture(*VAKNAME, 0xBBFFFFFFu, lTex);
-  whiteSplain->SetScale(1.1f, 1.1f);
-  {
-    Lock lock(CriticalSection());
-    mouseCursor = new JMOUSEB(GAME_RESOURCES::cursor);
-  }
-  mouseCursor->SetAnchor(JSPRITE::ANCHOR_TOP_LEFT);
-  {
-    Lock lock(CriticalSection());
-    if (g_loading) g_loading->progress = 12;
-    std::printf("new JSPRITE(chROT_YES);\n");
-    rotYesIcon = new JSPRITE(GAME_RESOURCES::rot_yes);
-    std::printf("new JSPRITE(chROT_NO);\n");
-    rotNoIcon = new JSPRITE(GAME_RESOURCES::rot_no);
-    std::printf("new JSPRITE(lTex);\n");
-    badgeSplain = new JSPRITE(lTex);
-    badgeSplain->SetColor(0x88000000u);
-  }
-  Sys().SetPackPath(nullptr);
 
   if (!WaitForSplashes()) return;
   SetLoadingProgress(21);
 
   std::printf("Sound ini...\n");
-  Sys().SetPackPath(GAME_RESOURCES::music_pack).SetPackPassword(SYS_UTILS::kMusicPackPassword);
-  LoadSounds();
+  {
+    const CURRENT_PACK pack(GAME_RESOURCES::music_pack, SYS_UTILS::kMusicPackPassword);
+    LoadSounds();
+  }
   if (shell->IsStopping()) return;
 
-  Sys().SetPackPath(GAME_RESOURCES::fonts_pack).SetPackPassword(password);
   {
-    Lock lock(CriticalSection());
-    font = MakeFont(GAME_RESOURCES::font);
-    big_font = MakeFont(GAME_RESOURCES::big_font);
-    font_expense = MakeFont(GAME_RESOURCES::font_expense);
+    const CURRENT_PACK pack(GAME_RESOURCES::fonts_pack);
+    {
+      Lock lock(CriticalSection());
+      font = MakeFont(GAME_RESOURCES::font);
+      big_font = MakeFont(GAME_RESOURCES::big_font);
+      font_expense = MakeFont(GAME_RESOURCES::font_expense);
+    }
+    font->SetSpacing(GAME_RESOURCES::font_space);
+    big_font->SetSpacing(GAME_RESOURCES::big_font_space);
+    font_expense->SetSpacing(GAME_RESOURCES::font_expense_space);
+    font->SetColor(GAME_CONFIG::font_main_color);
+    big_font->SetColor(GAME_CONFIG::font_main_color);
+    font_expense->SetColor(0xFFFFFFFFu);
   }
-  font->SetSpacing(GAME_RESOURCES::font_space);
-  big_font->SetSpacing(GAME_RESOURCES::big_font_space);
-  font_expense->SetSpacing(GAME_RESOURCES::font_expense_space);
-  font->SetColor(GAME_CONFIG::font_main_color);
-  big_font->SetColor(GAME_CONFIG::font_main_color);
-  font_expense->SetColor(0xFFFFFFFFu);
-  Sys().SetPackPath(nullptr);
 
   {
     Lock lock(CriticalSection());
@@ -227,6 +231,8 @@ void LoadingThread(void*) {
   SetLoadingProgress(100);
 
   boardEmitters.fill(nullptr);
+  // From here on the main thread runs the game, and with it every use of the current pack.
+  Sys().HandOverPackPair();
   LeaveLoadingMode();
   std::printf("Init Complete\n");
 }
@@ -259,11 +265,29 @@ void OnActivate() {
 }
 
 void OnDeviceReset() {
-  if (GAME::PUZZLE* game = puzzleGame.load()) game->Reset(JGAMENAME->GetResolutionCode());
+  if (GAME::PUZZLE* game = puzzleGame.load()) game->Reset(VAK::ST_GAME::Get()->GetResolutionCode());
 }
 
 void OnBorderComplete() {
   // The play panel, whose border button this releases, comes with the game screens.
+}
+
+void OnCategoryButton(void* button) {
+  GAME::PUZZLE* game = puzzleGame.load();
+  if (game && button) game->SelectCategory(static_cast<int>(static_cast<BUTTONACT*>(button)->GetExtra()));
+}
+
+void OnPlayButton() {
+  if (GAME::PUZZLE* game = puzzleGame.load()) game->StartNow();
+}
+
+void OnCutButton() {
+  if (GAME::PUZZLE* game = puzzleGame.load()) game->SetPzlOpt();
+}
+
+void OnExitButton() {
+  PlaySound(GAME_SOUNDS::button_press);
+  if (GAME::PUZZLE* game = puzzleGame.load()) game->OpenQuitQuest();
 }
 
 int GameMain() {

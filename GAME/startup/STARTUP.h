@@ -12,6 +12,15 @@ int GameMain();
 // button.
 void OnBorderComplete();
 
+// The callbacks of the menu's buttons. The category callback takes the book's category button (a
+// BUTTONACT) and selects the category held in its extra value; play starts the selected picture, cut
+// opens its parameters, exit plays the click and asks whether to quit. They do nothing before the
+// game object exists.
+void OnCategoryButton(void* button);
+void OnPlayButton();
+void OnCutButton();
+void OnExitButton();
+
 // The start-up thread body (argument unused). Public for tests.
 void LoadingThread(void*);
 

@@ -16,6 +16,7 @@ int LetterOrDigitKey(int scancode) {
   if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return 0x31 + (scancode - SDL_SCANCODE_1);
   if (scancode == SDL_SCANCODE_0) return 0x30;
   if (scancode >= SDL_SCANCODE_F1 && scancode <= SDL_SCANCODE_F12) return 0x70 + (scancode - SDL_SCANCODE_F1);
+  if (scancode >= SDL_SCANCODE_F13 && scancode <= SDL_SCANCODE_F24) return 0x7C + (scancode - SDL_SCANCODE_F13);
   if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9) return 0x61 + (scancode - SDL_SCANCODE_KP_1);
   return 0;
 }
@@ -133,6 +134,24 @@ int VirtualKeyFromScancode(int scancode) {
       return 221;
     case SDL_SCANCODE_APOSTROPHE:
       return 222;
+    case SDL_SCANCODE_CAPSLOCK:
+      return 0x14;
+    case SDL_SCANCODE_PAUSE:
+      return 0x13;
+    case SDL_SCANCODE_NUMLOCKCLEAR:
+      return 0x90;
+    case SDL_SCANCODE_SCROLLLOCK:
+      return 0x91;
+    case SDL_SCANCODE_PRINTSCREEN:
+      return 0x2C;
+    case SDL_SCANCODE_LGUI:
+      return 0x5B;
+    case SDL_SCANCODE_RGUI:
+      return 0x5C;
+    case SDL_SCANCODE_APPLICATION:
+      return 0x5D;
+    case SDL_SCANCODE_NONUSBACKSLASH:  // the extra key beside the left Shift of ISO keyboards
+      return 0xE2;
     default:
       return 0;
   }

@@ -139,9 +139,10 @@ FILE_READ ReadInto(const std::string& path, BYTES& out, size_t maxBytes) {
   out.clear();
   // Non-blocking, so that opening a FIFO cannot hang; only regular files are read from it then.
   FD fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.Get() < 0) return errno == ENOENT ? FILE_READ::MISSING : FILE_READ::FAILED;
+  if (fd.Get() < 0) return (errno == ENOENT || errno == ENOTDIR) ? FILE_READ::MISSING : FILE_READ::FAILED;
   struct stat st {};
-  if (fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return FILE_READ::FAILED;
+  if (fstat(fd.Get(), &st) != 0) return FILE_READ::FAILED;
+  if (!S_ISREG(st.st_mode)) return FILE_READ::NOT_FILE;
   out.reserve(std::min(static_cast<size_t>(st.st_size), maxBytes));
   char chunk[65536];
   while (out.size() < maxBytes) {
@@ -172,6 +173,10 @@ bool TruncateExistingFile(const std::string& path) {
   if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   FD fd(open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
   return fd.Get() >= 0;
+}
+
+bool RenamePath(const std::string& from, const std::string& to) {
+  return !from.empty() && !to.empty() && rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool DeleteFile(const std::string& path) { return !path.empty() && unlink(path.c_str()) == 0; }
@@ -247,6 +252,15 @@ std::string DocumentsDirectory() {
   if (std::string dir = UsableFolder(DocumentsFromUserDirs(home)); !dir.empty()) return dir;
   if (std::string dir = UsableFolder(home + "/Documents"); !dir.empty()) return dir;
   return UsableFolder(home);
+}
+
+std::string DataHomeDirectory() {
+  if (const char* env = std::getenv("XDG_DATA_HOME"); env && *env == '/') {
+    if (std::string dir = UsableFolder(env); !dir.empty()) return dir;
+  }
+  const std::string home = HomeDirectory();
+  if (home.empty()) return {};
+  return UsableFolder(home + "/.local/share");
 }
 
 }  // namespace platform

@@ -15,7 +15,8 @@ struct FOLDER_ENTRY {
   bool folder = false;  // a real folder; a symbolic link is never one
 };
 
-enum class FILE_READ { OK, MISSING, FAILED };
+// NOT_FILE: something that is not a regular file (a folder, a FIFO, a device) stands at the path.
+enum class FILE_READ { OK, MISSING, NOT_FILE, FAILED };
 
 // True when anything exists at path (a symbolic link counts by its target).
 [[nodiscard]] bool PathExists(const std::string& path);
@@ -26,11 +27,14 @@ enum class FILE_READ { OK, MISSING, FAILED };
 // Empties an existing regular file; never creates one.
 [[nodiscard]] bool TruncateExistingFile(const std::string& path);
 
+// Renames a file or folder, replacing a file at the destination.
+[[nodiscard]] bool RenamePath(const std::string& from, const std::string& to);
+
 // Deletes a file (not a folder). For a symbolic link the link goes, not its target.
 [[nodiscard]] bool DeleteFile(const std::string& path);
 
 // Reads at most maxBytes of a regular file, opened for reading only. MISSING when it does not exist;
-// FAILED for a folder, a FIFO, a device or a read error.
+// NOT_FILE for a folder, a FIFO or a device; FAILED when it cannot be opened or read.
 [[nodiscard]] FILE_READ ReadWholeFile(const std::string& path, std::string& out, size_t maxBytes);
 [[nodiscard]] FILE_READ ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes);
 
@@ -56,5 +60,9 @@ enum class FILE_READ { OK, MISSING, FAILED };
 // XDG_DOCUMENTS_DIR from the environment, XDG_DOCUMENTS_DIR of user-dirs.dirs in the configuration
 // folder (XDG_CONFIG_HOME or ~/.config), ~/Documents, then the home folder itself. "" without a home.
 [[nodiscard]] std::string DocumentsDirectory();
+
+// XDG_DATA_HOME when it is an absolute path, else ~/.local/share, created when missing, without a
+// trailing '/'. "" when neither can be had.
+[[nodiscard]] std::string DataHomeDirectory();
 
 }  // namespace platform

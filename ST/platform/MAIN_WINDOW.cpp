@@ -75,7 +75,11 @@ void MAIN_WINDOW::LoadIcon() {
   int h = 0;
   int channels = 0;
   stbi_uc* pixels = stbi_load(ICON_FILE, &w, &h, &channels, 4);
-  if (!pixels) return;  // the icon is optional
+  if (!pixels) {
+    // The window still works without it; the line lets a data check see that it was not shipped.
+    std::printf("Icon not load %s\n", ICON_FILE);
+    return;
+  }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
   if (surface) {
     SDL_SetWindowIcon(m_window, surface);

@@ -12,6 +12,7 @@
 #include <map>
 #include <thread>
 
+#include "ST/platform/Log.h"
 #include "test_util.h"
 
 namespace {
@@ -234,6 +235,24 @@ TEST(GrafixFit, SmoothFilterOnlyWhenScaledOrForced) {
   EXPECT_FALSE(items[0].smooth);
   EXPECT_TRUE(items[1].smooth);
   EXPECT_TRUE(items[2].smooth);
+}
+
+// The letterbox lines of the copy pass come every frame, so they are written only when asked for.
+TEST(GrafixFrame, PerFrameFitLinesFollowTheVerboseSwitch) {
+  Grafix g;
+  g.ChangeVideoMode(1920, 1080, true);
+  g.SetLogicalSize(1024, 768);
+  for (const bool verbose : {false, true}) {
+    platform::SetVerbose(verbose);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(g.BeginFrame(), 0);
+    ASSERT_EQ(g.EndFramePass(), 0);
+    ASSERT_EQ(g.PresentPass(), 0);
+    ASSERT_EQ(g.Present(), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("shiftWidth 240\n") != std::string::npos, verbose) << out;
+  }
+  platform::SetVerbose(false);
 }
 
 TEST(GrafixFrame, PassesRunInOrderAndTheCopyIsRecorded) {

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdint>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -210,6 +211,34 @@ TEST(EdgeWithTab, AnySamplingFactorBelowOneSamplesAsOne) {
   GuardedGrid coarse(64, 64, 0xFFFFFFFFu);
   DrawEdgeWithTab(32, 0, 32, 64, kLeftTab, coarse.grid(), kInk, INT_MAX);
   EXPECT_LT(coarse.CellsEqualTo(kInk).size(), reference.CellsEqualTo(kInk).size());
+}
+
+// Saved puzzles store no shapes: the pieces are cut again on loading, so the cells of an edge must
+// never change. One whole edge pinned cell by cell, worked out from the rules: the middle spans first
+// (only over non-zero cells), then the two end spans and the two straight ends; midpoints halved
+// toward zero (the knob's top lies above the grid: (4 + -7) / 2 gives -1, not -2); the end cell
+// (19, 9) never written. Over a filled grid and over a blank one, where the knob is missing.
+TEST(EdgeWithTab, OneWholeEdgeCellByCell) {
+  const std::array<VECTOR2I, 7> tab = {VECTOR2I(5, 8),  VECTOR2I(8, 9),  VECTOR2I(7, 4), VECTOR2I(10, -7),
+                                       VECTOR2I(13, 4), VECTOR2I(12, 9), VECTOR2I(15, 8)};
+  const std::vector<std::string> filled = {
+      ".......#...#........", ".......#...#........", ".......#....#.......", ".......#....#.......",
+      ".......#....#.......", ".......#....#.......", ".......#....#.......", "..##...#....##......",
+      "########....#######.", "#...................", "....................", "....................",
+  };
+  const std::vector<std::string> blank = {
+      "....................", "....................", "....................", "....................",
+      "....................", "....................", "....................", "..##.........#......",
+      "######.......######.", "#...................", "....................", "....................",
+  };
+  for (const auto& [fill, expected] : {std::pair{1u, filled}, std::pair{0u, blank}}) {
+    GuardedGrid g(20, 12, fill);
+    DrawEdgeWithTab(0, 9, 19, 9, tab, g.grid(), kInk, 5);
+    std::vector<std::string> drawn(12, std::string(20, '.'));
+    for (const auto& [x, y] : g.CellsEqualTo(kInk)) drawn[static_cast<size_t>(y)][static_cast<size_t>(x)] = '#';
+    EXPECT_EQ(drawn, expected) << "fill " << fill;
+    EXPECT_TRUE(g.GuardsIntact());
+  }
 }
 
 TEST(EdgeWithTab, ClipsAnEdgeThatLeavesTheGrid) {

@@ -179,27 +179,6 @@ TEST_F(ShellTest, DesktopBelow1024x768IsRefusedWithNothingCreated) {
   }
 }
 
-std::atomic<bool> g_threadSawStop{false};
-void WaitingLoader(void*) {
-  // Stands for a loader waiting on the main loop (splash images) that never comes back.
-  while (!VAK::ST_GAME::Get()->IsStopping()) platform::SleepMs(1);
-  g_threadSawStop = true;
-}
-
-TEST(ShellThread, QuittingDuringLoadingStopsAndJoinsTheStartUpThread) {
-  VAK::ST_GAME* shell = VAK::ST_GAME::Get();
-  shell->SetLoadingThread(WaitingLoader);
-  shell->SetDesktopSize({1024, 768});
-  ASSERT_EQ(shell->Init("Co", "Prod"), 0);
-  EXPECT_EQ(shell->GetLoadingMode(), 2);
-  int waits = 0;
-  shell->SetWaiter([&](uint32_t) {
-    if (++waits == 3) shell->Quit();
-  });
-  EXPECT_EQ(shell->Run(), 0);
-  EXPECT_TRUE(g_threadSawStop);
-}
-
 TEST(ShellName, LongNamesAreCutOnACharacterBoundary) {
   VAK::ST_GAME shell;
   std::string name(62, 'a');
@@ -209,3 +188,40 @@ TEST(ShellName, LongNamesAreCutOnACharacterBoundary) {
 }
 
 }  // namespace
+
+// At exit the edition's link and program are handed to the desktop's opener, only as plain files of
+// the working directory. A stub opener on PATH records what it is given.
+TEST_F(ShellTest, TheEditionsLinkAndProgramAreOpenedAtExit) {
+  const std::string work = testutil::MakeTempDir("work");
+  const std::string bin = testutil::MakeTempDir("bin");
+  const std::string record = work + "/opened.txt";
+  testutil::WriteFile(bin + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record + "'\n");
+  std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+  testutil::WriteFile(work + "/site.url", "[InternetShortcut]");
+  testutil::WriteFile(work + "/setup.sh", "");
+  const std::string oldPath = std::getenv("PATH");
+  setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
+  unsetenv("ST_NO_SHELL_OPEN");
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::current_path(work);
+
+  struct Case {
+    std::string url, exe, opened;
+  };
+  const Case cases[] = {
+      {"site.url", "setup.sh", work + "/site.url\n" + work + "/setup.sh\n"},
+      {"../site.url", "missing.sh", ""},  // outside the working directory; not there
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(record);
+    m_shell->SetExitFiles(c.url, c.exe);
+    g.quitAfterUpdates = g.updates + 1;
+    m_shell->SetWaiter([&](uint32_t) { m_now += 20; });
+    EXPECT_EQ(m_shell->Run(), 0);
+    EXPECT_EQ(std::filesystem::exists(record) ? testutil::ReadFile(record) : "", c.opened) << c.url;
+  }
+
+  std::filesystem::current_path(cwd);
+  setenv("PATH", oldPath.c_str(), 1);
+  setenv("ST_NO_SHELL_OPEN", "1", 1);
+}

@@ -3,6 +3,8 @@
 #include "ST/SYS_UTILS.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ST/platform/Files.h"
 #include "test_util.h"
 
 namespace fs = std::filesystem;
@@ -84,14 +87,17 @@ TEST(SYS_UTILS, ReadBlockSaysWhenTheFileIsShortOrMissing) {
   const std::string dir = testutil::MakeTempDir();
   SYS_UTILS u;
   struct Case {
-    std::string stored;  // file content; "<missing>" for no file
+    std::string stored;  // file content; "<missing>" for no file, "<folder>" for a folder, "<unreadable>"
+                         // for a regular file whose reading fails (our own memory file read at 0)
     size_t count;
     int result;
     std::string expected;  // the destination afterwards (it starts as count bytes 0x7F)
   };
   const std::string stale(6, '\x7f');
   const std::vector<Case> cases = {
-      {"<missing>", 6, SYS_UTILS::kBlockCannotOpen, stale},
+      {"<missing>", 6, SYS_UTILS::kBlockMissing, stale},
+      {"<folder>", 6, SYS_UTILS::kBlockMissing, stale},
+      {"<unreadable>", 6, SYS_UTILS::kBlockCannotOpen, stale},
       {"", 6, SYS_UTILS::kBlockShort, std::string(6, '\0')},
       {"ab", 6, SYS_UTILS::kBlockShort, std::string("ab\0\0\0\0", 6)},
       {"a\r\nb", 6, SYS_UTILS::kBlockShort, std::string("a\nb\0\0\0", 6)},
@@ -101,8 +107,14 @@ TEST(SYS_UTILS, ReadBlockSaysWhenTheFileIsShortOrMissing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.stored));
     const std::string path = dir + "/set.bin";
-    fs::remove(path);
-    if (c.stored != "<missing>") testutil::WriteFile(path, c.stored);
+    fs::remove_all(path);
+    if (c.stored == "<folder>") {
+      fs::create_directory(path);
+    } else if (c.stored == "<unreadable>") {
+      fs::create_symlink("/proc/self/mem", path);
+    } else if (c.stored != "<missing>") {
+      testutil::WriteFile(path, c.stored);
+    }
     std::string dest(c.count, '\x7f');
     EXPECT_EQ(u.ReadBlock(path, dest.data(), dest.size()), c.result);
     EXPECT_EQ(dest, c.expected);
@@ -144,6 +156,8 @@ TEST(SYS_UTILS, TextFilesGrowLineByLineWithoutATrailingLineFeed) {
   EXPECT_EQ(testutil::ReadFile(path), "");
   EXPECT_EQ(u.PrependLine(path, "Ёжик"), 0);
   EXPECT_EQ(testutil::ReadFile(path), "Ёжик");
+  EXPECT_EQ(u.ReadTextFile(path, 8), "Ёжик");
+  EXPECT_EQ(u.ReadTextFile(path, 7), std::nullopt) << "longer than asked for";
 
   EXPECT_EQ(u.TruncateFile(dir + "/none.txt"), 1);
   EXPECT_FALSE(fs::exists(dir + "/none.txt")) << "truncating never creates";
@@ -215,6 +229,18 @@ TEST(SYS_UTILS, ListingsRunInReverseCaseInsensitiveOrderWithIndexesCountingDown)
   EXPECT_EQ(Names(u.ListDirectory(dir + "/", "*.pzl", 0).get()), cases[0].names) << "a trailing '/' is fine";
   EXPECT_EQ(u.ListDirectory(dir + "/missing", "*.*", 0), nullptr);
   EXPECT_EQ(u.ListDirectory(dir + "/Zed", "*.*", 0), nullptr);
+}
+
+// Player names are typed in Cyrillic and Latin-1 as well: their case is folded too, not only ASCII's.
+TEST(SYS_UTILS, ListingsFoldTheCaseOfCyrillicAndLatin1Names) {
+  const std::string dir = testutil::MakeTempDir();
+  for (const char* name : {"борис", "Вера", "Анна", "ёжик", "Éric", "émile", "Zoë", "zoe", "ЯНА"}) {
+    fs::create_directory(dir + "/" + name);
+  }
+  SYS_UTILS u;
+  // From the head on, that is the reverse of the sorted order.
+  const std::vector<std::string> expected = {"ЯНА", "Вера", "борис", "Анна", "ёжик", "Éric", "émile", "Zoë", "zoe"};
+  EXPECT_EQ(Names(u.ListDirectory(dir, "*.*", SYS_UTILS::kListFolders).get()), expected);
 }
 
 TEST(SYS_UTILS, MasksMatchLikeWindowsWildcards) {
@@ -331,6 +357,27 @@ TEST(SYS_UTILS, DocumentsFolderFollowsTheXdgSettingsThenTheHomeFolder) {
   EXPECT_EQ(u.GetDocumentsDir(), home);
 }
 
+// Without a Documents folder the company folder must not land at the file system's root.
+TEST(SYS_UTILS, WithoutDocumentsTheUserFilesGoToAFolderTheUserOwns) {
+  struct Case {
+    std::string documents, dataHome, program, expected;
+  };
+  const Case cases[] = {
+      {"/home/u/Documents", "/home/u/.local/share", "/opt/game/", "/home/u/Documents"},
+      {"", "/home/u/.local/share", "/opt/game/", "/home/u/.local/share"},
+      {"", "", "/opt/game/", "/opt/game"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SYS_UTILS::UserFilesFolder(c.documents, c.dataHome, c.program), c.expected);
+  const std::string fallback = SYS_UTILS::UserFilesFolder("", "", "");
+  EXPECT_FALSE(fallback.empty());
+  EXPECT_NE(fallback, "/");
+
+  const std::string data = testutil::MakeTempDir("data") + "/share";
+  setenv("XDG_DATA_HOME", data.c_str(), 1);
+  EXPECT_EQ(platform::DataHomeDirectory(), data);
+  EXPECT_TRUE(fs::is_directory(data)) << "created when missing";
+}
+
 TEST(SYS_UTILS, TheLogWritesNothingUntilOpened) {
   const std::string dir = testutil::MakeTempDir();
   const std::string cwd = fs::current_path();
@@ -357,3 +404,43 @@ TEST(NAME_NODE, LongListsAreFreedWithoutRecursion) {
 }
 
 }  // namespace
+
+// The pack pair has no lock: a second thread touching it while the first holds it is a fault that the
+// checking builds stop at once, and the scoped guard gives it back on every path out.
+TEST(SYS_UTILSDeathTest, ThePackPairBelongsToOneThreadAtATime) {
+  if (!SYS_UTILS::kPackThreadCheck) GTEST_SKIP() << "the check is built into debug and sanitizer builds only";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  SYS_UTILS u;
+  std::thread([&u] {
+    u.SetPackPath("DATA/menu").SetPackPassword(SYS_UTILS::kPackPassword);
+    u.SetPackPath(nullptr).SetPackPassword(nullptr);
+  }).join();
+  u.SetPackPath("DATA/gui");  // given back: another thread may take it
+  u.SetPackPath(nullptr);
+  u.HandOverPackPair();
+
+  EXPECT_DEATH(
+      {
+        std::thread([&u] { u.SetPackPath("DATA/menu"); }).join();
+        (void)u.GetPackPath();
+      },
+      "current pack was read by one thread while another held it");
+  EXPECT_DEATH(
+      {
+        u.SetPackPath("DATA/menu");
+        u.HandOverPackPair();
+      },
+      "still set when it was handed over");
+}
+
+TEST(SYS_UTILS, TheScopedPackIsClearedOnEveryWayOut) {
+  const auto use = [](bool early) {
+    const CURRENT_PACK pack("DATA/menu");
+    if (early) return std::string(SYS_UTILS::Get().GetPackPath());
+    return std::string(SYS_UTILS::Get().GetPackPassword());
+  };
+  EXPECT_EQ(use(true), "DATA/menu");
+  EXPECT_EQ(use(false), SYS_UTILS::kPackPassword);
+  EXPECT_EQ(SYS_UTILS::Get().GetPackPath(), nullptr);
+  EXPECT_EQ(SYS_UTILS::Get().GetPackPassword(), nullptr);
+}

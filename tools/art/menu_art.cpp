@@ -1,4 +1,5 @@
-// Images of the loading screen, the main menu and the picture book, and the two splash images.
+// Images of the loading screen, the main menu and the picture book, the two splash images and the
+// window icon.
 #include "catalogue.h"
 #include "icons.h"
 #include "textures.h"
@@ -127,6 +128,15 @@ void Splash2(Image& img)
     text(cr);
     SetColor(cr, {1, 1, 1, 1});
     cairo_fill(cr);
+}
+
+// The window icon: the two pieces of the loading screen's logo, fitted together, on a clear ground.
+void WindowIcon(Image& img)
+{
+    const double w = img.Width(), h = img.Height();
+    const double s = w * 0.40;
+    ColourPiece(img, w / 2 - s * 0.52, h / 2 + s * 0.03, s, -0.1, ORANGE, 0, 1, 0, 0);
+    ColourPiece(img, w / 2 + s * 0.52, h / 2 - s * 0.03, s, 0.08, BLUE, 0, 0, 0, -1);
 }
 
 void LoadWindow(Image& img)
@@ -496,6 +506,7 @@ void AddMenuArt(Catalogue& c)
 {
     c.Add("plain", "logo1.png", 1024, 768, Splash1);
     c.Add("plain", "logo2.png", 1024, 768, Splash2);
+    c.Add("plain", "icon.png", 64, 64, WindowIcon);
     c.Add("loading", "loadwin.png", 540, 380, LoadWindow);
     c.Add("loading", "Loading.png", 64, 64, [](Image& i) { SetColor(i.Cr(), ORANGE); DrawIcon(i.Cr(), "gear", 32, 32, 60); });
 

@@ -11,6 +11,8 @@
 #include "GAME/startup/GAME_STRINGS.h"
 #include "ST/INPUT_STATE.h"
 #include "ST/JBUTTONMAP4.h"
+#include "ST/JDIALOGEDIT.h"
+#include "ST/JLISTBOX.h"
 #include "ST/ST_GAME.h"
 #include "ST/SYS_UTILS.h"
 #include "test_util.h"
@@ -159,6 +161,53 @@ TEST_F(ProfileTest, DamagedRecordsAreRepairedOnLoad) {
   EXPECT_EQ(profile.GetSettings()->cursor, 1);
 }
 
+// A short record would read as volume 0, the system cursor and a black board: it is set aside and the
+// defaults take its place.
+TEST_F(ProfileTest, AShortRecordIsKeptAsideAndTheDefaultsTakeItsPlace) {
+  fs::create_directories(m_root + "Me");
+  WriteLastPlayer("Me");
+  testutil::WriteFile(m_root + "Me/set.bin", "short");
+  testing::internal::CaptureStdout();
+  PROFILE profile(nullptr);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("Settings damaged, kept as " + m_root + "Me/set.bin.damaged"), std::string::npos) << out;
+  EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged"), "short");
+  EXPECT_FLOAT_EQ(profile.GetSettings()->musicVolume, 0.3f);
+  EXPECT_EQ(profile.GetSettings()->cursor, 1);
+  EXPECT_EQ(profile.GetSettings()->color, -1);
+  EXPECT_EQ(Stored("Me").size(), 76u) << "the defaults are stored";
+}
+
+// A record that exists but cannot be read holds trophies and a score that a rewrite would lose.
+TEST_F(ProfileTest, AnUnreadableRecordIsNeitherReplacedNorWrittenOver) {
+  fs::create_directories(m_root + "Me");
+  WriteLastPlayer("Me");
+  // A regular file whose reading fails: the process's own memory, read at address 0.
+  fs::create_symlink("/proc/self/mem", m_root + "Me/set.bin");
+  testing::internal::CaptureStdout();
+  PROFILE profile(nullptr);
+  profile.SaveSettings();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("Settings cannot be read"), std::string::npos) << out;
+  EXPECT_TRUE(fs::is_symlink(m_root + "Me/set.bin"));
+  EXPECT_FALSE(fs::exists(m_root + "Me/set.bin.damaged"));
+  EXPECT_FLOAT_EQ(profile.GetSettings()->musicVolume, 0.3f) << "the game runs on the defaults meanwhile";
+  EXPECT_TRUE(fs::exists(m_root + "game.xml")) << "the screen mode is still stored";
+}
+
+// LC.pzl holds a name; anything much longer is not a name and must not be read whole or printed.
+TEST_F(ProfileTest, ALargeLastPlayerFileIsNeitherReadWholeNorPrinted) {
+  std::string junk(1 << 20, '\0');
+  uint32_t x = 12345;
+  for (char& c : junk) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  WriteLastPlayer(junk);
+  testing::internal::CaptureStdout();
+  PROFILE profile(nullptr);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_LT(out.size(), 4096u);
+  EXPECT_EQ(profile.GetName(), "Игрок");
+}
+
 TEST_F(ProfileTest, AFolderInPlaceOfTheRecordCountsAsMissing) {
   fs::create_directories(m_root + "Me/set.bin");
   WriteLastPlayer("Me");
@@ -212,6 +261,99 @@ TEST_F(ProfileTest, DeletingRemovesOnlyThePlayersOwnFolder) {
   EXPECT_TRUE(fs::is_directory(m_root + "Игрок"));
 }
 
+// The table's default name may be unusable as a folder: the list and the profile fall back alike, so the
+// name put back into the emptied list is the current player and can be chosen.
+TEST_F(ProfileTest, DeletingTheLastPlayerPutsBackTheSameDefaultTheProfileUses) {
+  GAME_STRINGS::default_player_name = "";
+  fs::create_directories(m_root + "Anna");
+  WriteLastPlayer("Anna");
+  PROFILE profile(nullptr);
+  profile.OpenManager();
+  GAME::PAZZLE_PROFILE_MANAGER* dialog = profile.GetManager();
+  ASSERT_EQ(ClickAndUpdate(profile, dialog->GetDeleteButton()->position), PROFILE::kPlayerChanged);
+  EXPECT_EQ(dialog->GetSelectedName(), std::optional<std::string>(profile.GetName()));
+  EXPECT_EQ(ClickAndUpdate(profile, dialog->GetOkButton()->position), PROFILE::kPlayerChanged);
+  EXPECT_FALSE(profile.IsManagerOpen());
+}
+
+// A choice the profile refuses keeps the window open and drawn, so the player can still act on it.
+TEST_F(ProfileTest, ARefusedChoiceLeavesTheDialogOpenAndVisible) {
+  fs::create_directories(m_root + "Anna");
+  WriteLastPlayer("Anna");
+  PROFILE profile(nullptr);
+  profile.OpenManager();
+  GAME::PAZZLE_PROFILE_MANAGER* dialog = profile.GetManager();
+  dialog->AddName("..");  // selected
+  EXPECT_EQ(ClickAndUpdate(profile, dialog->GetOkButton()->position), PROFILE::kDialogOpen);
+  ASSERT_TRUE(profile.IsManagerOpen());
+  EXPECT_TRUE(dialog->IsVisible());
+  EXPECT_EQ(profile.GetName(), "Anna");
+  EXPECT_EQ(ClickAndUpdate(profile, dialog->GetCancelButton()->position), PROFILE::kNoDialog);
+  EXPECT_FALSE(profile.IsManagerOpen());
+}
+
+// One update of the dialog in which a key went down, typing text (none for keys that type nothing).
+int Key(PROFILE& profile, int key, const std::string& text = {}) {
+  INPUT_STATE* input = VAK::ST_GAME::Get()->GetInput();
+  input->OnKeyDown(key);
+  if (!text.empty()) input->OnTextInput(text);
+  const int rc = profile.UpdateManager();
+  input->Update();
+  input->OnKeyUp(key);
+  input->Update();
+  return rc;
+}
+
+std::vector<std::string> ListNames(GAME::PAZZLE_PROFILE_MANAGER& dialog) {
+  std::vector<std::string> names;
+  JLISTBOX* list = dialog.GetList();
+  for (int i = 0; i < list->GetItemCount(); ++i) names.push_back(list->GetItem(i).text);
+  return names;
+}
+
+TEST_F(ProfileTest, AddingANameThroughTheNameDialog) {
+  fs::create_directories(m_root + "Anna");
+  WriteLastPlayer("Anna");
+  PROFILE profile(nullptr);
+  profile.OpenManager();
+  GAME::PAZZLE_PROFILE_MANAGER* dialog = profile.GetManager();
+  const VECTOR2F add = dialog->GetAddButton()->position;
+  struct Case {
+    const char* what;
+    std::string typed;
+    int closeKey;  // Enter or Escape
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"a new name", "Вера", INPUT_STATE::KEY_ENTER, {"Anna", "Вера"}},
+      {"a name already listed", "Anna", INPUT_STATE::KEY_ENTER, {"Anna", "Вера"}},
+      {"an empty name", "", INPUT_STATE::KEY_ENTER, {"Anna", "Вера"}},
+      {"a name that cannot be a folder", ".hidden", INPUT_STATE::KEY_ENTER, {"Anna", "Вера"}},
+      {"cancelled", "Bob", INPUT_STATE::KEY_ESCAPE, {"Anna", "Вера"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ClickAndUpdate(profile, add), PROFILE::kDialogOpen);
+    ASSERT_FALSE(dialog->IsListing());
+    if (!c.typed.empty()) {
+      EXPECT_EQ(Key(profile, 'A', c.typed), PROFILE::kDialogOpen);
+    }
+    // While naming, the list and its buttons do not react: a click on delete deletes nothing.
+    EXPECT_EQ(ClickAndUpdate(profile, dialog->GetDeleteButton()->position), PROFILE::kDialogOpen);
+    EXPECT_TRUE(fs::exists(m_root + "Anna"));
+    EXPECT_EQ(Key(profile, c.closeKey), PROFILE::kDialogOpen);
+    EXPECT_TRUE(dialog->IsListing());
+    EXPECT_EQ(ListNames(*dialog), c.names);
+  }
+  // The name added becomes the selected one; nothing is stored before OK.
+  EXPECT_EQ(dialog->GetSelectedName(), std::optional<std::string>("Вера"));
+  EXPECT_FALSE(fs::exists(m_root + "Вера"));
+  EXPECT_EQ(profile.GetName(), "Anna");
+  EXPECT_EQ(ClickAndUpdate(profile, dialog->GetOkButton()->position), PROFILE::kPlayerChanged);
+  EXPECT_EQ(profile.GetName(), "Вера");
+  EXPECT_TRUE(fs::exists(m_root + "Вера/set.bin"));
+}
+
 TEST_F(ProfileTest, DeletingAfterAskingForTheGameFolderStaysInThePlayersRoot) {
   fs::remove_all(m_root);
   fs::create_directories(m_root + "Anna");
@@ -223,6 +365,7 @@ TEST_F(ProfileTest, DeletingAfterAskingForTheGameFolderStaysInThePlayersRoot) {
   // A folder of the same name one level up, beside the players root, must survive.
   const std::string game = profile.GetGameFolder();
   ASSERT_NE(game, m_root);
+  EXPECT_EQ(profile.GetPlayerFolder(), m_root + "Anna/") << "asking for a folder changes no other path";
   fs::create_directories(game + "Anna");
   testutil::WriteFile(game + "Anna/keep.txt", "precious");
 
@@ -239,10 +382,15 @@ TEST_F(ProfileTest, OkTakesTheSelectedPlayerAndClosesTheDialog) {
   WriteLastPlayer("Bob");
   PROFILE profile(nullptr);
   profile.OpenManager();
+  testing::internal::CaptureStdout();
   EXPECT_EQ(ClickAndUpdate(profile, profile.GetManager()->GetOkButton()->position), PROFILE::kPlayerChanged);
+  const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_FALSE(profile.IsManagerOpen());
   EXPECT_EQ(profile.GetName(), "Anna");
   EXPECT_TRUE(fs::exists(m_root + "Anna/set.bin"));
+  // The chosen name is logged before it is stored and its record loaded.
+  ASSERT_NE(out.find("name lengh 4\n"), std::string::npos) << out;
+  EXPECT_LT(out.find("name lengh 4\n"), out.find("old name profile")) << out;
 }
 
 }  // namespace

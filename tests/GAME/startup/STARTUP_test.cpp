@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "../../ST/SOUND_fixtures.h"
+#include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
+#include "GAME/startup/GAME_STRINGS.h"
 #include "ST/SOUND_SAMPLE.h"
 #include "ST/ST_GAME.h"
 #include "ST/SYS_UTILS.h"
@@ -47,6 +51,71 @@ TEST(StartupSounds, SlotsFollowTheTableAndAMissingOneIsLoggedAndLeftEmpty) {
   EXPECT_TRUE(GAME_SOUNDS::puzzle_selection->GetOverlap());
   EXPECT_NE(GAME_SOUNDS::tools_off, nullptr);
   EXPECT_NE(GAME_SOUNDS::button_disabled, nullptr);
+}
+
+// The menu music starts at its load, silent and looped, so that the game object only has to raise it.
+TEST(StartupSounds, TheMenuMusicStartsSilentAndLooped) {
+  const std::string folder = testutil::MakeTempDir("music");
+  testutil::WriteFile(folder + "/menu.wav", soundtest::LongWav());
+  GAME_RESOURCES::game_01 = "menu.wav";
+  const std::string pack = testutil::TempRoot() + "/music";
+  ASSERT_TRUE(testutil::MakePack(pack, folder, SYS_UTILS::kMusicPackPassword));
+  (void)VAK::ST_GAME::Get();
+  {
+    const CURRENT_PACK current(pack, SYS_UTILS::kMusicPackPassword);
+    LoadSounds();
+  }
+  SOUND_SAMPLE* menu = GAME_SOUNDS::game_01.load();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->GetLoops(), -1);
+  EXPECT_FALSE(menu->GetOverlap());
+  EXPECT_EQ(menu->GetVolume(), 0);
+  EXPECT_EQ(platform::ChannelsPlaying(menu->GetChannel()), 1);
+}
+
+// A desktop below 1024 x 768 ends the program with the message and -1, before any window or file of
+// the user is made.
+TEST(StartupEntry, ADesktopTooSmallShowsTheMessageAndEndsWithMinusOne) {
+  const std::filesystem::path cwd = std::filesystem::current_path();
+  std::filesystem::current_path(testutil::MakeTempDir("work"));
+  VAK::ST_GAME* shell = VAK::ST_GAME::Get();
+  shell->SetDesktopSize({1280, 720});
+  testing::internal::CaptureStdout();
+  const int rc = GameMain();
+  const std::string out = testing::internal::GetCapturedStdout();
+  std::filesystem::current_path(cwd);
+  EXPECT_EQ(rc, -1);
+  EXPECT_NE(out.find("Error: " + GAME_STRINGS::error_resolution), std::string::npos) << out;
+  EXPECT_EQ(shell->GetHwnd(), nullptr);
+  const std::string company = SYS_UTILS::Get().GetDocumentsDir() + "/" + GAME_CONFIG::CompanyName();
+  EXPECT_FALSE(std::filesystem::exists(company)) << company;
+}
+
+// Losing the focus pauses both music tracks, whichever is playing; getting it back resumes them.
+TEST(StartupHooks, FocusLossPausesAndResumesBothMusicTracks) {
+  VAK::ST_GAME* shell = VAK::ST_GAME::Get();
+  const std::string folder = testutil::MakeTempDir("music");
+  for (const char* name : {"game_01", "game_02"}) testutil::WriteFile(folder + "/" + name + ".wav", soundtest::LongWav());
+  SOUND_SAMPLE* menu = shell->LoadSound(folder + "/game_01.wav");
+  SOUND_SAMPLE* play = shell->LoadSound(folder + "/game_02.wav");
+  ASSERT_TRUE(menu && play);
+  OnDeactivate();  // before loading: nothing to pause
+  GAME_SOUNDS::game_01.store(menu);
+  GAME_SOUNDS::game_02.store(play);
+  for (SOUND_SAMPLE* track : {menu, play}) {
+    track->SetLoop(true);
+    (void)track->Play(0);
+    ASSERT_GE(track->GetChannel(), 0);
+  }
+  OnDeactivate();
+  EXPECT_EQ(platform::ChannelsPaused(menu->GetChannel()), 1);
+  EXPECT_EQ(platform::ChannelsPaused(play->GetChannel()), 1);
+  OnActivate();
+  EXPECT_EQ(platform::ChannelsPaused(menu->GetChannel()), 0);
+  EXPECT_EQ(platform::ChannelsPaused(play->GetChannel()), 0);
+  EXPECT_EQ(platform::ChannelsPlaying(menu->GetChannel()), 1);
+  GAME_SOUNDS::game_01.store(nullptr);
+  GAME_SOUNDS::game_02.store(nullptr);
 }
 
 }  // namespace

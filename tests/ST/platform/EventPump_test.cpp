@@ -89,8 +89,11 @@ TEST(VirtualKeys, ScancodesMapToWindowsKeyCodes) {
       {SDL_SCANCODE_SEMICOLON, 186},  {SDL_SCANCODE_EQUALS, 187},     {SDL_SCANCODE_COMMA, 188},
       {SDL_SCANCODE_MINUS, 189},      {SDL_SCANCODE_PERIOD, 190},     {SDL_SCANCODE_SLASH, 191},
       {SDL_SCANCODE_GRAVE, 192},      {SDL_SCANCODE_LEFTBRACKET, 219}, {SDL_SCANCODE_BACKSLASH, 220},
-      {SDL_SCANCODE_RIGHTBRACKET, 221}, {SDL_SCANCODE_APOSTROPHE, 222}, {SDL_SCANCODE_CAPSLOCK, 0},
-      {SDL_SCANCODE_UNKNOWN, 0},
+      {SDL_SCANCODE_RIGHTBRACKET, 221}, {SDL_SCANCODE_APOSTROPHE, 222}, {SDL_SCANCODE_CAPSLOCK, 0x14},
+      {SDL_SCANCODE_PAUSE, 0x13},     {SDL_SCANCODE_NUMLOCKCLEAR, 0x90}, {SDL_SCANCODE_SCROLLLOCK, 0x91},
+      {SDL_SCANCODE_PRINTSCREEN, 0x2C}, {SDL_SCANCODE_LGUI, 0x5B},    {SDL_SCANCODE_RGUI, 0x5C},
+      {SDL_SCANCODE_APPLICATION, 0x5D}, {SDL_SCANCODE_F13, 0x7C},     {SDL_SCANCODE_F24, 0x87},
+      {SDL_SCANCODE_NONUSBACKSLASH, 0xE2}, {SDL_SCANCODE_UNKNOWN, 0},
   };
   for (const auto& [scancode, vk] : cases) {
     EXPECT_EQ(platform::VirtualKeyFromScancode(scancode), vk) << SDL_GetScancodeName(scancode);
@@ -133,9 +136,12 @@ TEST_F(EventPumpTest, RepeatsCountAndReleasesAge) {
   EXPECT_EQ(Input().GetKey(37), -1);
   Input().Update();
   EXPECT_EQ(Input().GetKey(37), 0);
-  // Keys the game does not know leave everything alone.
+  // Keys without a letter reach the counters too; keys without any code leave everything alone.
   Send(Key(SDL_SCANCODE_CAPSLOCK, true));
-  EXPECT_EQ(Input().GetLastKey(), 0);
+  EXPECT_EQ(Input().GetLastKey(), 0x14);
+  EXPECT_EQ(Input().GetKey(0x14), 1);
+  Send(Key(SDL_SCANCODE_MUTE, true));
+  EXPECT_EQ(Input().GetLastKey(), 0x14);
 }
 
 TEST_F(EventPumpTest, ClicksReachTheButtonCounters) {
