@@ -355,6 +355,19 @@ int PUZZLE_PIECES_SYSTEM::Update(int, float) {
   return m_logic->Counters().regF == 1 ? CODE_ASSEMBLED : CODE_NONE;
 }
 
+bool PUZZLE_PIECES_SYSTEM::SaveGame(const std::string& folder, int videoCode) {
+  (void)folder;
+  (void)videoCode;
+  return false;
+}
+
+bool PUZZLE_PIECES_SYSTEM::LoadGame(const std::string& path, PUZZLE_PLAYER_PROFILE* record, int videoCode) {
+  (void)path;
+  (void)record;
+  (void)videoCode;
+  return false;
+}
+
 void PUZZLE_PIECES_SYSTEM::WinLevel() {
   m_levelWon = true;
   std::printf("Level win OK\n");

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -93,8 +94,20 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   [[nodiscard]] std::unique_ptr<BONUS> MakeBonus(int x, int y);
   [[nodiscard]] const BOARD_EFFECT_LIST& Effects() const { return m_effects; }
 
-  // The end of the picture: opens the level-complete window (when one is supplied) exactly once.
+  // Saved puzzles. SaveGame writes a board being played whose picture is not finished into the file it
+  // was loaded from, else a new numbered file in the player's folder (videoCode: the current screen
+  // mode's code). False, with a log line, when nothing was written; a failed write leaves the old file
+  // whole. LoadGame resumes a save on a freshly constructed board and leaves it playing; false, with a
+  // log line and the board as constructed, when the file cannot be played.
+  [[nodiscard]] bool SaveGame(const std::string& folder, int videoCode);
+  [[nodiscard]] bool LoadGame(const std::string& path, PUZZLE_PLAYER_PROFILE* record, int videoCode);
+
+  // The end of the picture, once: the player's record takes the picture's counters and trophies, the
+  // record is stored through the saver, and only when that succeeded is the save the board was loaded
+  // from deleted; then the level-complete window opens. Without a saver the save is kept.
   void WinLevel();
+  // Stores the player's settings record; true when it was written.
+  void SetRecordSaver(std::function<bool()> saver) { m_saveRecord = std::move(saver); }
   void SetLevelWindow(std::unique_ptr<JST::ST> window) { m_levelWindow = std::move(window); }
   void SetResolutionMessage(std::unique_ptr<JST::ST> message) { m_resolution = std::move(message); }
   [[nodiscard]] bool IsLevelWon() const { return m_levelWon; }
@@ -160,6 +173,7 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   BOARD_EFFECT_LIST m_effects;
   std::unique_ptr<JST::ST> m_levelWindow;
   std::unique_ptr<JST::ST> m_resolution;
+  std::function<bool()> m_saveRecord;
   bool m_levelWon = false;
   int m_scoreShown = 0;
   std::string m_scoreText;

@@ -77,7 +77,7 @@ int32_t WholeSeconds(float seconds) {
   return static_cast<int32_t>(seconds);
 }
 
-PUZZLE_RESULT ApplyFinishedPicture(const BOARD_COUNTERS& board, PUZZLE_PLAYER_PROFILE& record,
+PUZZLE_RESULT ApplyFinishedPicture(const FINISHED_BOARD& board, PUZZLE_PLAYER_PROFILE& record,
                                    const TROPHY_THRESHOLDS& thresholds, const LOCAL_DATE& date) {
   PUZZLE_RESULT result;
   const int64_t pieces = std::clamp(int64_t{board.columns} * board.rows, int64_t{0}, kIntMax);

@@ -49,7 +49,7 @@ static_assert(sizeof(PUZZLE_RESULT) == 18 * sizeof(int32_t));
 enum TROPHY : int { COLLECTOR, MOZZLE_MASTER, ENDURENCE, MEDITATION, INCONSTANCY, SAGE, LORD };
 
 // The board's counters at the end of a picture.
-struct BOARD_COUNTERS {
+struct FINISHED_BOARD {
   float regT = 0.0f;   // seconds since the last join
   float regTa = 0.0f;  // seconds played
   int regH = 0;        // hints used
@@ -97,7 +97,7 @@ inline constexpr int kLordPieces = 200;
 // the trophy levels and returns the picture's result. Collector, mozzle_master, meditation and
 // inconstancy follow their counters exactly (they may fall when thresholds change); endurence, sage and
 // lord only ever rise.
-[[nodiscard]] PUZZLE_RESULT ApplyFinishedPicture(const BOARD_COUNTERS& board, PUZZLE_PLAYER_PROFILE& record,
+[[nodiscard]] PUZZLE_RESULT ApplyFinishedPicture(const FINISHED_BOARD& board, PUZZLE_PLAYER_PROFILE& record,
                                                  const TROPHY_THRESHOLDS& thresholds, const LOCAL_DATE& date);
 
 // The whole seconds of a play time, 0 for a negative or NaN time and at most INT32_MAX.

@@ -7,7 +7,7 @@
 
 namespace {
 
-using GAME::BOARD_COUNTERS;
+using GAME::FINISHED_BOARD;
 using GAME::PUZZLE_RESULT;
 
 // The configuration table's default thresholds.
@@ -24,8 +24,8 @@ GAME::TROPHY_THRESHOLDS Defaults() {
 
 const GAME::LOCAL_DATE kDate{12, 12, 2026};
 
-BOARD_COUNTERS Picture(int columns, int rows) {
-  BOARD_COUNTERS b;
+FINISHED_BOARD Picture(int columns, int rows) {
+  FINISHED_BOARD b;
   b.columns = columns;
   b.rows = rows;
   b.regTa = 60.0f;
@@ -51,7 +51,7 @@ TEST(PuzzleResult, TheRecordIsEighteenIntsAndClears) {
 
 TEST(PuzzleResult, ThePictureIsWrittenWithDateTimeAndCounters) {
   PUZZLE_PLAYER_PROFILE player = NewPlayer();
-  BOARD_COUNTERS b = Picture(10, 12);
+  FINISHED_BOARD b = Picture(10, 12);
   b.regTa = 3725.9f;
   b.regSc = 1234;
   b.regPf = 77;
@@ -90,7 +90,7 @@ TEST(PuzzleResult, LordNeedsTwoHundredPiecesAndNoHelp) {
   };
   for (const Case& c : cases) {
     PUZZLE_PLAYER_PROFILE player = NewPlayer();
-    BOARD_COUNTERS b = Picture(c.columns, c.rows);
+    FINISHED_BOARD b = Picture(c.columns, c.rows);
     b.regH = c.hints;
     b.regGVN = c.pocket;
     b.regGVN2 = c.sort;
@@ -101,7 +101,7 @@ TEST(PuzzleResult, LordNeedsTwoHundredPiecesAndNoHelp) {
   // Once reached it stays, and is not announced again.
   PUZZLE_PLAYER_PROFILE player = NewPlayer();
   (void)GAME::ApplyFinishedPicture(Picture(20, 10), player, Defaults(), kDate);
-  BOARD_COUNTERS helped = Picture(2, 2);
+  FINISHED_BOARD helped = Picture(2, 2);
   helped.regH = 5;
   const PUZZLE_RESULT again = GAME::ApplyFinishedPicture(helped, player, Defaults(), kDate);
   EXPECT_EQ(player.trophies[GAME::LORD], 1);
@@ -110,13 +110,13 @@ TEST(PuzzleResult, LordNeedsTwoHundredPiecesAndNoHelp) {
 
 TEST(PuzzleResult, RaisedLevelsNeverFall) {
   PUZZLE_PLAYER_PROFILE player = NewPlayer();
-  BOARD_COUNTERS big = Picture(25, 20);  // 500 pieces: endurence 3
+  FINISHED_BOARD big = Picture(25, 20);  // 500 pieces: endurence 3
   big.regFastGlue = 30;                  // sage 4
   const PUZZLE_RESULT first = GAME::ApplyFinishedPicture(big, player, Defaults(), kDate);
   EXPECT_EQ(first.trophies[GAME::ENDURENCE], 3);
   EXPECT_EQ(first.trophies[GAME::SAGE], 4);
 
-  BOARD_COUNTERS small = Picture(3, 3);
+  FINISHED_BOARD small = Picture(3, 3);
   small.regFastGlue = 5;
   const PUZZLE_RESULT second = GAME::ApplyFinishedPicture(small, player, Defaults(), kDate);
   EXPECT_EQ(player.trophies[GAME::ENDURENCE], 3);
@@ -132,7 +132,7 @@ TEST(PuzzleResult, ExactLevelsFollowTheirCounters) {
   player.secondsPlayed = 3500;
   player.picturesFinished = 4;
   player.trophies = {1, 0, 0, 0, 1, 0, 0};
-  BOARD_COUNTERS b = Picture(2, 3);  // collector + 6 = 101
+  FINISHED_BOARD b = Picture(2, 3);  // collector + 6 = 101
   b.regSc = 100;                     // 10000
   b.regTa = 100.5f;                  // 3600
   const PUZZLE_RESULT r = GAME::ApplyFinishedPicture(b, player, Defaults(), kDate);
@@ -170,7 +170,7 @@ TEST(PuzzleResult, CountersSaturateAndComparisonsKeepTheirSigns) {
   player.totalScore = INT_MAX;
   player.secondsPlayed = INT_MAX - 1;
   player.picturesFinished = INT_MAX;
-  BOARD_COUNTERS b = Picture(10, 10);
+  FINISHED_BOARD b = Picture(10, 10);
   b.regTa = 1e30f;
   (void)GAME::ApplyFinishedPicture(b, player, Defaults(), kDate);
   EXPECT_EQ(player.collectorCounter, INT_MAX);
@@ -184,7 +184,7 @@ TEST(PuzzleResult, CountersSaturateAndComparisonsKeepTheirSigns) {
   PUZZLE_PLAYER_PROFILE damaged = NewPlayer();
   damaged.collectorCounter = -50;
   damaged.secondsPlayed = -50;
-  BOARD_COUNTERS tiny = Picture(1, 1);
+  FINISHED_BOARD tiny = Picture(1, 1);
   tiny.regFinishP = 0;
   tiny.regTa = std::nanf("");
   const PUZZLE_RESULT r = GAME::ApplyFinishedPicture(tiny, damaged, Defaults(), kDate);
