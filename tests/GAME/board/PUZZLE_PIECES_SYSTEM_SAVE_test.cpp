@@ -197,7 +197,7 @@ TEST_F(BoardSave, AResumedGameHasEveryPieceCounterAndShapeOfTheSavedOne) {
 }
 
 // A save made at another screen mode holds the board behind the resolution message; a finished
-// border comes back at the back of the z-order with its walk done.
+// border comes back at the back of the z-order with its walk done, whatever counters the file claims.
 TEST_F(BoardSave, ASaveFromAnotherScreenModeWaitsForTheResolutionMessage) {
   auto board = Playing(300, 300, 3, false, 0.2f);
   BOARD_LOGIC& L = board->Logic();
@@ -210,12 +210,23 @@ TEST_F(BoardSave, ASaveFromAnotherScreenModeWaitsForTheResolutionMessage) {
   ASSERT_EQ(L.Counters().regBr, 1);
   ASSERT_TRUE(board->SaveGame("player/", kVideo));
   board.reset();
+  // The fragment counters the file claims are not believed: they would move the z-order out of range.
+  std::string text = testutil::ReadFile("player/1.pzl");
+  for (const auto& [from, to] : {std::pair{"regFinishP=\"8\"", "regFinishP=\"100000\""},
+                                 std::pair{"regF=\"2\"", "regF=\"50\""}, std::pair{"regBr=\"1\"", "regBr=\"0\""}}) {
+    ASSERT_NE(text.find(from), std::string::npos) << from;
+    text.replace(text.find(from), std::string(from).size(), to);
+  }
+  testutil::WriteFile("player/1.pzl", text);
 
   auto resumed = std::make_unique<PUZZLE_PIECES_SYSTEM>();
   ASSERT_TRUE(resumed->LoadGame("player/1.pzl", &m_record, kVideo + 1));
   const BOARD_LOGIC& R = resumed->Logic();
   EXPECT_EQ(R.Progress().borderWalkIndex, -2);
   EXPECT_EQ(R.Counters().regFinishP, 8);
+  EXPECT_EQ(R.Counters().regF, 2);
+  EXPECT_EQ(R.Counters().regBr, 1);
+  EXPECT_EQ(R.Counters().looseSingles, 1);
   EXPECT_EQ(R.ZOrder().front(), 4) << "the frame lies behind the loose middle piece";
   const float played = R.Counters().regTa;
   EXPECT_GT(played, 0.0f);
