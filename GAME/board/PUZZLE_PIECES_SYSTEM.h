@@ -142,9 +142,9 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   // Init with the picture already loaded (a saved game checks it before the board is touched).
   void InitWith(std::unique_ptr<JSPRITE> picture, const std::string& path, int Min, int limit,
                 PUZZLE_PLAYER_PROFILE* record, bool rotation, float distortion, int borderType);
-  // The saved game's picture is loadable and cuts into a grid the file has a piece for every cell of.
-  [[nodiscard]] bool CheckSavedPicture(const SAVED_PUZZLE& saved, const JSPRITE& picture,
-                                       const std::string& path) const;
+  // The saved game's picture is loadable and cuts into a grid the file has a piece for every cell of
+  // (pieces beyond the grid are dropped).
+  [[nodiscard]] bool CheckSavedPicture(SAVED_PUZZLE& saved, const JSPRITE& picture, const std::string& path) const;
   // Not being played, or its picture is finished: there is nothing a save could resume.
   [[nodiscard]] bool SaveRefused() const;
   void FitPicture(int limit);

@@ -1,6 +1,7 @@
 // The board's saved games and the end of its picture: writing a game being played, resuming one on a
 // fresh board, and the finished picture's record, window and save.
 #include <cstdio>
+#include <optional>
 
 #include "GAME/board/PIECE_CUTTER.h"
 #include "GAME/board/PUZZLE_PIECES_SYSTEM.h"
@@ -52,7 +53,7 @@ bool PUZZLE_PIECES_SYSTEM::SaveGame(const std::string& folder, int videoCode) {
   return true;
 }
 
-bool PUZZLE_PIECES_SYSTEM::CheckSavedPicture(const SAVED_PUZZLE& saved, const JSPRITE& picture,
+bool PUZZLE_PIECES_SYSTEM::CheckSavedPicture(SAVED_PUZZLE& saved, const JSPRITE& picture,
                                              const std::string& path) const {
   if (picture.GetTexture() == nullptr || picture.GetTexture() == m_grafix->GetDefaultTexture()) {
     std::printf("Saved puzzle refused: %s: the picture %s cannot be read\n", path.c_str(), saved.ImgAdr.c_str());
@@ -64,10 +65,24 @@ bool PUZZLE_PIECES_SYSTEM::CheckSavedPicture(const SAVED_PUZZLE& saved, const JS
     return false;
   }
   const CUT_GRID grid = ComputeGrid(size.x, size.y, saved.Min);
-  SAVED_PUZZLE fitted;
-  fitted.pieces = saved.pieces;
-  return FitPiecesToGrid(fitted, static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows));
+  return FitPiecesToGrid(saved, static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows));
 }
+
+namespace {
+
+// The saved picture's pack current for the scope; none for a plain file (whatever the caller had set).
+struct SAVED_PACK {
+  explicit SAVED_PACK(const std::string& pack) {
+    if (pack.empty()) {
+      SYS_UTILS::Get().SetPackPath(nullptr).SetPackPassword(nullptr);
+    } else {
+      current.emplace(pack);
+    }
+  }
+  std::optional<CURRENT_PACK> current;
+};
+
+}  // namespace
 
 bool PUZZLE_PIECES_SYSTEM::LoadGame(const std::string& path, PUZZLE_PLAYER_PROFILE* record, int videoCode) {
   std::printf("Loading... %s\n", path.c_str());
@@ -81,16 +96,14 @@ bool PUZZLE_PIECES_SYSTEM::LoadGame(const std::string& path, PUZZLE_PLAYER_PROFI
 
   std::unique_ptr<JSPRITE> picture;
   {
-    std::optional<CURRENT_PACK> pack;
-    if (!saved->ImgPkAdr.empty()) pack.emplace(saved->ImgPkAdr);
+    const SAVED_PACK pack(saved->ImgPkAdr);
     picture = std::make_unique<JSPRITE>(saved->ImgAdr);
   }
   if (!CheckSavedPicture(*saved, *picture, path)) return false;
 
   std::printf("initialisation\n");
   {
-    std::optional<CURRENT_PACK> pack;
-    if (!saved->ImgPkAdr.empty()) pack.emplace(saved->ImgPkAdr);
+    const SAVED_PACK pack(saved->ImgPkAdr);
     // Rotation off: the cut leaves every piece upright, ready for the saved turns.
     InitWith(std::move(picture), saved->ImgAdr, saved->Min, 0, record, false,
              static_cast<float>(saved->distort) / 100.0f, saved->typeborder);
@@ -102,7 +115,6 @@ bool PUZZLE_PIECES_SYSTEM::LoadGame(const std::string& path, PUZZLE_PLAYER_PROFI
   BOARD_TOOLS tools = m_logic->Tools();
   tools.rotation = saved->rt;
   m_logic->SetTools(tools);
-  (void)FitPiecesToGrid(*saved, m_logic->Pieces().size());
   m_logic->RestoreSaved(*saved);
   loadedFrom = path;
 

@@ -371,6 +371,30 @@ TEST_P(BoardWindow, FinishedPictureFlashesThenOpensTheLevelWindowOnce) {
   Shot("finished");
 }
 
+// A catalogue picture is read from its pack: the save names the pack, and the resumed board cuts the
+// picture from it again and draws every piece.
+TEST_P(BoardWindow, ASavedCataloguePictureResumesFromItsPack) {
+  Make(4, true);
+  const std::string folder = testutil::MakeTempDir("player") + "/";
+  GAME_CONFIG::max_save = 150;
+  ASSERT_TRUE(m_board->SaveGame(folder, 1));
+  const std::vector<PUZZLE_PIECE> saved = L().Pieces();
+  m_board.reset();
+
+  m_board = std::make_unique<PUZZLE_PIECES_SYSTEM>();
+  ASSERT_TRUE(m_board->LoadGame(folder + "1.pzl", &m_record, 1));
+  EXPECT_EQ(m_board->ImgPkAdr, GAME_RESOURCES::low_pack);
+  EXPECT_EQ(SYS_UTILS::Get().GetPackPath(), nullptr) << "the pack is let go after the load";
+  ASSERT_EQ(L().Pieces().size(), saved.size());
+  Move({1, GetParam().y - 2}, true);
+  for (size_t id = 0; id < saved.size(); ++id) {
+    EXPECT_EQ(L().Pieces()[id].position, saved[id].position) << id;
+    EXPECT_EQ(L().Pieces()[id].turns, saved[id].turns) << id;
+    EXPECT_EQ(ItemsOf(m_board->PieceSprites().Texture(id)).size(), 2u) << id;  // shadow and piece
+  }
+  Shot("resumed");
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardWindow, ::testing::Values(VECTOR2I{1024, 768}, VECTOR2I{1920, 1080}),
                          [](const auto& info) {
                            return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
