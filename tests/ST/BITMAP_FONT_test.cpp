@@ -105,9 +105,8 @@ TEST(Font, ParsingCountsLastDuplicateWinsAndMissingValuesReadZero) {
 
 TEST(Font, GlyphSheetComesFromTheCurrentPack) {
   const std::string pack = testutil::TempRoot() + "/fonts";
-  if (!spritetest::MakePack(pack, {{"sheet.png", testutil::ReadFile(WritePng("s.png", 64, 32))}}, "qorb7")) {
-    GTEST_SKIP() << "Info-ZIP zip is not installed";
-  }
+  ST_REQUIRE_TOOL("zip");
+  ASSERT_TRUE(spritetest::MakePack(pack, {{"sheet.png", testutil::ReadFile(WritePng("s.png", 64, 32))}}, "qorb7"));
   const std::string path = WriteFnt(
       "<font><info size='16'/><pages><page file='sheet.png'/></pages>"
       "<chars count='1'><char id='65' x='16' y='8' width='8' height='8'/></chars></font>");

@@ -8,6 +8,8 @@ cd "$(dirname "$prog")"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_DOCUMENTS_DIR=$home/Documents SDL_AUDIODRIVER=dummy ST_NONINTERACTIVE=1 ST_NO_SHELL_OPEN=1
+# Mesa finds its shader cache through the password entry, not HOME.
+export XDG_CACHE_HOME=$home/.cache MESA_SHADER_CACHE_DIR=$home/.cache/mesa_shader_cache
 log=$home/out.log
 
 # SDL turns SIGTERM into a quit event, so the program leaves its loop the ordinary way.
