@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   const std::string docs = home + "/Documents";
   const std::string runtime = testutil::g_tempRoot + "/run";
   std::filesystem::create_directories(docs);
+  std::filesystem::create_directories(home + "/.cache");
   std::filesystem::create_directories(runtime);
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
 
