@@ -20,7 +20,7 @@ struct DECODED_IMAGE {
 namespace IMAGE_DECODE {
 
 // Larger images are refused from their header: a side beyond MAX_SIDE or more than MAX_PIXELS in all
-// (64 MB of pixels, four times the largest picture the game shows).
+// (64 MB of pixels; the game's largest images are screen-sized, about 1024 x 768).
 constexpr int MAX_SIDE = 16384;
 constexpr int64_t MAX_PIXELS = int64_t{4096} * 4096;
 
