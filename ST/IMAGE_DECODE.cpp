@@ -61,11 +61,21 @@ struct JPEG_ERROR {
 
 void JpegQuiet(j_common_ptr, int) {}
 
+// A progressive file may hold any number of scans, each a pass over the whole image: a small file can
+// keep the decoder busy for minutes. libjpeg-turbo's own TurboJPEG interface stops at 500; so do we.
+constexpr int kMaxScans = 500;
+
+void JpegProgress(j_common_ptr info) {
+  if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) JpegFail(info);
+}
+
 // No C++ object lives in this frame between setjmp and a longjmp back to it: the image is the caller's,
 // and libjpeg's own memory is freed by jpeg_destroy_decompress.
 bool DecodeJpegInto(const unsigned char* bytes, size_t size, DECODED_IMAGE& image) {
   jpeg_decompress_struct info;
   JPEG_ERROR error;
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = JpegProgress;
   info.err = jpeg_std_error(&error.base);
   error.base.error_exit = JpegFail;
   error.base.emit_message = JpegQuiet;
@@ -74,6 +84,7 @@ bool DecodeJpegInto(const unsigned char* bytes, size_t size, DECODED_IMAGE& imag
     return false;
   }
   jpeg_create_decompress(&info);
+  info.progress = &progress;
   jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);
   // Checked before any scan is decoded; a progressive file's coefficient memory is bounded by the same size.
