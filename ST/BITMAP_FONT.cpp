@@ -6,12 +6,15 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
 #include "ST/Grafix.h"
+#include "ST/TEXTURE_STORE.h"
 #include "ST/UTF.h"
 
 namespace {
@@ -31,6 +34,16 @@ pugi::xml_node FirstElement(const pugi::xml_node& parent) {
     if (n.type() == pugi::node_element) return n;
   }
   return {};
+}
+
+constexpr int kMaxSide = TEXTURE_STORE::MAX_SIDE;
+
+// A float position or size as an int, saturating (NaN gives 0): scales and widths come from files.
+int ToInt(float v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483520.0f) return INT_MAX;
+  if (v <= -2147483648.0f) return INT_MIN;
+  return int(v);
 }
 
 // A coordinate as a fraction of the sheet; a sheet without size gives 0 rather than a division by zero.
@@ -54,7 +67,8 @@ bool BITMAP_FONT::Load(const std::string& path, int unused) {
   }
   const pugi::xml_node root = doc.document_element();
 
-  m_size = ReadInt(FirstElement(root), "size");
+  // Nothing larger than a texture side is drawn; a negative size is no size.
+  m_size = std::clamp(ReadInt(FirstElement(root), "size"), 0, kMaxSide);
   m_lineHeight = m_size;
   if (m_size == 0) std::puts("size==0!!!");
   m_spacing = m_size / 4;
@@ -66,20 +80,32 @@ bool BITMAP_FONT::Load(const std::string& path, int unused) {
   const VECTOR2I sheet = m_sprite->GetRenderer()->GetTextureSize(m_sprite->GetTexture());
   if (sheet.x <= 0 || sheet.y <= 0) std::printf("Font sheet without size %d x %d\n", sheet.x, sheet.y);
 
+  // A real sheet bounds every glyph rectangle; without one (the default texture stands in) the glyphs
+  // keep their sizes, bounded like any texture side, so that text is still measured.
+  const bool realSheet = m_sprite->GetTexture() != m_sprite->GetRenderer()->GetDefaultTexture();
+  const int sideX = realSheet ? sheet.x : kMaxSide;
+  const int sideY = realSheet ? sheet.y : kMaxSide;
+  const int offsetLimit = 2 * m_size;
   const pugi::xml_node chars = root.child("chars");
   for (pugi::xml_node c = chars.child("char"); c; c = c.next_sibling("char")) {
     BITMAP_FONT_CHAR g;
     g.id = ReadInt(c, "id");
-    const int x = ReadInt(c, "x");
-    const int y = ReadInt(c, "y");
-    g.width = ReadInt(c, "width");
-    g.height = ReadInt(c, "height");
-    g.xoffset = ReadInt(c, "xoffset");
-    g.yoffset = ReadInt(c, "yoffset");
-    g.u0 = Fraction(x, sheet.x);
-    g.v0 = Fraction(y, sheet.y);
-    g.u1 = Fraction(x + g.width, sheet.x);
-    g.v1 = Fraction(y + g.height, sheet.y);
+    const int64_t x = ReadInt(c, "x");
+    const int64_t y = ReadInt(c, "y");
+    const int64_t width = ReadInt(c, "width");
+    const int64_t height = ReadInt(c, "height");
+    if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > sideX || y + height > sideY) {
+      std::printf("Glyph %d lies outside its %d x %d sheet; skipped\n", g.id, sheet.x, sheet.y);
+      continue;
+    }
+    g.width = int(width);
+    g.height = int(height);
+    g.xoffset = std::clamp(ReadInt(c, "xoffset"), -offsetLimit, offsetLimit);
+    g.yoffset = std::clamp(ReadInt(c, "yoffset"), -offsetLimit, offsetLimit);
+    g.u0 = Fraction(int(x), sheet.x);
+    g.v0 = Fraction(int(y), sheet.y);
+    g.u1 = Fraction(int(x + width), sheet.x);
+    g.v1 = Fraction(int(y + height), sheet.y);
     m_byCode[g.id] = m_glyphs.size();  // a later glyph of the same code wins
     m_glyphs.push_back(g);
   }
@@ -137,18 +163,18 @@ void BITMAP_FONT::DrawTextW(int x, int y, std::u16string_view text) {
   int oy = 0;
   switch (m_alignment) {
     case 0:
-      ox = int(float(width() / 2) * sx);
-      oy = int(line * 0.5f * sy);
+      ox = ToInt(float(width() / 2) * sx);
+      oy = ToInt(line * 0.5f * sy);
       break;
     case 2: ox = width(); break;
     case 4:
       ox = width();
-      oy = int(line * sy);
+      oy = ToInt(line * sy);
       break;
-    case 7: oy = int(line * 0.5f * sy); break;
+    case 7: oy = ToInt(line * 0.5f * sy); break;
     case 8:
       ox = width();
-      oy = int(line * 0.5f * sy);
+      oy = ToInt(line * 0.5f * sy);
       break;
     default: break;
   }
@@ -161,9 +187,9 @@ void BITMAP_FONT::DrawTextW(int x, int y, std::u16string_view text) {
       ++row;
       continue;
     }
-    const int w = DrawChar(c, int(float(x) + float(column) * sx - float(ox)),
-                           int(float(y) + line * float(row) * sy - float(oy)));
-    column += w + m_spacing;
+    const int w = DrawChar(c, ToInt(float(x) + float(column) * sx - float(ox)),
+                           ToInt(float(y) + line * float(row) * sy - float(oy)));
+    column = int(std::clamp<int64_t>(int64_t{column} + w + m_spacing, INT_MIN, INT_MAX));
   }
   m_alignment = 1;
 }
@@ -171,7 +197,7 @@ void BITMAP_FONT::DrawTextW(int x, int y, std::u16string_view text) {
 int BITMAP_FONT::DrawChar(int code, int x, int y) {
   const BITMAP_FONT_CHAR* g = FindChar(code);
   if (!g || !m_sprite) return 0;
-  m_sprite->position = {float(x), float(y + g->yoffset)};
+  m_sprite->position = {float(x), float(int64_t{y} + g->yoffset)};
   m_sprite->SetUV(g->u0, g->v0, g->u1, g->v1);
   m_sprite->SetSize(g->width, g->height);
   m_sprite->DrawTransformed(m_sprite->position.x, m_sprite->position.y, m_sprite->scale.x, m_sprite->scale.y,
@@ -194,18 +220,18 @@ int BITMAP_FONT::GetTextWidth(std::string_view utf8) const {
 }
 
 int BITMAP_FONT::GetTextWidthW(std::u16string_view text) const {
-  int width = 0;
+  int64_t width = 0;  // a long text of wide glyphs would overflow an int
   for (char16_t c : text) {
     if (c == 0 || c == u'\n') break;
     width += GetCharWidth(c) + m_spacing;
   }
-  return width;
+  return int(std::clamp<int64_t>(width, INT_MIN, INT_MAX));
 }
 
 int BITMAP_FONT::GetTextHeight(std::string_view utf8) const {
   int breaks = 0;
   for (char c : utf8) breaks += c == '\n' ? 1 : 0;
-  return (breaks + 1) * m_lineHeight;
+  return int(std::clamp<int64_t>(int64_t{breaks + 1} * m_lineHeight, INT_MIN, INT_MAX));
 }
 
 uint32_t BITMAP_FONT::GetColor() const { return m_sprite ? m_sprite->GetColor() : 0xFFFFFFFF; }

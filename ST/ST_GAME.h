@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -64,6 +65,16 @@ class ST_GAME {
   void OnFocus(int state);
   void Quit() { m_run = 0; }
   void Stop() { m_run = 0; }
+
+  // What game.xml holds. ReadConfigFile gives nothing for a file that does not parse or whose screen
+  // size is not positive; it shows nothing and touches no state, so any file can be handed to it.
+  struct GAME_XML {
+    int resX = 0;
+    int resY = 0;
+    bool support1024 = false;
+    bool fullScreen = false;
+  };
+  [[nodiscard]] static std::optional<GAME_XML> ReadConfigFile(const std::string& path);
 
   // Engine configuration file and user folder.
   void CreateDefaultConfig();

@@ -74,16 +74,27 @@ void ST_GAME::SaveConfig(int resX, int resY, bool fullScreen, bool log) {
   (void)WriteConfigFile(resX, resY, fullScreen, log);
 }
 
+std::optional<ST_GAME::GAME_XML> ST_GAME::ReadConfigFile(const std::string& path) {
+  pugi::xml_document doc;
+  // Read through the bounded reader: a folder or a huge file in place of game.xml must not be loaded.
+  if (!XML_VALUE::ParseFile(doc, path)) return std::nullopt;
+  const pugi::xml_node main = doc.first_child().first_child();
+  GAME_XML stored;
+  stored.resX = main.attribute("resX").as_int();
+  stored.resY = main.attribute("resY").as_int();
+  if (stored.resX <= 0 || stored.resY <= 0) return std::nullopt;
+  stored.support1024 = main.attribute("support1024").as_bool();
+  stored.fullScreen = main.attribute("FullScreen").as_bool();
+  return stored;
+}
+
 void ST_GAME::LoadConfig() {
   const std::string path = GetUserFolder() + "game.xml";
   std::printf(" LOAD GAME CONF: %s\n", path.c_str());
-  pugi::xml_document doc;
-  // Read through the bounded reader: a folder or a huge file in place of game.xml must not be loaded.
-  const bool parsed = XML_VALUE::ParseFile(doc, path);
-  const pugi::xml_node main = doc.first_child().first_child();
-  int width = main.attribute("resX").as_int();
-  int height = main.attribute("resY").as_int();
-  if (!parsed || width <= 0 || height <= 0) {
+  const std::optional<GAME_XML> stored = ReadConfigFile(path);
+  int width = stored ? stored->resX : 0;
+  int height = stored ? stored->resY : 0;
+  if (!stored) {
     // A missing, partial or damaged file would give a 0 x 0 screen; start from the defaults instead
     // and write them back so that the next start finds a sound file.
     std::printf("game.xml unreadable, using defaults\n");
@@ -91,8 +102,8 @@ void ST_GAME::LoadConfig() {
     width = m_resWidth;
     height = m_resHeight;
   } else {
-    m_supports1024 = main.attribute("support1024").as_bool();
-    m_fullScreen = main.attribute("FullScreen").as_bool();
+    m_supports1024 = stored->support1024;
+    m_fullScreen = stored->fullScreen;
   }
   if (width > m_desktop.x || height > m_desktop.y) {
     width = m_desktop.x;

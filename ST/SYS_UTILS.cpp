@@ -23,6 +23,7 @@ constexpr unsigned kFlagDataDescriptor = 0x0008;
 constexpr unsigned kFlagStrongEncryption = 0x0040;
 constexpr unsigned kMethodStored = 0;
 constexpr unsigned kMethodDeflated = 8;
+constexpr size_t kMaxDeflateRatio = 1032;
 
 // Entry of a pack as the walk sees it. The name is sized from the directory's own length field.
 bool ReadCurrentEntry(unzFile zip, std::string& name, SYS_UTILS::ENTRY_INFO& info) {
@@ -78,9 +79,12 @@ bool DecodeEntry(std::vector<uint8_t>& raw, const SYS_UTILS::ENTRY_INFO& info, c
     cipher.Decrypt(raw.data() + start, raw.size() - start);
   }
   const auto size = static_cast<size_t>(info.uncompressedSize);
+  // Deflate cannot expand its input more than about 1032 times: a larger claim is damage, refused
+  // before the output is allocated.
+  const size_t packed = raw.size() - start;
+  if (info.method == kMethodStored ? size != packed : size > packed * kMaxDeflateRatio) return false;
   out.assign(size + 1, 0);
   if (info.method == kMethodStored) {
-    if (raw.size() - start != size) return false;
     std::copy(raw.begin() + static_cast<std::ptrdiff_t>(start), raw.end(), out.begin());
   } else {
     z_stream stream{};
@@ -114,16 +118,20 @@ int ReadEntry(unzFile zip, const SYS_UTILS::ENTRY_INFO& info, const char* passwo
   int method = 0;
   int level = 0;
   if (unzOpenCurrentFile2(zip, &method, &level, 1) != UNZ_OK) return -1;
-  std::vector<uint8_t> raw(static_cast<size_t>(info.compressedSize));
-  size_t got = 0;
-  while (got < raw.size()) {
-    const auto want = static_cast<unsigned>(std::min<size_t>(raw.size() - got, INT_MAX));
-    const int n = unzReadCurrentFile(zip, raw.data() + got, want);
+  // Grown as the bytes arrive, not allocated from the directory's claim: a pack of a few hundred bytes
+  // may claim an entry of hundreds of megabytes.
+  const auto wanted = static_cast<size_t>(info.compressedSize);
+  std::vector<uint8_t> raw;
+  while (raw.size() < wanted) {
+    const size_t at = raw.size();
+    const size_t chunk = std::min<size_t>(wanted - at, size_t{1} << 20);
+    raw.resize(at + chunk);
+    const int n = unzReadCurrentFile(zip, raw.data() + at, static_cast<unsigned>(chunk));
+    raw.resize(at + static_cast<size_t>(std::max(n, 0)));
     if (n <= 0) break;
-    got += static_cast<size_t>(n);
   }
   unzCloseCurrentFile(zip);
-  if (got != raw.size() || !DecodeEntry(raw, info, password, out)) {
+  if (raw.size() != wanted || !DecodeEntry(raw, info, password, out)) {
     out.clear();
     std::printf("ReadError\n");
     return -2;

@@ -1,20 +1,13 @@
 // CPU-side textures: registry, decoding, locking, deferred release. See TEXTURE_STORE.h.
 #include "ST/TEXTURE_STORE.h"
 
-#include <stb_image.h>
-
-#include <climits>
 #include <new>
+#include <optional>
+#include <utility>
+
+#include "ST/IMAGE_DECODE.h"
 
 namespace {
-
-// stb_image gives R, G, B, A bytes; a texture keeps B, G, R, A, which read as one 0xAARRGGBB value.
-void RgbaToBgra(const unsigned char* rgba, std::vector<uint32_t>& out) {
-  for (size_t i = 0; i < out.size(); ++i) {
-    const unsigned char* p = rgba + i * 4;
-    out[i] = (uint32_t(p[3]) << 24) | (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[2]);
-  }
-}
 
 std::unique_ptr<GRAFIX_TEXTURE> MakeTexture(int w, int h) {
   if (w <= 0 || h <= 0 || w > TEXTURE_STORE::MAX_SIDE || h > TEXTURE_STORE::MAX_SIDE) return nullptr;
@@ -30,17 +23,17 @@ std::unique_ptr<GRAFIX_TEXTURE> MakeTexture(int w, int h) {
 }
 
 std::unique_ptr<GRAFIX_TEXTURE> DecodeImage(const void* bytes, size_t size) {
-  if (!bytes || size == 0 || size > size_t(INT_MAX)) return nullptr;
-  int w = 0;
-  int h = 0;
-  int channels = 0;
-  unsigned char* rgba =
-      stbi_load_from_memory(static_cast<const unsigned char*>(bytes), int(size), &w, &h, &channels, 4);
-  if (!rgba) return nullptr;
-  std::unique_ptr<GRAFIX_TEXTURE> t = MakeTexture(w, h);
-  if (t) RgbaToBgra(rgba, t->pixels);
-  stbi_image_free(rgba);
-  return t;
+  std::optional<DECODED_IMAGE> image = IMAGE_DECODE::Decode(bytes, size);
+  if (!image) return nullptr;
+  try {
+    auto t = std::make_unique<GRAFIX_TEXTURE>();
+    t->width = image->width;
+    t->height = image->height;
+    t->pixels = std::move(image->pixels);
+    return t;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 }  // namespace

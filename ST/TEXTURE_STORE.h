@@ -1,5 +1,5 @@
 // The renderer's textures on the CPU side: the registry of live handles, the default texture, the
-// render target's handle, image decoding (stb_image: PNG, JPEG, BMP, TGA), locking, deferred release,
+// render target's handle, image decoding (PNG and JPEG, through IMAGE_DECODE), locking, deferred release,
 // and the last image size of each thread.
 //
 // Threads: every public function may be called from any thread. Released textures are kept until the
@@ -17,13 +17,14 @@
 #include <vector>
 
 #include "ST/GRAFIX_TEXTURE.h"
+#include "ST/IMAGE_DECODE.h"
 #include "ST/VAKTEX.h"
 #include "ST/VECTOR2.h"
 
 class TEXTURE_STORE {
  public:
   // Textures larger than this on a side are refused (no GL of ours samples more).
-  static constexpr int MAX_SIDE = 16384;
+  static constexpr int MAX_SIDE = IMAGE_DECODE::MAX_SIDE;
 
   TEXTURE_STORE();
   TEXTURE_STORE(const TEXTURE_STORE&) = delete;
@@ -31,7 +32,8 @@ class TEXTURE_STORE {
 
   // A new registered texture of w x h transparent black pixels; null for a size out of range.
   [[nodiscard]] VAKTEX Create(int w, int h);
-  // A new registered texture from encoded image bytes; null when they cannot be decoded.
+  // A new registered texture from PNG or JPEG bytes; null when they cannot be decoded or the image is
+  // larger than IMAGE_DECODE allows.
   [[nodiscard]] VAKTEX Decode(const void* bytes, size_t size);
   // Decoded image made transparent wherever red, green and blue each lie below the top-left pixel's + 10.
   [[nodiscard]] VAKTEX DecodeColorKeyed(const void* bytes, size_t size);

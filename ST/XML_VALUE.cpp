@@ -27,15 +27,18 @@ size_t SkipSpace(std::string_view text, size_t i) {
 
 }  // namespace
 
-bool XML_VALUE::ParseFile(pugi::xml_document& doc, const std::string& path) {
+bool XML_VALUE::ParseFile(pugi::xml_document& doc, const std::string& path, std::string* error) {
   // pugixml's load_file sizes its buffer from ftell, which a folder answers with a huge number; the
   // bytes are read here instead, within SYS_UTILS's size limit.
   std::vector<uint8_t> bytes;
   if (!SYS_UTILS::ReadFileBytes(path, bytes)) {
     doc.reset();
+    if (error) *error = "cannot be read";
     return false;
   }
-  return static_cast<bool>(doc.load_buffer(bytes.data(), bytes.size()));
+  const pugi::xml_parse_result result = doc.load_buffer(bytes.data(), bytes.size());
+  if (!result && error) *error = std::string(result.description()) + " at offset " + std::to_string(result.offset);
+  return static_cast<bool>(result);
 }
 
 int32_t XML_VALUE::ReadInt(std::string_view text) {

@@ -17,8 +17,9 @@ class XML_VALUE {
  public:
   // Parses the file at path into doc (default parse options, automatic encoding), replacing what doc
   // held. A missing file, a folder or an unreadable or oversized file leaves doc empty; a damaged file
-  // leaves whatever the parser kept. False unless the whole file parsed.
-  static bool ParseFile(pugi::xml_document& doc, const std::string& path);
+  // leaves whatever the parser kept. False unless the whole file parsed; then error, when given, says
+  // why: "cannot be read", or the parser's description and the byte offset where it stopped.
+  static bool ParseFile(pugi::xml_document& doc, const std::string& path, std::string* error = nullptr);
 
   // Leading white space and one sign allowed, then decimal digits up to the first other character;
   // no digits give 0. Values beyond the int32 range saturate ("4281222519" gives 2147483647).

@@ -1,5 +1,5 @@
 // Test main shared by every test program: runs headless (offscreen video, dummy audio), never shows a
-// message box, and points HOME and the Documents folder into a temporary folder of its own, so tests
+// message box, and points HOME, the Documents folder and Mesa's shader cache into a temporary folder of its own, so tests
 // never touch the user's files and never see each other's.
 #include <gtest/gtest.h>
 
@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   const std::string docs = home + "/Documents";
   const std::string runtime = testutil::g_tempRoot + "/run";
   std::filesystem::create_directories(docs);
+  std::filesystem::create_directories(home + "/.cache");
   std::filesystem::create_directories(runtime);
   std::filesystem::permissions(runtime, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace);
 
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
   setenv("XDG_DOCUMENTS_DIR", docs.c_str(), 1);
   setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
   setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  // Mesa finds its shader cache through the password entry, not HOME: both names point it here.
+  setenv("XDG_CACHE_HOME", (home + "/.cache").c_str(), 1);
+  setenv("MESA_SHADER_CACHE_DIR", (home + "/.cache/mesa_shader_cache").c_str(), 1);
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   setenv("ST_NONINTERACTIVE", "1", 1);

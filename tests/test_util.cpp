@@ -1,5 +1,7 @@
 #include "test_util.h"
 
+#include <stb_image_write.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -31,29 +33,24 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void WriteBmp(const std::string& path, int width, int height, uint32_t argb) {
-  std::string b;
-  auto put = [&b](uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
-  };
-  const uint32_t pixels = static_cast<uint32_t>(width * height * 4);
-  b += "BM";
-  put(54 + pixels, 4);
-  put(0, 4);
-  put(54, 4);
-  put(40, 4);
-  put(static_cast<uint32_t>(width), 4);
-  put(static_cast<uint32_t>(-height), 4);  // top row first
-  put(1, 2);
-  put(32, 2);
-  put(0, 4);
-  put(pixels, 4);
-  put(2835, 4);
-  put(2835, 4);
-  put(0, 4);
-  put(0, 4);
-  for (int i = 0; i < width * height; ++i) put(argb, 4);
-  WriteFile(path, b);
+void WritePng(const std::string& path, int width, int height, uint32_t argb) {
+  const unsigned char rgba[4] = {static_cast<unsigned char>(argb >> 16), static_cast<unsigned char>(argb >> 8),
+                                 static_cast<unsigned char>(argb), static_cast<unsigned char>(argb >> 24)};
+  std::vector<unsigned char> pixels;
+  for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), rgba, rgba + 4);
+  if (stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) == 0) {
+    throw std::runtime_error("cannot write " + path);
+  }
+}
+
+bool HasTool(const char* name) {
+  const std::string command = std::string("command -v '") + name + "' >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+bool InCi() {
+  const char* ci = std::getenv("CI");
+  return ci && std::string(ci) == "true";
 }
 
 bool MakePack(const std::string& pack, const std::string& folder, const std::string& password) {

@@ -16,9 +16,15 @@ std::string MakeTempDir(const std::string& prefix = "t");
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 
-// Writes an opaque 32-bit BMP image of the given size (the renderer decodes BMP), for tests that need
-// images with real sizes without a pack.
-void WriteBmp(const std::string& path, int width, int height, uint32_t argb = 0xFF808080u);
+// Writes a PNG image of the given size in one colour, for tests that need images with real sizes
+// without a pack.
+void WritePng(const std::string& path, int width, int height, uint32_t argb = 0xFF808080u);
+
+// True when the command is on PATH.
+bool HasTool(const char* name);
+// True under CI (CI=true), where a missing tool fails the test instead of skipping it: coverage must
+// not disappear with a package.
+bool InCi();
 
 // Makes an encrypted pack (a ZIP without extension, entries stored flat) from files in a folder, with
 // Info-ZIP's zip. False when zip is missing or fails.
@@ -28,3 +34,12 @@ bool MakePack(const std::string& pack, const std::string& folder, const std::str
 std::string SourcePath(const std::string& relative);
 
 }  // namespace testutil
+
+// Skips the test when the tool is missing; fails it under CI.
+#define ST_REQUIRE_TOOL(tool)                                                     \
+  do {                                                                            \
+    if (!testutil::HasTool(tool)) {                                               \
+      if (testutil::InCi()) FAIL() << tool << " is required under CI";            \
+      GTEST_SKIP() << tool << " is not installed";                                \
+    }                                                                             \
+  } while (false)

@@ -145,11 +145,15 @@ void GAME_CONFIG::Read(pugi::xml_node root) {
   ReadKeys(TrophyKeys(), root.child("trofy"));
 }
 
-void SaveDefaultConfig() {
-  pugi::xml_document doc;
+void DefaultConfigDocument(pugi::xml_document& doc) {
   pugi::xml_node root = doc.append_child("config");
   WriteKeys(TopKeys(), root);
   WriteKeys(BookKeys(), root.append_child("book"));
   WriteKeys(TrophyKeys(), root.append_child("trofy"));
+}
+
+void SaveDefaultConfig() {
+  pugi::xml_document doc;
+  DefaultConfigDocument(doc);
   (void)TABLE_FILES::Save(doc, TABLE_FILES::kConfigFile, pugi::format_indent);
 }

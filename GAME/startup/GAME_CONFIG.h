@@ -67,3 +67,6 @@ struct GAME_CONFIG {
 // Writes config.xml with the default values into the working directory (one tab per level, no
 // signature), through a temporary file.
 void SaveDefaultConfig();
+// The default config.xml as a document (appended to doc): what SaveDefaultConfig writes, and what the
+// loader reads in place of a file that does not parse.
+void DefaultConfigDocument(pugi::xml_document& doc);

@@ -243,6 +243,12 @@ void GAME_RESOURCES::Read(pugi::xml_node root) {
 void SaveDefaultResource() {
   std::printf("SAVE_DEFAULT_RESOURCE ...\n%s\n", TABLE_FILES::CurrentDir().c_str());
   pugi::xml_document doc;
+  DefaultResourceDocument(doc);
+  (void)TABLE_FILES::Save(doc, TABLE_FILES::kResourceFile, pugi::format_write_bom);
+  std::printf("SAVE_DEFAULT_RESOURCE   OK\n");
+}
+
+void DefaultResourceDocument(pugi::xml_document& doc) {
   pugi::xml_node root = doc.append_child("resource");
   for (const ENTRY& entry : Layout()) {
     pugi::xml_node parent = entry.group ? root.append_child(entry.name) : root;
@@ -252,6 +258,4 @@ void SaveDefaultResource() {
       if (key.space) node.append_attribute("space").set_value(std::to_string(key.spaceFallback).c_str());
     }
   }
-  (void)TABLE_FILES::Save(doc, TABLE_FILES::kResourceFile, pugi::format_write_bom);
-  std::printf("SAVE_DEFAULT_RESOURCE   OK\n");
 }

@@ -184,3 +184,6 @@ struct GAME_RESOURCES {
 // Writes resource.xml with the default values into the working directory (UTF-8 signature, no
 // indentation), through a temporary file. Logs its start, the current folder and its end.
 void SaveDefaultResource();
+// The default resource.xml as a document (appended to doc): what SaveDefaultResource writes, and what the
+// loader reads in place of a file that does not parse.
+void DefaultResourceDocument(pugi::xml_document& doc);

@@ -170,6 +170,11 @@ const char* GAME_STRINGS::Signature(std::string_view key) {
 
 void SaveDefaultStrings() {
   pugi::xml_document doc;
+  DefaultStringsDocument(doc);
+  (void)TABLE_FILES::Save(doc, TABLE_FILES::kStringsFile, pugi::format_indent);
+}
+
+void DefaultStringsDocument(pugi::xml_document& doc) {
   pugi::xml_node root = doc.append_child("strings");
   for (const KEY& key : Keys()) {
     if (key.value) {
@@ -183,5 +188,4 @@ void SaveDefaultStrings() {
       list.append_child(name.c_str()).append_attribute("var").set_value(title);
     }
   }
-  (void)TABLE_FILES::Save(doc, TABLE_FILES::kStringsFile, pugi::format_indent);
 }

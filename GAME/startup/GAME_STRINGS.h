@@ -85,3 +85,6 @@ struct GAME_STRINGS {
 // Writes strings.xml with the default texts into the working directory (one tab per level, no
 // signature, line feeds as character references, TABs literally), through a temporary file.
 void SaveDefaultStrings();
+// The default strings.xml as a document (appended to doc): what SaveDefaultStrings writes, and what the
+// loader reads in place of a file that does not parse.
+void DefaultStringsDocument(pugi::xml_document& doc);

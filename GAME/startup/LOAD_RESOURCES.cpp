@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <cstdio>
+#include <string>
 
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_RESOURCES.h"
@@ -13,8 +14,19 @@
 
 namespace {
 
-// Parse errors are not looked at: whatever the parser kept is read, and what it lacks reads as empty.
-void ParseTable(pugi::xml_document& doc, const char* name) { (void)XML_VALUE::ParseFile(doc, name); }
+// A table that exists but does not parse (cut short, garbage, a folder) is logged with the parser's
+// error and read as its defaults, whole: a half-read table gives a game missing some sounds and
+// texts with nothing said. The player's file is left as it is.
+void ReadTable(const char* name, void (*defaults)(pugi::xml_document&), void (*read)(pugi::xml_node)) {
+  pugi::xml_document doc;
+  std::string error;
+  if (!XML_VALUE::ParseFile(doc, name, &error)) {
+    std::printf("%s: %s; using the default table\n", name, error.c_str());
+    doc.reset();
+    defaults(doc);
+  }
+  read(doc.first_child());
+}
 
 void LogFallback(const char* what, const std::string& configured, const std::string& used) {
   if (configured != used) {
@@ -30,19 +42,15 @@ void LoadResources(VAK::ST_GAME* shell) {
   GAME_STRINGS::Reset();
   std::printf("RESOURCE LOADING...\n");
   if (!TABLE_FILES::Exists(TABLE_FILES::kResourceFile)) SaveDefaultResource();
-  pugi::xml_document doc;
-  ParseTable(doc, TABLE_FILES::kResourceFile);
-  GAME_RESOURCES::Read(doc.first_child());
+  ReadTable(TABLE_FILES::kResourceFile, DefaultResourceDocument, GAME_RESOURCES::Read);
 
   std::printf("load config...\n");
   if (!TABLE_FILES::Exists(TABLE_FILES::kConfigFile)) SaveDefaultConfig();
-  ParseTable(doc, TABLE_FILES::kConfigFile);
-  GAME_CONFIG::Read(doc.first_child());
+  ReadTable(TABLE_FILES::kConfigFile, DefaultConfigDocument, GAME_CONFIG::Read);
 
   std::printf("load strings...\n");
   if (!TABLE_FILES::Exists(TABLE_FILES::kStringsFile)) SaveDefaultStrings();
-  ParseTable(doc, TABLE_FILES::kStringsFile);
-  GAME_STRINGS::Read(doc.first_child());
+  ReadTable(TABLE_FILES::kStringsFile, DefaultStringsDocument, GAME_STRINGS::Read);
   if (shell && GAME_STRINGS::wnd_name) shell->SetName(*GAME_STRINGS::wnd_name);
 
   std::printf("RESOURCE LOADING   OK\n");

@@ -1,12 +1,15 @@
 #include "ST/platform/MAIN_WINDOW.h"
 
 #include <SDL.h>
-#include <stb_image.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
+#include "ST/IMAGE_DECODE.h"
+#include "ST/SYS_UTILS.h"
 #include "ST/platform/System.h"
 
 namespace {
@@ -71,21 +74,21 @@ int MAIN_WINDOW::WindowInit(const std::string& title) {
 }
 
 void MAIN_WINDOW::LoadIcon() {
-  int w = 0;
-  int h = 0;
-  int channels = 0;
-  stbi_uc* pixels = stbi_load(ICON_FILE, &w, &h, &channels, 4);
-  if (!pixels) {
+  std::vector<uint8_t> bytes;
+  std::optional<DECODED_IMAGE> icon;
+  if (SYS_UTILS::ReadFileBytes(ICON_FILE, bytes)) icon = IMAGE_DECODE::Decode(bytes.data(), bytes.size());
+  if (!icon) {
     // The window still works without it; the line lets a data check see that it was not shipped.
     std::printf("Icon not load %s\n", ICON_FILE);
     return;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+  // Each pixel reads as one 0xAARRGGBB value.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                            icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (surface) {
     SDL_SetWindowIcon(m_window, surface);
     SDL_FreeSurface(surface);
   }
-  stbi_image_free(pixels);
 }
 
 void MAIN_WINDOW::UpdateStyle() {

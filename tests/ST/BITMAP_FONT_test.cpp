@@ -12,6 +12,7 @@
 
 #include "JSPRITE_fixtures.h"
 #include "ST/SYS_UTILS.h"
+#include "ST/TEXTURE_STORE.h"
 
 namespace {
 
@@ -105,9 +106,8 @@ TEST(Font, ParsingCountsLastDuplicateWinsAndMissingValuesReadZero) {
 
 TEST(Font, GlyphSheetComesFromTheCurrentPack) {
   const std::string pack = testutil::TempRoot() + "/fonts";
-  if (!spritetest::MakePack(pack, {{"sheet.png", testutil::ReadFile(WritePng("s.png", 64, 32))}}, "qorb7")) {
-    GTEST_SKIP() << "Info-ZIP zip is not installed";
-  }
+  ST_REQUIRE_TOOL("zip");
+  ASSERT_TRUE(spritetest::MakePack(pack, {{"sheet.png", testutil::ReadFile(WritePng("s.png", 64, 32))}}, "qorb7"));
   const std::string path = WriteFnt(
       "<font><info size='16'/><pages><page file='sheet.png'/></pages>"
       "<chars count='1'><char id='65' x='16' y='8' width='8' height='8'/></chars></font>");
@@ -122,6 +122,42 @@ TEST(Font, GlyphSheetComesFromTheCurrentPack) {
   EXPECT_FLOAT_EQ(a->v0, 0.25f);
   EXPECT_FLOAT_EQ(a->u1, 0.375f);
   EXPECT_FLOAT_EQ(a->v1, 0.5f);
+}
+
+// Fields from the file are bounded before any arithmetic: a glyph outside its sheet is skipped, offsets
+// stay within twice the font size, the size within a texture side; drawing at a huge scale stays defined.
+TEST(Font, HostileGlyphFieldsAreBoundedOrSkipped) {
+  const std::string sheet = WritePng("sheet.png", 64, 32);
+  const std::string path = WriteFnt(
+      "<font><info size='16'/><pages><page file='" + sheet + "'/></pages><chars>"
+      "<char id='65' x='2147483647' width='5' height='5'/>"
+      "<char id='66' x='10' width='2147483647' height='5'/>"
+      "<char id='67' x='-1' width='4' height='4'/>"
+      "<char id='68' y='30' width='4' height='4'/>"
+      "<char id='69' x='60' y='28' width='4' height='4' xoffset='-2147483648' yoffset='2147483647'/>"
+      "</chars></font>");
+  BITMAP_FONT font;
+  testing::internal::CaptureStdout();
+  font.Load(path);
+  const std::string log = testing::internal::GetCapturedStdout();
+  for (int id : {65, 66, 67, 68}) {
+    EXPECT_EQ(font.FindChar(id), nullptr) << id;
+    EXPECT_NE(log.find("Glyph " + std::to_string(id) + " lies outside its 64 x 32 sheet; skipped\n"), std::string::npos) << log;
+  }
+  const BITMAP_FONT_CHAR* e = font.FindChar(69);
+  ASSERT_NE(e, nullptr) << "a glyph touching the sheet's corner is inside";
+  EXPECT_FLOAT_EQ(e->u1, 1.0f);
+  EXPECT_FLOAT_EQ(e->v1, 1.0f);
+  EXPECT_EQ(e->xoffset, -32);
+  EXPECT_EQ(e->yoffset, 32);
+
+  font.SetScale(1e30f);
+  font.SetAlignment(0);
+  font.DrawText(2000000000, 2000000000, "EEEE\nEE");
+
+  BITMAP_FONT huge;
+  huge.Load(WriteFnt("<font><info size='2147483647'/><pages><page file='" + sheet + "'/></pages></font>"));
+  EXPECT_EQ(huge.GetSize(), TEXTURE_STORE::MAX_SIDE);
 }
 
 TEST(Font, UnreadableFileLeavesAFontThatDrawsAndMeasuresNothing) {

@@ -329,7 +329,7 @@ TEST(GrafixTextures, ImagesLoadTopRowFirstAsBlueGreenRedAlpha) {
 
 // Images from a password-protected pack; every failure gives the default texture and keeps the size.
 TEST(GrafixTextures, PackEntriesLoadOrFallBackToTheDefault) {
-  if (std::system("command -v zip >/dev/null 2>&1") != 0) GTEST_SKIP() << "Info-ZIP zip is not installed";
+  ST_REQUIRE_TOOL("zip");
   const std::string png = WritePng("piece.png", 3, 5, std::vector<uint32_t>(15, 0xFF00FF00));
   const std::string dir = testutil::MakeTempDir("pack");
   testutil::WriteFile(dir + "/not_an_image.png", "plain text");

@@ -5,7 +5,9 @@
 #include "GL_SCENE_fixture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 #include "ST/Grafix.h"
 #include "ST/platform/GL_BACKEND.h"
@@ -181,6 +183,43 @@ TEST_F(GrafixWindow, UnlockedPixelsShowInTheNextFrame) {
     ASSERT_EQ(g.PresentPass(), 0);
     ASSERT_EQ(g.Present(), 0);
   }
+}
+
+// The loading thread's side of the hand-off: it creates textures and refills one while the main thread
+// draws and uploads it. Every frame shows one whole fill (never half of one), and the last fill shows
+// once the thread is done. The ThreadSanitizer build runs this test.
+TEST_F(GrafixWindow, TexturesFilledOnAnotherThreadShowOneWholeFillPerFrame) {
+  VAKTEX shared = Solid(8, 8, 0xFF000000);
+  std::atomic<bool> done{false};
+  constexpr uint32_t kFills[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu};
+  std::thread loader([&] {
+    for (int i = 0; i < 200; ++i) {
+      VAKTEX fresh = g.TextureCreate(4, 4);
+      if (uint32_t* px = g.LockTexture(fresh)) {
+        std::fill(px, px + 16, 0xFFFFFFFFu);
+        (void)g.UnlockTexture(fresh);
+      }
+      (void)g.ReleaseTexture(fresh);
+      if (uint32_t* px = g.LockTexture(shared)) {
+        std::fill(px, px + 64, kFills[i % 3]);
+        (void)g.UnlockTexture(shared);
+      }
+    }
+    done = true;
+  });
+  auto frame = [&] {
+    Begin();
+    Draw(shared, 0, 0, 8, 8, 0);
+    ASSERT_EQ(g.EndFramePass(), 0);
+    const std::vector<uint32_t> scene = Scene();
+    EXPECT_EQ(At(scene, 1, 1), At(scene, 6, 6)) << "one fill, not parts of two";
+    ASSERT_EQ(g.PresentPass(), 0);
+    ASSERT_EQ(g.Present(), 0);
+  };
+  while (!done) frame();
+  loader.join();
+  frame();
+  EXPECT_EQ(At(Scene(), 1, 1), kFills[199 % 3]);
 }
 
 TEST_F(GrafixWindow, ATextureLockedBeforeItsFirstUploadShowsAsTheDefault) {

@@ -83,9 +83,8 @@ TEST(JSprite, ImageNameIsReadFromTheCurrentPackWhenOneIsSet) {
   EXPECT_NE(fromFile.GetTexture(), Renderer().GetDefaultTexture());
 
   const std::string pack = testutil::TempRoot() + "/gui";
-  if (!spritetest::MakePack(pack, {{"entry.png", testutil::ReadFile(WritePng("e.png", 24, 12))}}, "qorb7")) {
-    GTEST_SKIP() << "Info-ZIP zip is not installed";
-  }
+  ST_REQUIRE_TOOL("zip");
+  ASSERT_TRUE(spritetest::MakePack(pack, {{"entry.png", testutil::ReadFile(WritePng("e.png", 24, 12))}}, "qorb7"));
   SYS_UTILS::Get().SetPackPath(pack.c_str()).SetPackPassword("qorb7");
   JSPRITE entry("entry.png");
   SYS_UTILS::Get().SetPackPath(nullptr).SetPackPassword(nullptr);

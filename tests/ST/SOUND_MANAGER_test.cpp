@@ -154,7 +154,7 @@ TEST(SoundManager, ShellLoadsPlainFilesWhileNoPackIsSet) {
 
 // The shell reads sounds from the current pack, the way the loading thread reads the music pack.
 TEST(SoundManager, ShellLoadsFromTheCurrentPackAndReportsEachFailure) {
-  if (std::system("command -v zip >/dev/null 2>&1") != 0) GTEST_SKIP() << "Info-ZIP zip is not installed";
+  ST_REQUIRE_TOOL("zip");
   const std::string src = testutil::MakeTempDir("src");
   std::filesystem::create_directories(src + "/sfx");
   testutil::WriteFile(src + "/put.wav", soundtest::MakeWav(256));
@@ -205,7 +205,7 @@ TEST(SoundManager, ShellLoadsFromTheCurrentPackAndReportsEachFailure) {
 
 // The game's sounds are OGG files: the mixer must have its OGG decoder.
 TEST(SoundManager, DecodesOggFiles) {
-  if (std::system("command -v oggenc >/dev/null 2>&1") != 0) GTEST_SKIP() << "oggenc not installed";
+  ST_REQUIRE_TOOL("oggenc");
   const std::string dir = testutil::MakeTempDir();
   testutil::WriteFile(dir + "/tone.wav", soundtest::MakeWav(2205));
   const std::string cmd = "oggenc -Q -o '" + dir + "/tone.ogg' '" + dir + "/tone.wav'";

@@ -72,7 +72,7 @@ void PatchDirectory(const std::string& pack, const std::string& entry, size_t fi
 class PackTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v zip >/dev/null 2>&1") != 0) GTEST_SKIP() << "Info-ZIP zip is not installed";
+    ST_REQUIRE_TOOL("zip");
     m_dir = testutil::MakeTempDir("packs");
     m_gui = m_dir + "/gui";
     m_stored = m_dir + "/stored";

@@ -2,19 +2,48 @@
 # Starts the real program in a real X server from a clean home, waits until loading has finished,
 # asks it to quit as a window manager would, and checks that it started as the game does: every
 # image, font and sound of the data found, the player's files written, a clean exit.
+#   run_smoke.sh PROGRAM [DATA] [--hostile]
+# DATA is the game folder to run in (the program's own by default); the program runs from a copy of
+# it when it is not the program's folder (the game changes to its program's folder). With --hostile
+# the copy has damaged and malicious files in place of its splash images and font descriptions, and
+# the check is that the program still starts, runs and ends cleanly (sanitizer builds report there).
 set -euo pipefail
 prog=$(readlink -f "$1")
-cd "$(dirname "$prog")"
+data=$(readlink -f "${2:-$(dirname "$prog")}")
+hostile=0
+[[ "${3:-}" == "--hostile" ]] && hostile=1
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_DOCUMENTS_DIR=$home/Documents SDL_AUDIODRIVER=dummy ST_NONINTERACTIVE=1 ST_NO_SHELL_OPEN=1
+# Mesa finds its shader cache through the password entry, not HOME.
+export XDG_CACHE_HOME=$home/.cache MESA_SHADER_CACHE_DIR=$home/.cache/mesa_shader_cache
+mkdir -p "$XDG_CACHE_HOME"
+mkdir -p "$XDG_CACHE_HOME"
 log=$home/out.log
 
+if [[ "$data" != "$(dirname "$prog")" || $hostile -eq 1 ]]; then
+  game=$home/game
+  mkdir -p "$game"
+  cp -r "$data"/. "$game"/
+  rm -f "$game/$(basename "$prog")"
+  cp "$prog" "$game/"
+  prog=$game/$(basename "$prog")
+fi
+if [[ $hostile -eq 1 ]]; then
+  regressions=$(cd "$(dirname "$0")/../fuzz/regressions" && pwd)
+  cp "$regressions/image/stb-huffman-overflow.jpg" "$game/logo1.png"
+  cp "$regressions/image/header-16000x16000.png" "$game/logo2.png"
+  cp "$regressions/fnt/glyph-field-overflow.fnt" "$game/Font_big.fnt"
+  rm -f "$game/PuzzleComix.fnt" && mkdir "$game/PuzzleComix.fnt"
+  cp "$regressions/image/stb-16bit-pnm-overread.pgm" "$game/numbers.fnt"
+fi
+
 # SDL turns SIGTERM into a quit event, so the program leaves its loop the ordinary way.
-timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+: > "$log"
+timeout 150 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   "$0" > "$1" 2>&1 &
   pid=$!
-  for _ in $(seq 1 300); do
+  for _ in $(seq 1 600); do
     grep -q "Init Complete" "$1" && break
     kill -0 $pid 2>/dev/null || break
     sleep 0.1
@@ -26,9 +55,14 @@ timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
 
 fail=0
 grep -q "Init Complete" "$log" || { echo "loading did not complete"; fail=1; }
-if grep -E "not load|Zip not find|ReadError|Error Init Render" "$log"; then echo "missing data"; fail=1; fi
+if [[ $hostile -eq 0 ]] && grep -E "not load|Zip not find|ReadError|Error Init Render" "$log"; then
+  echo "missing data"; fail=1
+fi
+if grep -E "ERROR: AddressSanitizer|runtime error:|ERROR: LeakSanitizer|WARNING: ThreadSanitizer" "$log"; then
+  echo "sanitizer report"; fail=1
+fi
 players="$home/Documents/MozZle Games/MozZle"
 for f in game.xml LC.pzl; do [[ -f "$players/$f" ]] || { echo "missing $f"; fail=1; }; done
 [[ -f "$players/$(cat "$players/LC.pzl")/set.bin" ]] || { echo "missing set.bin"; fail=1; }
 [[ $fail -eq 0 ]] || { cat "$log"; exit 1; }
-echo "smoke test passed"
+echo "smoke test passed${3:+ ($3)}"

@@ -88,7 +88,7 @@ class BoardSave : public ::testing::Test {
 
   // A board cut from a w x h picture and played until its pieces have flown in.
   std::unique_ptr<PUZZLE_PIECES_SYSTEM> Playing(int w, int h, int Min, bool rotation, float distortion) {
-    if (!fs::exists("pic.bmp")) testutil::WriteBmp("pic.bmp", w, h, 0xFF3366AAu);
+    if (!fs::exists("pic.bmp")) testutil::WritePng("pic.bmp", w, h, 0xFF3366AAu);
     auto board = std::make_unique<PUZZLE_PIECES_SYSTEM>();
     board->Init("pic.bmp", Min, 0, &m_record, rotation, distortion, 0);
     board->SetSmallImage("pic_sm.bmp");
@@ -240,7 +240,7 @@ TEST_F(BoardSave, ASaveFromAnotherScreenModeWaitsForTheResolutionMessage) {
 
 TEST_F(BoardSave, OnlyABoardBeingPlayedWithItsPictureUnfinishedIsSaved) {
   auto preview = std::make_unique<PUZZLE_PIECES_SYSTEM>();
-  testutil::WriteBmp("pic.bmp", 300, 300);
+  testutil::WritePng("pic.bmp", 300, 300);
   preview->Init("pic.bmp", 3, 0, &m_record, false, 0.0f, 0);
   preview->state = PUZZLE_PIECES_SYSTEM::STATE_PREVIEW;
   EXPECT_FALSE(preview->SaveGame("player/", kVideo));

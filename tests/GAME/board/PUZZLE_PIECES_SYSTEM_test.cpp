@@ -26,7 +26,7 @@ class BoardObject : public ::testing::Test {
   }
   std::unique_ptr<PUZZLE_PIECES_SYSTEM> Board(int w, int h, int limit = 0) {
     const std::string path = testutil::MakeTempDir("pic") + "/p.bmp";
-    testutil::WriteBmp(path, w, h, 0xFF336699u);
+    testutil::WritePng(path, w, h, 0xFF336699u);
     auto board = std::make_unique<PUZZLE_PIECES_SYSTEM>();
     board->Init(path, 2, limit, nullptr, false, 0.0f, 0);
     return board;

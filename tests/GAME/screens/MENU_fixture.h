@@ -60,7 +60,7 @@ class MenuScreensTest : public ::testing::Test {
     } files[] = {{"wide.bmp", 256, 192},   {"square.bmp", 100, 100}, {"tall.bmp", 120, 180},
                  {"page.bmp", 4 * 72, 72}, {"tab.bmp", 4 * 156, 58}, {"tile.bmp", 60, 40},
                  {"spine.bmp", 30, 40},    {"tool.bmp", 4 * 80, 104}, {"panel.bmp", 820, 160}};
-    for (const auto& f : files) testutil::WriteBmp(images + "/" + f.name, f.w, f.h);
+    for (const auto& f : files) testutil::WritePng(images + "/" + f.name, f.w, f.h);
     s_pack = testutil::TempRoot() + "/screens_pack";
     ASSERT_TRUE(testutil::MakePack(s_pack, images, SYS_UTILS::kPackPassword));
 

@@ -47,7 +47,7 @@ inline void StartShell(VECTOR2I mode = {1024, 768}) {
 }
 
 inline std::string Bmp(const std::string& dir, const std::string& name, int w, int h) {
-  testutil::WriteBmp(dir + "/" + name, w, h);
+  testutil::WritePng(dir + "/" + name, w, h);
   return name;
 }
 

@@ -31,7 +31,7 @@ inline const std::string& ImagePack() {
                   {"check.bmp", 80, 40},     {"table.bmp", 600, 46},   {"back.bmp", 530, 96},
                   {"picture.bmp", 180, 180}, {"icon.bmp", 64, 64},     {"plain.bmp", 128, 128},
                   {"wide.bmp", 200, 100},    {"tall.bmp", 100, 200},   {"square.bmp", 256, 256}};
-    for (const auto& i : images) testutil::WriteBmp(dir + "/" + i.name, i.w, i.h);
+    for (const auto& i : images) testutil::WritePng(dir + "/" + i.name, i.w, i.h);
     const std::string path = testutil::TempRoot() + "/gui";
     if (!testutil::MakePack(path, dir, SYS_UTILS::kPackPassword)) ADD_FAILURE() << "zip is needed for the packs";
     return path;

@@ -26,7 +26,7 @@ class EditionTest : public InTempDir {
 
   // Puts editions.xml with that text into the pack DATA/editions (no extension), encrypted.
   void MakePack(const std::string& entry, const std::string& text, const char* password = "qorb7") {
-    if (std::system("command -v zip >/dev/null 2>&1") != 0) GTEST_SKIP() << "Info-ZIP zip is not installed";
+    ST_REQUIRE_TOOL("zip");
     const std::string src = testutil::MakeTempDir("src");
     testutil::WriteFile(src + "/" + entry, text);
     const std::string cmd = "cd '" + src + "' && zip -q -X -P '" + password + "' '" + Dir() + "/DATA/e.zip' '" +

@@ -119,25 +119,33 @@ TEST_F(LoadResourcesTest, ExistingTablesAreReadAndNeverRewritten) {
   EXPECT_TRUE(GAME_STRINGS::book_category.empty());
 }
 
-TEST_F(LoadResourcesTest, DamagedTablesReadWhatTheParserKept) {
-  // A cut-off file keeps what came before the damage; a folder in place of a file reads as nothing.
-  testutil::WriteFile("resource.xml", "<resource><progress_file var=\"P.xml\" /><fonts><a var=\"f.fnt\" space=\"-3");
+TEST_F(LoadResourcesTest, DamagedTablesAreLoggedAndReadAsTheirDefaultsWhole) {
+  // Cut off, a folder, garbage: each is named in the log with the parser's error and its offset, read
+  // as the whole default table (not the part before the damage), and left as the player had it.
+  const std::string cut = "<resource><progress_file var=\"P.xml\" /><fonts><a var=\"f.fnt\" space=\"-3";
+  const std::string garbage = std::string("\0\xff<<garbage", 11);
+  testutil::WriteFile("resource.xml", cut);
   std::filesystem::create_directory("config.xml");
-  testutil::WriteFile("strings.xml", std::string("\0\xff<<garbage", 11));
+  testutil::WriteFile("strings.xml", garbage);
 
   testing::internal::CaptureStdout();
   LoadResources(nullptr);
-  (void)testing::internal::GetCapturedStdout();
+  const std::string log = testing::internal::GetCapturedStdout();
 
-  EXPECT_EQ(GAME_RESOURCES::progress_file, "P.xml");
-  EXPECT_EQ(GAME_RESOURCES::big_font, "f.fnt");
-  EXPECT_EQ(GAME_RESOURCES::big_font_space, -3);
-  EXPECT_EQ(GAME_RESOURCES::font, "");
-  EXPECT_EQ(GAME_CONFIG::font_main_color, 0u);
-  EXPECT_EQ(GAME_CONFIG::color_splash, 0xFF000000u);
-  EXPECT_EQ(GAME_STRINGS::main_header, "");
-  EXPECT_FALSE(GAME_STRINGS::copyright_title.has_value());
+  EXPECT_NE(log.find("resource.xml: Error parsing element attribute at offset 68; using the default table\n"),
+            std::string::npos) << log;
+  EXPECT_NE(log.find("config.xml: cannot be read; using the default table\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("strings.xml: No document element found at offset 11; using the default table\n"),
+            std::string::npos) << log;
+  EXPECT_LT(log.find("using the default table"), log.find("RESOURCE LOADING   OK"));
+  EXPECT_EQ(GAME_RESOURCES::progress_file, "Progress.xml");
+  EXPECT_EQ(GAME_RESOURCES::big_font, "Font_big.fnt");
+  EXPECT_EQ(GAME_RESOURCES::game_01, "game_01.ogg");
+  EXPECT_EQ(GAME_CONFIG::font_main_color, 0xFF2E4577u);
+  EXPECT_EQ(GAME_STRINGS::change_player, "Сменить игрока");
+  EXPECT_EQ(testutil::ReadFile("resource.xml"), cut);
   EXPECT_TRUE(std::filesystem::is_directory("config.xml"));
+  EXPECT_EQ(testutil::ReadFile("strings.xml"), garbage);
 }
 
 TEST_F(LoadResourcesTest, TheWindowNameReachesTheShell) {

@@ -35,12 +35,12 @@ class ProfileTest : public ::testing::Test {
     // Buttons need images of real sizes to be clicked: 4 columns of 40 x 30, a 400 x 300 window, in a
     // gui pack as the game has it.
     const std::string images = testutil::MakeTempDir("img");
-    testutil::WriteBmp(images + "/button.bmp", 160, 30);
-    testutil::WriteBmp(images + "/window.bmp", 400, 300);
+    testutil::WritePng(images + "/button.png", 160, 30);
+    testutil::WritePng(images + "/window.png", 400, 300);
     GAME_RESOURCES::gui_pack = testutil::TempRoot() + "/gui";
     ASSERT_TRUE(testutil::MakePack(GAME_RESOURCES::gui_pack, images, SYS_UTILS::kPackPassword));
-    GAME_RESOURCES::ok_button = GAME_RESOURCES::cancel_button = GAME_RESOURCES::flat = "button.bmp";
-    GAME_RESOURCES::window = "window.bmp";
+    GAME_RESOURCES::ok_button = GAME_RESOURCES::cancel_button = GAME_RESOURCES::flat = "button.png";
+    GAME_RESOURCES::window = "window.png";
   }
   void WriteLastPlayer(const std::string& name) {
     fs::create_directories(m_root);

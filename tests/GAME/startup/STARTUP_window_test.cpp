@@ -53,7 +53,7 @@ class LoadingThreadTest : public InTempDir {
     InTempDir::SetUp();
     platform::SetClock([] { return g_now.load(); });
     // One splash image, so the thread has to wait for the loading frames to show it.
-    testutil::WriteBmp(Dir() + "/splash.bmp", 64, 64);
+    testutil::WritePng(Dir() + "/splash.bmp", 64, 64);
     EDITION_INFO::splash1 = Dir() + "/splash.bmp";
     EDITION_INFO::splash2 = Dir() + "/none.bmp";
     // A music pack with the menu music alone.

@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "GAME/screens/PUZZLE_PACK.h"
+#include "fuzz_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  (void)fuzz::Folder();
   const auto packs = GAME::ReadCatalogue({reinterpret_cast<const char*>(data), size});
   if (packs.size() > size_t(GAME::kMaxPicturePacks)) std::abort();
   return 0;

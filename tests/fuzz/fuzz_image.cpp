@@ -1,0 +1,14 @@
+// The image decoder on any bytes: PNG, JPEG, and everything that only looks like them.
+#include <cstddef>
+#include <cstdint>
+
+#include "ST/IMAGE_DECODE.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const auto image = IMAGE_DECODE::Decode(data, size);
+  if (image && (!IMAGE_DECODE::SizeAllowed(image->width, image->height) ||
+                image->pixels.size() != size_t(image->width) * size_t(image->height))) {
+    __builtin_trap();
+  }
+  return 0;
+}
