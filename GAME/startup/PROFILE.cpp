@@ -31,9 +31,11 @@ int ReadRecord(const std::string& path, PUZZLE_PLAYER_PROFILE& record) {
   return result;
 }
 
-void WriteRecord(const std::string& path, const PUZZLE_PLAYER_PROFILE& record) {
+bool WriteRecord(const std::string& path, const PUZZLE_PLAYER_PROFILE& record) {
   const auto bytes = record.ToBytes();
-  if (Sys().WriteBlock(path, bytes.data(), bytes.size()) != 0) std::printf("Settings not saved: %s\n", path.c_str());
+  if (Sys().WriteBlock(path, bytes.data(), bytes.size()) == 0) return true;
+  std::printf("Settings not saved: %s\n", path.c_str());
+  return false;
 }
 
 }  // namespace
@@ -149,19 +151,20 @@ void PROFILE::SetDefaultSettings() {
   TakeEngineMode();
   const std::string path = GetPlayerFolder() + kSettingsFile;
   std::printf("Loading default settings%s\n", path.c_str());
-  if (!m_keepStoredRecord) WriteRecord(path, *m_settings);
+  if (!m_keepStoredRecord) (void)WriteRecord(path, *m_settings);
   VAK::ST_GAME& shell = Shell();
   shell.SaveConfig(shell.GetResolutionWidth(), shell.GetResolutionHeight(), m_settings->fullScreen != 0, false);
 }
 
-void PROFILE::SaveSettings() {
+bool PROFILE::SaveSettings() {
   const std::string path = GetPlayerFolder() + kSettingsFile;
   std::printf("Saving %s\n", path.c_str());
   m_settings->Dump();
+  bool written = false;
   if (m_keepStoredRecord) {
     std::printf("Settings not saved over the unreadable %s\n", path.c_str());
   } else {
-    WriteRecord(path, *m_settings);
+    written = WriteRecord(path, *m_settings);
   }
 
   VAK::ST_GAME& shell = Shell();
@@ -178,6 +181,7 @@ void PROFILE::SaveSettings() {
   }
   shell.SaveConfig(width, height, m_settings->fullScreen != 0, false);
   std::printf("Saved %s\n", path.c_str());
+  return written;
 }
 
 const NAME_NODE* PROFILE::ListPlayers() {

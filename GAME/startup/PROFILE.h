@@ -47,7 +47,8 @@ class PROFILE {
   [[nodiscard]] bool LoadLastPlayer();
   void LoadSettings();
   void SetDefaultSettings();
-  void SaveSettings();
+  // Also writes game.xml. True when the record itself was written.
+  bool SaveSettings();
 
   void OpenManager();
   [[nodiscard]] int UpdateManager();

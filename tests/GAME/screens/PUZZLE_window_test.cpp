@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "../../ST/SOUND_fixtures.h"
+#include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/PROFILE.h"
 #include "GAME/startup/STARTUP.h"
@@ -99,7 +100,7 @@ TEST_F(PuzzleTest, TheFirstUpdateAppliesThePreferencesTwiceThroughThePlaceholder
   input->OnKeyUp(INPUT_STATE::KEY_ESCAPE);
   input->Update();
   EXPECT_EQ(Count(out, "PUZZLE::SetPrefences()"), 0u) << out;
-  EXPECT_NE(out.find("PUZZLE::OpenQuitQuest()"), std::string::npos) << out;
+  EXPECT_NE(game.GetQuitQuestion(), nullptr) << out;
 }
 
 // Code 0 is the desktop size, and saving it sets the full-screen flag: a windowed desktop-sized mode is
@@ -225,7 +226,7 @@ TEST_F(PuzzleTest, TheMenuCallbacksReachTheGameObject) {
   OnExitButton();
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("PUZZLE::StartNow()\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("PUZZLE::OpenQuitQuest()\n"), std::string::npos) << out;
+  EXPECT_NE(game.GetQuitQuestion(), nullptr);
   EXPECT_EQ(game.GetState(), GAME::PUZZLE::kMenu) << "without picture packs nothing starts";
 }
 
