@@ -148,8 +148,6 @@ class PUZZLE : public JST::ST {
   std::string m_pictureFolder;
   int m_resolutionCode = 480000;
   std::unique_ptr<PUZZLE_PIECES_SYSTEM> m_board;
-  // The preview's distortion as last handed to the board (0..1).
-  float m_previewDistortion = 0.0f;
   std::unique_ptr<JSPRITE> m_menuPanel;
   std::unique_ptr<JSPRITE> m_background;
   std::unique_ptr<JSPRITE> m_border;

@@ -63,7 +63,7 @@ void PUZZLE::DrawOverlay() {
   } else if (m_state == kParameters && m_changeScreen) {
     m_background->Draw(0);
     const int count = m_board ? m_board->Logic().Columns() * m_board->Logic().Rows() : 0;
-    m_changeScreen->Draw(static_cast<int>(m_previewDistortion * 100.0f), count);
+    m_changeScreen->Draw(m_board ? static_cast<int>(m_board->GetDistortion() * 100.0f) : 0, count);
     if (m_board) m_board->Draw(0);
     DrawBorders();
   } else {

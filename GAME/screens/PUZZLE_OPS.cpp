@@ -107,7 +107,6 @@ void PUZZLE::SetPzlOpt() {
   m_picturePath = picture->fullImagePath;
   std::printf("Starting %s\n\n", m_picturePath.c_str());
   NewBoard();
-  m_previewDistortion = 0.0f;
   {
     const CURRENT_PACK pack(GAME_RESOURCES::low_pack);
     m_board->Init(m_picturePath, 3, m_screenHeight - m_changeScreen->GetPanelHeight(), m_profile->GetSettings(),

@@ -270,8 +270,8 @@ void PUZZLE::UpdateParameters() {
   const int rc = m_changeScreen->Update();
   if (rc == PUZZLE_CHANGE_SCREEN::kChanged) {
     if (!m_board) return;
-    m_previewDistortion = static_cast<float>(m_changeScreen->GetDistortion()) / 100.0f;
-    m_board->SetOptions(m_changeScreen->GetCount(), m_previewDistortion, m_changeScreen->GetRotation(), 0);
+    m_board->SetOptions(m_changeScreen->GetCount(), static_cast<float>(m_changeScreen->GetDistortion()) / 100.0f,
+                        m_changeScreen->GetRotation(), 0);
     m_board->BuildOutlines(0xFFFFFFFFu, true);
   } else if (rc == PUZZLE_CHANGE_SCREEN::kOk) {
     m_state = kPlaying;
