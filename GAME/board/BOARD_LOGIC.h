@@ -20,6 +20,7 @@ class RANDOM_GEN;
 namespace GAME {
 
 struct CUT_RESULT;
+struct SAVED_PUZZLE;
 
 struct BOARD_INPUT {  // one update's input snapshot
   float mouseX = 0, mouseY = 0;
@@ -181,6 +182,20 @@ class BOARD_LOGIC {
   [[nodiscard]] BOARD_PROGRESS& MutableProgress() { return m_progress; }
   void SetScoreTarget(int score) { m_score.SetTarget(score); }
   void RegroupAfterLoad();
+  // A saved game put back over a fresh cut of the same picture (the record holds a piece for every
+  // grid index): each piece at its saved centre, at rest, with its turns, group and pocket flag;
+  // regrouped; the file's counters restored, but the fragment counters (regF, regBr, regFinishP, loose
+  // singles) recounted from the groups. A finished border lies at the back with its walk done, pieces
+  // lying unturned exactly on their place are placed again, and a picture already complete starts its
+  // finish. The score counter is not touched.
+  void RestoreSaved(const SAVED_PUZZLE& saved);
+  // The pieces and counters of this game into a record (grid order); the picture's fields are left.
+  void FillSaved(SAVED_PUZZLE& saved) const;
+  // The pocket slides shut (the end of a picture).
+  void ClosePocket() {
+    m_pocket.open = false;
+    m_pocket.slide = -1;
+  }
 
   // Hit-testing and the z-order.
   [[nodiscard]] int HitTest(int x, int y) const;  // id of the topmost piece hit, -1 for none

@@ -178,6 +178,11 @@ void PUZZLE_PIECES_SYSTEM::SetPlayArea(int width, int height) { m_logic->SetPlay
 
 void PUZZLE_PIECES_SYSTEM::Init(const std::string& path, int Min, int limit, PUZZLE_PLAYER_PROFILE* record,
                                 bool rotation, float distortion, int borderType) {
+  InitWith(std::make_unique<JSPRITE>(path), path, Min, limit, record, rotation, distortion, borderType);
+}
+
+void PUZZLE_PIECES_SYSTEM::InitWith(std::unique_ptr<JSPRITE> picture, const std::string& path, int Min, int limit,
+                                    PUZZLE_PLAYER_PROFILE* record, bool rotation, float distortion, int borderType) {
   std::printf("PIECE SYSTEM    Init\n");
   const char* pack = SYS_UTILS::Get().GetPackPath();
   ImgPkAdr = pack ? pack : "";
@@ -187,7 +192,7 @@ void PUZZLE_PIECES_SYSTEM::Init(const std::string& path, int Min, int limit, PUZ
   ImgAdr = path;
   std::printf("===================== %s\n", path.c_str());
 
-  m_picture = std::make_unique<JSPRITE>(path);
+  m_picture = std::move(picture);
   const VECTOR2I size = m_grafix->GetTextureSize(m_picture->GetTexture());
   VAKTEX maskTexture = m_grafix->TextureCreate(std::max(size.x, 1), std::max(size.y, 1));
   m_mask = std::make_unique<JSPRITE>(maskTexture);
@@ -353,24 +358,6 @@ int PUZZLE_PIECES_SYSTEM::Update(int, float) {
     return code;
   }
   return m_logic->Counters().regF == 1 ? CODE_ASSEMBLED : CODE_NONE;
-}
-
-bool PUZZLE_PIECES_SYSTEM::SaveGame(const std::string& folder, int videoCode) {
-  (void)folder;
-  (void)videoCode;
-  return false;
-}
-
-bool PUZZLE_PIECES_SYSTEM::LoadGame(const std::string& path, PUZZLE_PLAYER_PROFILE* record, int videoCode) {
-  (void)path;
-  (void)record;
-  (void)videoCode;
-  return false;
-}
-
-void PUZZLE_PIECES_SYSTEM::WinLevel() {
-  m_levelWon = true;
-  std::printf("Level win OK\n");
 }
 
 // ---- Events ----

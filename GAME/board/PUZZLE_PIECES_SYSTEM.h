@@ -39,6 +39,8 @@ class ST_GAME;
 
 namespace GAME {
 
+struct SAVED_PUZZLE;
+
 class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
  public:
   // Command codes of Update.
@@ -103,13 +105,16 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   [[nodiscard]] bool SaveGame(const std::string& folder, int videoCode);
   [[nodiscard]] bool LoadGame(const std::string& path, PUZZLE_PLAYER_PROFILE* record, int videoCode);
 
-  // The end of the picture, once: the player's record takes the picture's counters and trophies, the
-  // record is stored through the saver, and only when that succeeded is the save the board was loaded
-  // from deleted; then the level-complete window opens. Without a saver the save is kept.
+  // The end of the picture, once (the update calls it when the finish flashes end): the pocket closes,
+  // the player's record takes the picture's counters and trophies and is stored through the saver, and
+  // only when that succeeded is the save the board was loaded from deleted; then the level-complete
+  // window opens. Without a saver the save is kept.
   void WinLevel();
-  // Stores the player's settings record; true when it was written.
+  // Stores the player's settings record (the game's profile); true when it was written. Called once,
+  // by WinLevel.
   void SetRecordSaver(std::function<bool()> saver) { m_saveRecord = std::move(saver); }
   void SetLevelWindow(std::unique_ptr<JST::ST> window) { m_levelWindow = std::move(window); }
+  [[nodiscard]] JST::ST* LevelWindow() { return m_levelWindow.get(); }
   void SetResolutionMessage(std::unique_ptr<JST::ST> message) { m_resolution = std::move(message); }
   [[nodiscard]] bool IsLevelWon() const { return m_levelWon; }
 
@@ -135,6 +140,14 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
 
  private:
   void MakeEmitters();
+  // Init with the picture already loaded (a saved game checks it before the board is touched).
+  void InitWith(std::unique_ptr<JSPRITE> picture, const std::string& path, int Min, int limit,
+                PUZZLE_PLAYER_PROFILE* record, bool rotation, float distortion, int borderType);
+  // The saved game's picture is loadable and cuts into a grid the file has a piece for every cell of
+  // (pieces beyond the grid are dropped).
+  [[nodiscard]] bool CheckSavedPicture(SAVED_PUZZLE& saved, const JSPRITE& picture, const std::string& path) const;
+  // Not being played, or its picture is finished: there is nothing a save could resume.
+  [[nodiscard]] bool SaveRefused() const;
   void FitPicture(int limit);
   [[nodiscard]] BOARD_METRICS Metrics() const;
   [[nodiscard]] BOARD_INPUT ReadInput() const;

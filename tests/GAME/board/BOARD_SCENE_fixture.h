@@ -88,6 +88,7 @@ inline bool OpenScene(int width, int height) {
   g.SetClearColor(0xFF000000u);
   {
     CURRENT_PACK pack(GAME_RESOURCES::fonts_pack);
+    font = MakeFont(GAME_RESOURCES::font, GAME_RESOURCES::font_space, GAME_CONFIG::font_main_color);
     big_font = MakeFont(GAME_RESOURCES::big_font, GAME_RESOURCES::big_font_space, GAME_CONFIG::font_main_color);
     font_expense = MakeFont(GAME_RESOURCES::font_expense, GAME_RESOURCES::font_expense_space, 0xFFFFFFFFu);
   }
@@ -106,9 +107,12 @@ struct MOUSE {
   void Right(bool down) { VAK::ST_GAME::Get()->GetInput()->SetRightButton(down); }
 };
 
-// One shell frame at a fixed step: the board's update, the two passes with its drawing, then the
-// input counters move on. Returns the update's code.
-inline int Frame(GAME::PUZZLE_PIECES_SYSTEM& board, float step = 1.0f / 60.0f) {
+// One shell frame at a fixed step: the board's update, its drawing, then the input counters move on.
+// Returns the update's code. Executed, the drawing runs in the renderer's two passes on GL and its
+// draw records stay for the test to read; otherwise the board's drawing code runs outside a frame
+// (the renderer records and executes nothing), which is all a frame nobody looks at needs and many
+// times cheaper on a software GL.
+inline int Frame(GAME::PUZZLE_PIECES_SYSTEM& board, float step = 1.0f / 60.0f, bool execute = true) {
   VAK::ST_GAME* shell = VAK::ST_GAME::Get();
   shell->GetTimer()->SetStep(step);
   for (VAK::PARTIC* e : boardEmitters) {
@@ -116,6 +120,13 @@ inline int Frame(GAME::PUZZLE_PIECES_SYSTEM& board, float step = 1.0f / 60.0f) {
   }
   const int code = board.Update(0, 0.0f);
   Grafix& g = *shell->GetGrafix();
+  if (!execute) {
+    g.ClearDrawList();
+    board.Draw(0);
+    board.DrawMagnifier();
+    shell->GetInput()->Update();
+    return code;
+  }
   int rc = g.BeginFrame();
   while (rc == 2) rc = g.BeginFrame();
   if (rc == 0) {
@@ -130,10 +141,11 @@ inline int Frame(GAME::PUZZLE_PIECES_SYSTEM& board, float step = 1.0f / 60.0f) {
   return code;
 }
 
-// Frames until the code is seen (true) or the count runs out.
-inline int Frames(GAME::PUZZLE_PIECES_SYSTEM& board, int count) {
+// count frames of the given step, only the last one executed (its draw records stay). Returns the
+// last code.
+inline int Frames(GAME::PUZZLE_PIECES_SYSTEM& board, int count, float step = 1.0f / 60.0f) {
   int last = 0;
-  for (int i = 0; i < count; ++i) last = Frame(board);
+  for (int i = 0; i < count; ++i) last = Frame(board, step, i == count - 1);
   return last;
 }
 

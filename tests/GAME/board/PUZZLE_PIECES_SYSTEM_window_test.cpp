@@ -10,6 +10,7 @@
 #include <set>
 
 #include "BOARD_SCENE_fixture.h"
+#include "GAME/screens/JDIALOGWIN.h"
 
 namespace {
 
@@ -55,33 +56,34 @@ class BoardWindow : public ::testing::TestWithParam<VECTOR2I> {
     m_board = boardtest::MakeBoard(m_record, Min, rotation);
     EXPECT_EQ(Frame(*m_board), 0);
     ASSERT_EQ(m_board->state, PUZZLE_PIECES_SYSTEM::STATE_PLAYING);
-    Frames(*m_board, 150);  // the fly-in takes at most 2 seconds
+    Frames(*m_board, 25, 0.1f);  // the fly-in takes at most 2 seconds
   }
   BOARD_LOGIC& L() { return m_board->Logic(); }
   const PUZZLE_PIECE& P(int id) { return L().Pieces()[size_t(id)]; }
   VECTOR2I At(int id) { return {P(id).GetX(), P(id).GetY()}; }
 
-  // Input steps; each returns the code of the update that saw the event.
-  int Move(VECTOR2I p) {
+  // Input steps; each returns the code of the update that saw the event. Only a step whose draw
+  // records are read is executed on GL.
+  int Move(VECTOR2I p, bool execute = false) {
     m_mouse.MoveTo(p.x, p.y);
-    return Frame(*m_board);
+    return Frame(*m_board, kStep, execute);
   }
   // The mouse arrives in one update and is pressed in the next, so the press carries no movement.
   int Press(VECTOR2I p) {
     (void)Move(p);
     m_mouse.Left(true);
-    return Frame(*m_board);
+    return Frame(*m_board, kStep, false);
   }
   int Release() {
     m_mouse.Left(false);
-    return Frame(*m_board);
+    return Frame(*m_board, kStep, false);
   }
   int RightClick(VECTOR2I p) {
     (void)Move(p);
     m_mouse.Right(true);
-    const int code = Frame(*m_board);
+    const int code = Frame(*m_board, kStep, false);
     m_mouse.Right(false);
-    Frames(*m_board, 12);  // the quarter turn runs its 0.11 seconds
+    Frames(*m_board, 3, 0.05f);  // the quarter turn runs its 0.11 seconds
     return code;
   }
   // Press, move in steps, release; returns the release's code.
@@ -91,20 +93,20 @@ class BoardWindow : public ::testing::TestWithParam<VECTOR2I> {
       (void)Move({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
     }
     const int code = Release();
-    Frames(*m_board, 40);  // lift settles
+    Frames(*m_board, 6, 0.1f);  // lift settles
     return code;
   }
   int Click(VECTOR2I p) {
     (void)Press(p);
     const int code = Release();
-    (void)Frame(*m_board);
+    (void)Frame(*m_board, kStep, false);
     return code;
   }
   // Brings a piece to the front at a spot of its own, so that its centre hits it.
   void Isolate(int id, VECTOR2I spot) {
     L().RaisePiece(id);
     L().MoveHeld(id, float(spot.x - P(id).GetX()), float(spot.y - P(id).GetY()));
-    Frames(*m_board, 2);
+    for (int i = 0; i < 2; ++i) (void)Frame(*m_board, kStep, false);
   }
   void TurnUpright(int id) {
     for (int i = 0; i < 4 && P(id).turns != 0; ++i) (void)RightClick(At(id));
@@ -126,6 +128,7 @@ class BoardWindow : public ::testing::TestWithParam<VECTOR2I> {
     return {x, y};
   }
 
+  static constexpr float kStep = 1.0f / 60.0f;
   PUZZLE_PLAYER_PROFILE m_record;
   boardtest::MOUSE m_mouse;
   std::unique_ptr<PUZZLE_PIECES_SYSTEM> m_board;
@@ -137,7 +140,7 @@ TEST_P(BoardWindow, ThousandPiecesFlyInAndDrawInAFewCalls) {
   ASSERT_GT(pieces.size(), 900u);
   EXPECT_EQ(m_board->PieceSprites().Size(), pieces.size());
   for (const PUZZLE_PIECE& p : pieces) EXPECT_EQ(p.velocity, VECTOR2I(0, 0));
-  Move({1, GetParam().y - 2});  // no hover
+  Move({1, GetParam().y - 2}, true);  // no hover
   // Every piece: one shadow and one piece quad, all from one atlas page in a handful of batches.
   for (size_t id = 0; id < pieces.size(); id += 97) {
     const auto items = ItemsOf(m_board->PieceSprites().Texture(id));
@@ -177,7 +180,7 @@ TEST_P(BoardWindow, ScriptedGame) {
   const int b = 1;  // grid (1, 0), its right-hand neighbour
   Isolate(a, Spot(0.3f, 0.55f));
   Isolate(b, Spot(0.55f, 0.8f));
-  EXPECT_EQ(Move(At(a)), 0);
+  EXPECT_EQ(Move(At(a), true), 0);
   EXPECT_TRUE(P(a).hover || L().Pieces()[size_t(a)].hover);
   bool glow = false;
   for (const DRAW_ITEM* item : ItemsOf(m_board->PieceSprites().Texture(size_t(a)))) glow = glow || item->colorAdd;
@@ -199,13 +202,13 @@ TEST_P(BoardWindow, ScriptedGame) {
   EXPECT_GT(P(a).lift, 0.5f);
   // Turning while held keeps it held; a quarter turn and back to upright.
   m_mouse.Right(true);
-  (void)Frame(*m_board);
+  (void)Frame(*m_board, kStep, false);
   m_mouse.Right(false);
-  Frames(*m_board, 12);
+  Frames(*m_board, 3, 0.05f);
   EXPECT_EQ(P(a).turns, 1);
   EXPECT_EQ(L().HeldId(), a);
   EXPECT_EQ(Release(), 0);
-  Frames(*m_board, 40);
+  Frames(*m_board, 6, 0.1f);
   EXPECT_EQ(P(a).lift, 0.0f);
   TurnUpright(a);
 
@@ -229,7 +232,7 @@ TEST_P(BoardWindow, ScriptedGame) {
   const VECTOR2I bandTo{cAt.x + 2 * cellW + cellW / 2 + 8, cAt.y + cellW / 2 + 8};
   EXPECT_EQ(Press(bandFrom), 0);
   (void)Move({bandTo.x - 5, bandTo.y - 5});
-  (void)Move(bandTo);
+  (void)Move(bandTo, true);
   EXPECT_TRUE(L().Band().on);
   EXPECT_TRUE(P(c).selected);
   EXPECT_TRUE(P(d).selected);
@@ -248,7 +251,7 @@ TEST_P(BoardWindow, ScriptedGame) {
   EXPECT_EQ(Click(button), 0);
   EXPECT_EQ(L().Counters().regGVN, 1);
   EXPECT_FALSE(P(c).selected);
-  Frames(*m_board, 40);
+  Frames(*m_board, 8, 0.1f);
   EXPECT_TRUE(L().Pocket().open);
   EXPECT_EQ(L().Pocket().x, float(L().Pocket().openX));
   int parked = 0;
@@ -262,7 +265,7 @@ TEST_P(BoardWindow, ScriptedGame) {
   Shot("pocket");
   // Closed, the pocket takes its pieces along off the screen.
   EXPECT_EQ(Click(button), 0);
-  Frames(*m_board, 40);
+  Frames(*m_board, 8, 0.1f);
   EXPECT_FALSE(L().Pocket().open);
   const auto items = ItemsOf(m_board->PieceSprites().Texture(size_t(c)));
   ASSERT_FALSE(items.empty());
@@ -271,7 +274,7 @@ TEST_P(BoardWindow, ScriptedGame) {
   // Sort: loose pieces glide to the four quarters.
   m_board->SortPieces();
   EXPECT_EQ(L().Counters().regGVN2, 1);
-  Frames(*m_board, 70);
+  Frames(*m_board, 12, 0.1f);
 
   // Hint: two neighbours pulse; a right press on an empty spot clears it (1004).
   ASSERT_TRUE(m_board->ShowHint());
@@ -286,9 +289,9 @@ TEST_P(BoardWindow, ScriptedGame) {
   const VECTOR2I empty = EmptySpot(60, GetParam().y - 120);
   m_mouse.MoveTo(empty.x, empty.y);
   m_mouse.Right(true);
-  EXPECT_EQ(Frame(*m_board), 1004);
+  EXPECT_EQ(Frame(*m_board, kStep, false), 1004);
   m_mouse.Right(false);
-  (void)Frame(*m_board);
+  (void)Frame(*m_board, kStep, false);
   EXPECT_FALSE(L().Hint().shown);
 
   // Ghost: the picture drawn two-thirds opaque under the pieces.
@@ -316,7 +319,7 @@ TEST_P(BoardWindow, ScriptedGame) {
 
   // Magnifier: the render target enlarged at the mouse in the overlay; any press switches it off (1007).
   EXPECT_TRUE(m_board->ToggleMagnifier());
-  (void)Move({centre.x, centre.y});
+  (void)Move({centre.x, centre.y}, true);
   const auto lens = ItemsOf(G().GetRenderTexture(), DRAW_PASS::OVERLAY);
   ASSERT_EQ(lens.size(), 2u);  // the pass-2 copy and the magnifier
   EXPECT_FLOAT_EQ(lens[1]->v[SPRITE_QUAD::TOP_RIGHT].x - lens[1]->v[SPRITE_QUAD::TOP_LEFT].x, 200.0f);
@@ -327,7 +330,7 @@ TEST_P(BoardWindow, ScriptedGame) {
 }
 
 // The end of a picture: the board reports the assembled picture (1) through the finish flashes, then
-// the level-complete window's code 54 once, then 1 while that window would be open.
+// the level-complete window's code 54 once, then 1 while that window is open.
 TEST_P(BoardWindow, FinishedPictureFlashesThenOpensTheLevelWindowOnce) {
   Make(4, false);
   const int count = int(L().Pieces().size());
@@ -342,23 +345,54 @@ TEST_P(BoardWindow, FinishedPictureFlashesThenOpensTheLevelWindowOnce) {
     L().MoveHeld(id, float(want.x - P(id).GetX()), float(want.y - P(id).GetY()));
     while (L().TryConnect(id)) {
     }
-    (void)Frame(*m_board);
+    (void)Frame(*m_board, kStep, false);
     if (id == count / 2) {
-      Frames(*m_board, 70);  // the join glow fades
+      Frames(*m_board, 12, 0.1f);  // the join glow fades
       Shot("halfsolved");
     }
   }
   EXPECT_EQ(L().Counters().regF, 1);
   EXPECT_GE(L().Progress().finishIndex, 0);
   std::vector<int> codes;
-  for (int i = 0; i < 400; ++i) codes.push_back(Frame(*m_board));
+  // Twelve flashes of 0.3 seconds, then the window; 10 seconds of frames.
+  for (int i = 0; i < 200; ++i) codes.push_back(Frame(*m_board, 0.05f, false));
   const auto first54 = std::find(codes.begin(), codes.end(), 54);
   ASSERT_NE(first54, codes.end());
   EXPECT_EQ(std::count(codes.begin(), codes.end(), 54), 1);
   EXPECT_TRUE(std::all_of(codes.begin(), first54, [](int c) { return c == 1; }));
   EXPECT_TRUE(std::all_of(first54 + 1, codes.end(), [](int c) { return c == 1; }));
   EXPECT_TRUE(m_board->IsLevelWon());
+  // The level-complete window is drawn over the board in the overlay pass.
+  auto* window = dynamic_cast<GAME::JDIALOGWIN*>(m_board->LevelWindow());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(Frame(*m_board), 1);
+  EXPECT_EQ(ItemsOf(window->GetTexture(), DRAW_PASS::OVERLAY).size(), 1u);
+  EXPECT_EQ(ItemsOf(window->GetTexture(), DRAW_PASS::SCENE).size(), 0u);
   Shot("finished");
+}
+
+// A catalogue picture is read from its pack: the save names the pack, and the resumed board cuts the
+// picture from it again and draws every piece.
+TEST_P(BoardWindow, ASavedCataloguePictureResumesFromItsPack) {
+  Make(4, true);
+  const std::string folder = testutil::MakeTempDir("player") + "/";
+  GAME_CONFIG::max_save = 150;
+  ASSERT_TRUE(m_board->SaveGame(folder, 1));
+  const std::vector<PUZZLE_PIECE> saved = L().Pieces();
+  m_board.reset();
+
+  m_board = std::make_unique<PUZZLE_PIECES_SYSTEM>();
+  ASSERT_TRUE(m_board->LoadGame(folder + "1.pzl", &m_record, 1));
+  EXPECT_EQ(m_board->ImgPkAdr, GAME_RESOURCES::low_pack);
+  EXPECT_EQ(SYS_UTILS::Get().GetPackPath(), nullptr) << "the pack is let go after the load";
+  ASSERT_EQ(L().Pieces().size(), saved.size());
+  Move({1, GetParam().y - 2}, true);
+  for (size_t id = 0; id < saved.size(); ++id) {
+    EXPECT_EQ(L().Pieces()[id].position, saved[id].position) << id;
+    EXPECT_EQ(L().Pieces()[id].turns, saved[id].turns) << id;
+    EXPECT_EQ(ItemsOf(m_board->PieceSprites().Texture(id)).size(), 2u) << id;  // shadow and piece
+  }
+  Shot("resumed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BoardWindow, ::testing::Values(VECTOR2I{1024, 768}, VECTOR2I{1920, 1080}),
