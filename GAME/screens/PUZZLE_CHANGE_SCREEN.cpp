@@ -40,29 +40,29 @@ PUZZLE_CHANGE_SCREEN::PUZZLE_CHANGE_SCREEN() {
 
 PUZZLE_CHANGE_SCREEN::~PUZZLE_CHANGE_SCREEN() = default;
 
+// Places are fractions of the panel's size: the sliders with their labels on the left, the rotation
+// check with its arrow and text top right, OK and Cancel bottom right, all clear of each other and
+// inside the panel whatever the size of its art.
 void PUZZLE_CHANGE_SCREEN::Layout() {
   VAK::ST_GAME* shell = VAK::ST_GAME::Get();
   const int w = shell->GetWidth();
   const int h = shell->GetHeight();
   const int pw = m_panel->GetQuadWidth();
   const int ph = m_panel->GetQuadHeight();
-  const float base = static_cast<float>(h) - static_cast<float>(ph) * 0.5f;
-  const float sh = static_cast<float>(m_count->GetQuadHeight());
-  const float trackX = static_cast<float>(static_cast<int>(static_cast<float>(w / 2) - static_cast<float>(pw) * 0.4f));
-  const float length = static_cast<float>(static_cast<int>(static_cast<float>(pw) * 0.45f));
+  const float left = static_cast<float>(w / 2 - pw / 2);
+  const float top = static_cast<float>(h - ph);
+  const auto x = [&](float fraction) { return static_cast<int>(left + static_cast<float>(pw) * fraction); };
+  const auto y = [&](float fraction) { return static_cast<int>(top + static_cast<float>(ph) * fraction); };
+  const float length = static_cast<float>(static_cast<int>(static_cast<float>(pw) * 0.38f));
   m_panel->SetPosition(w / 2, h - ph / 2);
-  m_distortion->SetPosition(trackX, static_cast<float>(static_cast<int>(base - 0.7f * sh + 60.0f)));
+  m_distortion->SetPosition(static_cast<float>(x(0.08f)), static_cast<float>(y(0.45f)));
   m_distortion->SetLength(length);
-  m_count->SetPosition(trackX, static_cast<float>(static_cast<int>(base + 0.7f * sh + 45.0f)));
+  m_count->SetPosition(static_cast<float>(x(0.08f)), static_cast<float>(y(0.78f)));
   m_count->SetLength(length);
-  const int checkX = w / 2 + pw / 8 + 30;
-  const int checkY = static_cast<int>(base + 17.0f);
-  m_rotation->SetPosition(checkX, checkY);
-  m_rotationText->SetPosition(checkX, checkY - 23);
-  const int okX = w / 2 + pw / 4 + 50;
-  const int buttonY = static_cast<int>(base + 75.0f);
-  m_ok->SetPosition(okX, buttonY);
-  m_cancel->SetPosition(okX + m_ok->GetQuadHeight(), buttonY);
+  m_rotation->SetPosition(x(0.86f), y(0.50f));
+  m_rotationText->SetPosition(x(0.86f), y(0.50f) - 23);
+  m_ok->SetPosition(x(0.66f), y(0.75f));
+  m_cancel->SetPosition(x(0.66f) + m_ok->GetCellWidth() + 8, y(0.75f));
 }
 
 int PUZZLE_CHANGE_SCREEN::Update() {
@@ -90,12 +90,12 @@ void PUZZLE_CHANGE_SCREEN::Draw(int distortionPercent, int pieceCount) {
   m_cancel->Draw(0);
   m_count->Draw(0);
   const auto& count = m_count->GetTrack();
-  PrintAt(font, JSPRITE::ANCHOR_TOP_LEFT, count.GetX() + 20.0f, count.GetY() - 1.5f * count.GetKnobRadius(),
+  PrintAt(font, JSPRITE::ANCHOR_LEFT, count.GetX() + 20.0f, count.GetY() - 2.2f * count.GetKnobRadius(),
           GAME_STRINGS::Format("change_screen_count", pieceCount));
   m_distortion->Draw(0);
   const auto& distortion = m_distortion->GetTrack();
-  PrintAt(font, JSPRITE::ANCHOR_TOP_LEFT, distortion.GetX() + 20.0f,
-          distortion.GetY() - 1.5f * distortion.GetKnobRadius(),
+  PrintAt(font, JSPRITE::ANCHOR_LEFT, distortion.GetX() + 20.0f,
+          distortion.GetY() - 2.2f * distortion.GetKnobRadius(),
           GAME_STRINGS::Format("change_screen_distort", distortionPercent));
   m_rotation->Draw(0);
 }

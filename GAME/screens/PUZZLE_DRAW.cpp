@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "GAME/board/PIECE_CUTTER.h"
 #include "GAME/board/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/LIDER_BOARD.h"
@@ -62,7 +63,13 @@ void PUZZLE::DrawOverlay() {
     if (m_hint) m_hint->Draw(0);
   } else if (m_state == kParameters && m_changeScreen) {
     m_background->Draw(0);
-    const int count = m_board ? m_board->Logic().Columns() * m_board->Logic().Rows() : 0;
+    // The preview is not cut: its pieces are those of the grid its outlines were drawn with.
+    int count = 0;
+    if (m_board && m_board->Picture()) {
+      const CUT_GRID grid =
+          ComputeGrid(m_board->Picture()->GetWidth(), m_board->Picture()->GetHeight(), m_changeScreen->GetCount());
+      count = grid.columns * grid.rows;
+    }
     m_changeScreen->Draw(m_board ? static_cast<int>(m_board->GetDistortion() * 100.0f) : 0, count);
     if (m_board) m_board->Draw(0);
     DrawBorders();
