@@ -19,7 +19,9 @@
 #include "GAME/screens/PUZZLE_PACK.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "GAME/screens/SCORE_BOARD.h"
 #include "GAME/screens/SavePanel.h"
+#include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/screens/TROFEI_PANEL.h"
 #include "ST/BUTTONACT.h"
 #include "ST/JBUTTONCHK.h"
@@ -66,7 +68,7 @@ class GameFlow : public GameFlowTest {
   void WaitForPieces() {
     for (int i = 0; i < 60 && m_game->GetBoard()->state != PUZZLE_PIECES_SYSTEM::STATE_PLAYING; ++i) Frame();
     ASSERT_EQ(m_game->GetBoard()->state, PUZZLE_PIECES_SYSTEM::STATE_PLAYING);
-    Frames(400);  // the fly-in
+    Frames(300);  // the fly-in
   }
 
   // A point of the piece that hit-testing gives to it (it may lie under others).
@@ -98,7 +100,7 @@ class GameFlow : public GameFlowTest {
     for (int i = 1; i <= kSteps; ++i) Move(x + dx * i / kSteps, y + dy * i / kSteps);
     Input().SetLeftButton(false);
     Frame();
-    Frames(30);
+    Frames(40);  // a group pushed back into the play area glides there
   }
 
   // Joins grid pieces 0 and 1 by dragging one beside the other.
@@ -340,6 +342,50 @@ TEST_F(GameFlow, WhilePlayingTheOptionsFreezePanelAndBoardAndAMagnifierClickOnly
   Frame();
   EXPECT_EQ(m_game->GetQuitQuestion(), nullptr);
   EXPECT_NE(m_game->GetOptionsWindow(), nullptr);
+}
+
+// A small picture put together piece by piece with the mouse: the play panel goes when it is whole,
+// the finished picture reaches the progress history once, and closing the level window returns to the
+// menu with the score board's button enabled.
+TEST_F(GameFlow, ASmallPictureSolvedByHandEndsInTheHistoryAndBackInTheMenu) {
+  EXPECT_FALSE(MenuButton(PUZZLE::MENU_BUTTON::score).IsEnabled()) << "no picture finished yet";
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::cut));
+  ASSERT_EQ(m_game->GetState(), PUZZLE::kParameters);
+  ClickOn(*m_game->GetParameterDialog()->GetOkButton());
+  WaitForPieces();
+  PUZZLE_PIECES_SYSTEM& board = *m_game->GetBoard();
+  const GAME::BOARD_LOGIC& logic = board.Logic();
+  ASSERT_FALSE(logic.Tools().rotation);
+
+  // The first piece to the top-left of the play area, then every other one to its place beside it.
+  const GAME::PUZZLE_PIECE& first = logic.Pieces()[0];
+  const VECTOR2I cell = first.cellSize;
+  const VECTOR2I corner = logic.PlayTopLeft();
+  Drag(0, corner.x + cell.x / 2 - first.GetX(), corner.y + cell.y / 2 - first.GetY());
+  for (int id = 1; id < static_cast<int>(logic.Pieces().size()) && m_game->GetPlayPanel()->IsShown(); ++id) {
+    const GAME::PUZZLE_PIECE& p = logic.Pieces()[static_cast<size_t>(id)];
+    if (p.group != 0 && p.group == logic.Pieces()[0].group) continue;
+    const int x = logic.Pieces()[0].GetX() + p.column * cell.x;
+    const int y = logic.Pieces()[0].GetY() + p.row * cell.y;
+    Drag(id, x - p.GetX(), y - p.GetY());
+    ASSERT_EQ(p.group, logic.Pieces()[0].group) << "piece " << id << " did not join";
+  }
+  EXPECT_FALSE(m_game->GetPlayPanel()->IsShown()) << "the picture is whole";
+  for (int i = 0; i < 1000 && !board.IsLevelWon(); ++i) Frame();
+  ASSERT_TRUE(board.IsLevelWon());
+  Frames(10);
+  const std::string history = m_root + "Me/" + GAME_RESOURCES::progress_file;
+  ASSERT_TRUE(fs::exists(history));
+  const std::string text = testutil::ReadFile(history);
+  EXPECT_EQ(text.find("<element"), text.rfind("<element")) << "one element per picture:\n" << text;
+
+  Key(kEnter);  // the level window closes
+  Frames(2);
+  EXPECT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  EXPECT_EQ(m_game->GetBoard(), nullptr);
+  EXPECT_TRUE(MenuButton(PUZZLE::MENU_BUTTON::score).IsEnabled());
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::score));
+  EXPECT_NE(m_game->GetScoreBoard(), nullptr);
 }
 
 // Ctrl+Q saves only a picture being played: not in the menu, not the cut setup's preview.
