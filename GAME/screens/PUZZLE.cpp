@@ -48,6 +48,7 @@ struct MODE {
   int width;
   int height;
   bool full;
+  bool desktopInstead = false;  // the stored mode did not fit the desktop
 };
 
 MODE ModeOfCode(int code, bool recordFull) {
@@ -63,7 +64,7 @@ MODE ModeOfCode(int code, bool recordFull) {
   // desktop's own size, full screen, can.
   if (!mode.full && desktop.x > 0 && desktop.y > 0 && (mode.width > desktop.x || mode.height > desktop.y)) {
     std::printf("Mode %dx%d does not fit the desktop %dx%d\n", mode.width, mode.height, desktop.x, desktop.y);
-    mode = {desktop.x, desktop.y, true};
+    mode = {desktop.x, desktop.y, true, true};
   }
   return mode;
 }
@@ -169,6 +170,11 @@ void PUZZLE::SetPrefences() {
   PUZZLE_PLAYER_PROFILE* s = m_profile->GetSettings();
   if (m_state != kPlaying) {
     const MODE mode = ModeOfCode(s->screen, s->fullScreen != 0);
+    if (mode.desktopInstead) {
+      // The record says what is shown from now on, and game.xml with it.
+      s->screen = 0;
+      s->fullScreen = 1;
+    }
     VAK::ST_GAME::Get()->SystemReset(mode.width, mode.height, mode.full);
   }
   ApplyCursorLook(s->cursor != 0);

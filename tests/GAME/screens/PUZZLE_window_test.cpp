@@ -119,6 +119,31 @@ TEST_F(PuzzleTest, TheDesktopCodeEndsInFullScreenAfterTheFirstUpdate) {
   EXPECT_NE(testutil::ReadFile(m_root + "game.xml").find("FullScreen=\"true\""), std::string::npos);
 }
 
+// A windowed mode larger than the desktop (a settings record from another machine) cannot be shown:
+// the desktop's own size is, full screen, and the record and game.xml say so from then on. Modes that
+// fit are applied as stored.
+TEST_F(PuzzleTest, AWindowLargerThanTheDesktopIsNeverApplied) {
+  GAME::PUZZLE game;
+  PUZZLE_PLAYER_PROFILE* s = game.GetProfile()->GetSettings();
+  VAK::ST_GAME* shell = VAK::ST_GAME::Get();
+  const struct {
+    int32_t code;
+    uint8_t full;
+    int width, height;
+    bool fullScreen;
+  } cases[] = {{2073600, 0, 1024, 768, true}, {1296000, 0, 1024, 768, true}, {786432, 0, 1024, 768, false},
+               {2073600, 1, 1920, 1080, true}};
+  for (const auto& c : cases) {
+    s->screen = c.code;
+    s->fullScreen = c.full;
+    game.SetPrefences();
+    EXPECT_EQ(shell->GetWidth(), c.width) << c.code << " " << int(c.full);
+    EXPECT_EQ(shell->GetHeight(), c.height) << c.code;
+    EXPECT_EQ(shell->IsFullScreen(), c.fullScreen) << c.code;
+    EXPECT_EQ(s->screen, c.width == 1024 && c.code != 786432 ? 0 : c.code);
+  }
+}
+
 // The music tracks take the music volume, every other sound the effects volume; the constructor
 // applies them at once, before any preference is applied.
 TEST_F(PuzzleTest, TheConstructorSplitsTheVolumesBetweenMusicAndEffects) {
