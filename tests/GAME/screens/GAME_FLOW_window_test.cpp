@@ -19,6 +19,8 @@
 #include "GAME/screens/PUZZLE_PACK.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "GAME/screens/PUZZLE_SETTINGS.h"
+#include "GAME/screens/SETTINGS_CONTROLS.h"
 #include "GAME/screens/SCORE_BOARD.h"
 #include "GAME/screens/SavePanel.h"
 #include "GAME/startup/GAME_RESOURCES.h"
@@ -386,6 +388,24 @@ TEST_F(GameFlow, ASmallPictureSolvedByHandEndsInTheHistoryAndBackInTheMenu) {
   EXPECT_TRUE(MenuButton(PUZZLE::MENU_BUTTON::score).IsEnabled());
   ClickOn(MenuButton(PUZZLE::MENU_BUTTON::score));
   EXPECT_NE(m_game->GetScoreBoard(), nullptr);
+}
+
+// The settings window previews a music change at once; Cancel puts the player's volume back.
+TEST_F(GameFlow, TheSettingsWindowPreviewsVolumeAndCancelRestoresIt) {
+  SOUND_SAMPLE* music = GAME_SOUNDS::game_01.load();
+  ASSERT_NE(music, nullptr);
+  const int stored = music->GetVolume();
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::settings));
+  auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(m_game->GetSettingsWindow());
+  ASSERT_NE(settings, nullptr);
+  for (int i = 0; i < 30; ++i) ClickOn(settings->GetControls().GetMusicSlider()->GetPlusButton());
+  EXPECT_GT(music->GetVolume(), stored) << "previewed at once";
+  ClickOn(*m_game->GetBook()->GetButtons()[1]);
+  EXPECT_EQ(m_game->GetCategory(), 1) << "the menu is frozen beneath";
+  Key(kEscape);
+  EXPECT_FALSE(m_game->IsSettingsOpen());
+  EXPECT_EQ(music->GetVolume(), stored);
+  EXPECT_EQ(m_game->GetQuitQuestion(), nullptr) << "the Escape that closed it reached nothing else";
 }
 
 // Ctrl+Q saves only a picture being played: not in the menu, not the cut setup's preview.
