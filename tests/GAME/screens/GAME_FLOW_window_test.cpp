@@ -408,6 +408,23 @@ TEST_F(GameFlow, TheSettingsWindowPreviewsVolumeAndCancelRestoresIt) {
   EXPECT_EQ(m_game->GetQuitQuestion(), nullptr) << "the Escape that closed it reached nothing else";
 }
 
+// A save the gallery can list but the board cannot play leaves the menu as it was.
+TEST_F(GameFlow, ASaveTheBoardRefusesIsNotStarted) {
+  testutil::WriteFile(m_root + "Me/1.pzl",
+                      "<Other ImgSmAdr=\"x_s.jpg\" ImgAdr=\"x.jpg\" Min=\"3\" rt=\"0\" regCg=\"2\"/>");
+  m_game->Reload();
+  ASSERT_TRUE(m_game->SavesExist());
+  ClickOn(m_game->GetBook()->GetSavesButton());
+  ASSERT_EQ(m_game->GetCategory(), PUZZLE::kSavesCategory);
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::play));
+  EXPECT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  EXPECT_EQ(m_game->GetBoard(), nullptr);
+  EXPECT_EQ(m_game->GetPlayPanel(), nullptr);
+  Frames(3);  // the menu keeps working
+  ClickOn(*m_game->GetBook()->GetButtons()[0]);
+  EXPECT_EQ(m_game->GetCategory(), 1);
+}
+
 // Ctrl+Q saves only a picture being played: not in the menu, not the cut setup's preview.
 TEST_F(GameFlow, CtrlQSavesOnlyAPictureBeingPlayed) {
   const auto ctrlQ = [&] {
