@@ -160,11 +160,11 @@ bool PROFILE::SaveSettings() {
   const std::string path = GetPlayerFolder() + kSettingsFile;
   std::printf("Saving %s\n", path.c_str());
   m_settings->Dump();
-  bool written = false;
+  bool stored = false;
   if (m_keepStoredRecord) {
     std::printf("Settings not saved over the unreadable %s\n", path.c_str());
   } else {
-    written = WriteRecord(path, *m_settings);
+    stored = WriteRecord(path, *m_settings);
   }
 
   VAK::ST_GAME& shell = Shell();
@@ -181,7 +181,7 @@ bool PROFILE::SaveSettings() {
   }
   shell.SaveConfig(width, height, m_settings->fullScreen != 0, false);
   std::printf("Saved %s\n", path.c_str());
-  return written;
+  return stored;
 }
 
 const NAME_NODE* PROFILE::ListPlayers() {

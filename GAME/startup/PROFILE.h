@@ -47,7 +47,8 @@ class PROFILE {
   [[nodiscard]] bool LoadLastPlayer();
   void LoadSettings();
   void SetDefaultSettings();
-  // Also writes game.xml. True when the record itself was written.
+  // Writes the settings record (set.bin) and the screen mode (game.xml). True when the record was
+  // written: false when it failed, or when the stored record is kept because it could not be read.
   bool SaveSettings();
 
   void OpenManager();

@@ -119,7 +119,7 @@ TEST_F(ProfileTest, SavingWithTheDesktopCodeWritesTheDesktopSizeInFullScreen) {
   PUZZLE_PLAYER_PROFILE* s = profile.GetSettings();
   s->screen = 0;
   s->fullScreen = 0;
-  profile.SaveSettings();
+  EXPECT_TRUE(profile.SaveSettings());
   EXPECT_EQ(s->fullScreen, 1);
   ASSERT_EQ(Stored("Me").size(), 76u);
   EXPECT_EQ(Stored("Me")[4], 0);  // the file keeps the byte it was written with
@@ -186,8 +186,9 @@ TEST_F(ProfileTest, AnUnreadableRecordIsNeitherReplacedNorWrittenOver) {
   fs::create_symlink("/proc/self/mem", m_root + "Me/set.bin");
   testing::internal::CaptureStdout();
   PROFILE profile(nullptr);
-  profile.SaveSettings();
+  const bool stored = profile.SaveSettings();
   const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(stored) << "a caller that deletes data once the record is stored must not go on";
   EXPECT_NE(out.find("Settings cannot be read"), std::string::npos) << out;
   EXPECT_TRUE(fs::is_symlink(m_root + "Me/set.bin"));
   EXPECT_FALSE(fs::exists(m_root + "Me/set.bin.damaged"));
