@@ -75,6 +75,7 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   void SetPictureScale(float sx, float sy);
   void SetBackColor(uint32_t argb);
   void SetSmallImage(const std::string& path) { ImgSmAdr = path; }
+  [[nodiscard]] float GetDistortion() const { return m_distortion; }
   void BeforeDestroy() {}
 
   // Tools; each returns the tool's new state.

@@ -1,19 +1,35 @@
+// The game object's construction, its layout for a screen size and the player's preferences.
 #include "GAME/screens/PUZZLE.h"
 
 #include <cstdio>
 
+#include "GAME/board/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/screens/FAQ_SCREEN.h"
+#include "GAME/screens/LIDER_BOARD.h"
+#include "GAME/screens/PLAY_PANEL.h"
+#include "GAME/screens/PUZZLE_BOOK.h"
+#include "GAME/screens/PUZZLE_CHANGE_SCREEN.h"
+#include "GAME/screens/PUZZLE_OPTIONS_GAME.h"
+#include "GAME/screens/PUZZLE_PACK.h"
+#include "GAME/screens/PUZZLE_QUIT_QUEST.h"
+#include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "GAME/screens/SCORE_BOARD.h"
+#include "GAME/screens/SavePanel.h"
+#include "GAME/screens/TROFEI_PANEL.h"
+#include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
+#include "GAME/startup/GAME_STRINGS.h"
 #include "GAME/startup/PROFILE.h"
-#include "ST/INPUT_STATE.h"
+#include "GAME/startup/STARTUP.h"
+#include "ST/BUTTONACT.h"
 #include "ST/JBUTTON.h"
 #include "ST/JMOUSEB.h"
-#include "ST/PARTIC.h"
 #include "ST/JSPRITE.h"
+#include "ST/PARTIC.h"
 #include "ST/SOUND_SAMPLE.h"
 #include "ST/ST_GAME.h"
 #include "ST/SYS_UTILS.h"
-#include "ST/platform/Log.h"
 
 namespace GAME {
 
@@ -32,18 +48,40 @@ struct MODE {
   int width;
   int height;
   bool full;
+  bool desktopInstead = false;  // the stored mode did not fit the desktop
 };
 
 MODE ModeOfCode(int code, bool recordFull) {
   VAK::ST_GAME* shell = VAK::ST_GAME::Get();
-  if (code == 0) return {shell->GetDesktopSize().x, shell->GetDesktopSize().y, recordFull};
-  if (const auto size = PUZZLE_PLAYER_PROFILE::FixedModeSize(code)) return {size->first, size->second, recordFull};
-  return {shell->GetResolutionWidth(), shell->GetResolutionHeight(), shell->IsFullScreen()};
+  const VECTOR2I desktop = shell->GetDesktopSize();
+  MODE mode{shell->GetResolutionWidth(), shell->GetResolutionHeight(), shell->IsFullScreen()};
+  if (code == 0) {
+    mode = {desktop.x, desktop.y, recordFull};
+  } else if (const auto size = PUZZLE_PLAYER_PROFILE::FixedModeSize(code)) {
+    mode = {size->first, size->second, recordFull};
+  }
+  // A window larger than the desktop cannot be shown (a settings record from another machine): the
+  // desktop's own size, full screen, can.
+  if (!mode.full && desktop.x > 0 && desktop.y > 0 && (mode.width > desktop.x || mode.height > desktop.y)) {
+    std::printf("Mode %dx%d does not fit the desktop %dx%d\n", mode.width, mode.height, desktop.x, desktop.y);
+    mode = {desktop.x, desktop.y, true, true};
+  }
+  return mode;
+}
+
+std::unique_ptr<BUTTONACT> MenuButton(const std::string& image, const std::string& hint, BUTTONACT::Action action) {
+  auto button = std::make_unique<BUTTONACT>(image, std::move(action));
+  button->SetHintText(hint);
+  button->SetHintFont(font);
+  button->SetHintColors(GAME_CONFIG::button_hint_color_back, GAME_CONFIG::button_hint_color_border);
+  return button;
 }
 
 }  // namespace
 
 PUZZLE::PUZZLE() {
+  using R = GAME_RESOURCES;
+  using S = GAME_STRINGS;
   std::printf("PUZZLE()\n");
   VAK::ST_GAME* shell = VAK::ST_GAME::Get();
   m_profile = std::make_unique<PROFILE>(big_font);
@@ -51,23 +89,54 @@ PUZZLE::PUZZLE() {
   SetSoundVolume(s->soundVolume);
   SetMusicVolume(s->musicVolume);
   m_category = 1;
+  m_savesExist = false;
   m_screenWidth = shell->GetWidth();
   m_screenHeight = shell->GetHeight();
   {
-    const CURRENT_PACK pack(GAME_RESOURCES::menu_pack);
-    m_playerButton = std::make_unique<JBUTTON>(GAME_RESOURCES::up_panel);
-    m_background = std::make_unique<JSPRITE>(GAME_RESOURCES::linoleum);
+    const CURRENT_PACK pack(R::menu_pack);
+    m_playerLabel = std::make_unique<JSPRITE>(R::change_player);
+    m_playerButton = std::make_unique<JBUTTON>(R::up_panel);
+    m_menuPanel = std::make_unique<JSPRITE>(R::menu_panel);
+    m_menuPanel->ClampUV();
+    m_settingsButton = MenuButton(R::button_settings, S::down_panelka_options, {});
+    m_scoreButton = MenuButton(R::button_compleat, S::down_panelka_score, {});
+    m_playButton = MenuButton(R::button_play, S::down_panelka_play, OnPlayButton);
+    m_cutButton = MenuButton(R::button_cut, S::down_panelka_change, OnCutButton);
+    m_exitButton = MenuButton(R::button_exit, S::down_panelka_exit, OnExitButton);
+    m_topButton = MenuButton(R::button_top, S::down_panelka_top, {});
+    m_trophyButton = MenuButton(R::button_trophy, S::down_panelka_trofy, {});
+  }
+  m_packs = LoadCatalogue();
+  m_book = std::make_unique<PUZZLE_BOOK>(PUZZLE_PACK_COUNT, [this](int category) { SelectCategory(category); });
+  {
+    const CURRENT_PACK pack(R::menu_pack);
+    m_background = std::make_unique<JSPRITE>(R::linoleum);
+    m_border = std::make_unique<JSPRITE>(R::main_screen::border);
   }
   LayoutBackground(m_screenWidth, m_screenHeight);
+  m_border->SetPivot(0, 0);
+  m_border->SetScale(0.5f, 2.1f);
+  m_border->SetUV(0.0f, 0.0f, 0.5f, 1.0f);
   SelectCategory(1);
+  m_board.reset();
+  m_changeScreen.reset();
   m_state = kMenu;
+  LoadSaves();
+  std::printf("Saves = %d\n", m_savesExist ? 1 : 0);
   {
-    const CURRENT_PACK pack(GAME_RESOURCES::effects_pack);
-    m_trail = std::make_unique<VAK::PARTIC>(GAME_RESOURCES::snow, 0, 40);
+    const CURRENT_PACK pack(R::effects_pack);
+    m_trail = std::make_unique<VAK::PARTIC>(R::snow, 0, 40);
     m_trail->SetPreset(0);
-    m_click = std::make_unique<VAK::PARTIC>(GAME_RESOURCES::blow, 0, 0);
+    m_click = std::make_unique<VAK::PARTIC>(R::blow, 0, 0);
     m_click->SetPreset(2);
     m_click->templateItem.lifetime = 1.0f;
+  }
+  {
+    const CURRENT_PACK pack(R::menu_pack);
+    m_leftCorner = std::make_unique<JSPRITE>(R::pencils);
+    m_leftCorner->SetAnchor(JSPRITE::ANCHOR_BOTTOM_LEFT);
+    m_rightCorner = std::make_unique<JSPRITE>(R::USB_flash_drive);
+    m_rightCorner->SetAnchor(JSPRITE::ANCHOR_BOTTOM_RIGHT);
   }
   m_pictureFolder = "DATA/puzzles/";
   m_resolutionCode = 480000;
@@ -78,76 +147,37 @@ PUZZLE::PUZZLE() {
 
 PUZZLE::~PUZZLE() = default;
 
-int PUZZLE::Update(int, float) {
-  if (platform::Verbose()) std::printf("update\n");
-  INPUT_STATE* input = VAK::ST_GAME::Get()->GetInput();
-  if (input->GetKey(INPUT_STATE::KEY_CONTROL) != 0 && input->GetKey('Q') != 0) QuitNow();
-  const int mouseX = input->GetMouseX();
-  const int mouseY = input->GetMouseY();
-  if (input->GetLeftButton() == 1) m_click->BurstAt(30, mouseX, mouseY);
-  m_trail->SetPosition(static_cast<float>(mouseX + 16), static_cast<float>(mouseY + 24));
-  m_trail->Update(0, 0.0f);
-  m_click->Update(0, 0.0f);
-
-  if (m_settingsWindow) {
-    const int rc = m_settingsWindow->Update(0, 0.0f);
-    if (rc == 1 || rc == -1) {
-      SetPrefences();
-      CloseSettings();
-    }
-    return 0;
+BUTTONACT* PUZZLE::GetMenuButton(MENU_BUTTON which) {
+  switch (which) {
+    case MENU_BUTTON::settings: return m_settingsButton.get();
+    case MENU_BUTTON::score: return m_scoreButton.get();
+    case MENU_BUTTON::play: return m_playButton.get();
+    case MENU_BUTTON::cut: return m_cutButton.get();
+    case MENU_BUTTON::exit: return m_exitButton.get();
+    case MENU_BUTTON::trophies: return m_trophyButton.get();
+    case MENU_BUTTON::top: return m_topButton.get();
   }
-  const int rc = m_profile->UpdateManager();
-  if (rc == PROFILE::kDialogOpen) return 0;
-  if (rc == PROFILE::kPlayerChanged) {
-    Reload();
-    SetPrefences();
-  }
-  if (m_state != kMenu) return 0;
-  if (m_playerButton->Update(0, 0.0f) != 0) {
-    PlaySound(GAME_SOUNDS::button_press);
-    m_profile->SaveSettings();
-    m_profile->OpenManager();
-  }
-  if (input->GetKey(INPUT_STATE::KEY_ESCAPE) == 1) OpenQuitQuest();
-  if (input->GetKey(INPUT_STATE::KEY_ENTER) == 1) StartNow();
-  return 0;
+  return nullptr;
 }
 
-int PUZZLE::Draw(int) {
-  // Pass 1 holds the play field only; the menu's background is drawn with the overlay.
-  if (m_state == kPlaying && m_background) m_background->Draw(0);
-  return 0;
-}
-
-void PUZZLE::DrawOverlay() {
-  if (m_state != kPlaying) {
-    if (m_background) m_background->Draw(0);
-    m_playerButton->Draw(0);
-    const VECTOR2I center = VAK::ST_GAME::Get()->GetCenter();
-    m_profile->DrawWelcome(center.x, static_cast<int>(static_cast<float>(m_playerButton->GetHeight()) * 0.4f + 5.0f));
-    m_profile->DrawManager();
-    if (m_settingsWindow) m_settingsWindow->Draw(0);
-  }
-  m_trail->Draw(0);
-  m_click->Draw(0);
+void PUZZLE::ApplyCursorLook(bool gameCursor) {
+  VAK::ST_GAME::Get()->ShowCursor(!gameCursor);
+  if (mouseCursor) mouseCursor->SetColor(gameCursor ? 0xFFFFFFFFu : 0u);
 }
 
 void PUZZLE::SetPrefences() {
   std::printf("PUZZLE::SetPrefences()\n");
   PUZZLE_PLAYER_PROFILE* s = m_profile->GetSettings();
-  VAK::ST_GAME* shell = VAK::ST_GAME::Get();
   if (m_state != kPlaying) {
     const MODE mode = ModeOfCode(s->screen, s->fullScreen != 0);
-    shell->SystemReset(mode.width, mode.height, mode.full);
+    if (mode.desktopInstead) {
+      // The record says what is shown from now on, and game.xml with it.
+      s->screen = 0;
+      s->fullScreen = 1;
+    }
+    VAK::ST_GAME::Get()->SystemReset(mode.width, mode.height, mode.full);
   }
-  if (s->cursor) {
-    shell->ShowCursor(false);
-    if (mouseCursor) mouseCursor->SetColor(0xFFFFFFFFu);
-  } else {
-    shell->ShowCursor(true);
-    if (mouseCursor) mouseCursor->SetColor(0u);
-  }
+  ApplyCursorLook(s->cursor != 0);
   SetSoundVolume(s->soundVolume);
   SetMusicVolume(s->musicVolume);
   std::printf("Reset...\n");
@@ -181,6 +211,20 @@ void PUZZLE::LayoutBackground(int width, int height) {
   m_background->SetPosition(center.x, center.y);
 }
 
+void PUZZLE::LayoutMenuButtons(int w, int h) {
+  m_menuPanel->SetPosition(w / 2, h - m_menuPanel->GetHeight() / 2);
+  const int y = h - m_menuPanel->GetHeight() / 2;
+  const float d = static_cast<float>(static_cast<int>(static_cast<float>(m_playButton->GetWidth() / 4) * 0.8f));
+  const float mid = static_cast<float>(w / 2);
+  const struct {
+    BUTTONACT* button;
+    float steps;
+  } row[] = {{m_trophyButton.get(), -3.2f}, {m_topButton.get(), -2.2f},     {m_scoreButton.get(), -1.2f},
+             {m_playButton.get(), 0.0f},    {m_cutButton.get(), 1.2f},      {m_settingsButton.get(), 2.2f},
+             {m_exitButton.get(), 3.2f}};
+  for (const auto& r : row) r.button->SetPosition(static_cast<int>(mid + r.steps * d), y);
+}
+
 void PUZZLE::Reset(int code) {
   VAK::ST_GAME* shell = VAK::ST_GAME::Get();
   const int w = shell->GetWidth();
@@ -195,39 +239,50 @@ void PUZZLE::Reset(int code) {
   m_screenWidth = w;
   m_screenHeight = h;
   m_resolutionCode = code;
+  std::printf("Reset panels\n");
+  m_border->SetSize(m_border->GetWidth(), h);
   m_playerButton->SetPosition(w / 2, m_playerButton->GetHeight() / 2);
+  m_playerLabel->SetPosition(static_cast<int>(m_playerButton->position.x) + 360,
+                             static_cast<int>(m_playerButton->position.y) + 50);
+  std::printf("Reset buttons\n");
+  LayoutMenuButtons(w, h);
+  std::printf("Reset backs\n");
+  std::printf("dificult...\n");
+  if (m_changeScreen) m_changeScreen->Layout();
+  std::printf("piece system...\n");
+  if (m_board) {
+    m_board->SetPlayArea(w, h);
+    m_board->Reset(h - (m_changeScreen ? m_changeScreen->GetPanelHeight() : 0));
+  }
+  std::printf("Reset player panel\n");
+  if (m_playPanel) m_playPanel->SetPosition(w / 2, static_cast<int>(static_cast<float>(h) * 0.97f));
+  for (const auto& pack : m_packs) {
+    m_currentPack = pack.get();
+    pack->Reset(w / 2, h / 2);
+  }
+  m_saves->Layout(w, h);
+  (void)SetPictureFolder();
   LayoutBackground(w, h);
+  const auto layoutCorner = [h](JSPRITE& corner, int anchor, int x) {
+    const int textureHeight = corner.GetHeight();
+    float scale = 1.0f;
+    if (textureHeight > 0 && h / 2 < textureHeight) scale = static_cast<float>((h / 2) * 100 / textureHeight) / 100.0f;
+    corner.SetScale(scale, scale);
+    corner.SetAnchor(anchor);
+    corner.SetPosition(x, h);
+  };
+  layoutCorner(*m_leftCorner, JSPRITE::ANCHOR_BOTTOM_LEFT, 0);
+  layoutCorner(*m_rightCorner, JSPRITE::ANCHOR_BOTTOM_RIGHT, w);
+  m_book->Reset(w, h);
   m_profile->LayoutManager(w, h);
   std::printf("Reset puzzle ok\n");
 }
 
-void PUZZLE::Reload() {}
-
-int PUZZLE::UpdateScoreButton() { return 1; }
-
-void PUZZLE::QuitNow() { VAK::ST_GAME::Get()->Quit(); }
-
-void PUZZLE::SelectCategory(int category) {
-  PlaySound(GAME_SOUNDS::button_press);
-  if (category == kSavesCategory && !m_savesExist) return;
-  m_category = category;
-}
-
-void PUZZLE::StartNow() {
-  std::printf("PUZZLE::StartNow()\n");
+std::string PUZZLE::SetPictureFolder() {
+  m_pictureFolder = std::string("DATA/puzzles/") + "low/";
   std::printf("Adr generating automaticaly for %d folder is%s\n", m_resolutionCode, m_pictureFolder.c_str());
-  PlaySound(GAME_SOUNDS::button_play_press);
-  // Without picture packs there is nothing to start.
+  return m_pictureFolder;
 }
-
-void PUZZLE::SetPzlOpt() {
-  (void)SYS_UTILS::Get().Log("PUZZLE::SetPzlOpt()", 0);
-  std::printf("Adr generating automaticaly for %d folder is%s\n", m_resolutionCode, m_pictureFolder.c_str());
-  PlaySound(GAME_SOUNDS::button_press);
-  // Without picture packs there is nothing to set up.
-}
-
-void PUZZLE::OpenQuitQuest() { std::printf("PUZZLE::OpenQuitQuest()\n"); }
 
 void SetSoundVolume(float volume) {
   for (SOUND_SAMPLE* s :

@@ -1,29 +1,47 @@
-// The game's top object. It owns the current player (PROFILE) and, each update, gives the input to
-// the first open window or else to the current screen; windows report through their update results
-// and only this object applies and deletes them.
+// The game's top object and its screen state machine. It owns the current player (PROFILE), the
+// picture packs and their book, the save gallery, the menu's buttons and decorations, the board of the
+// picture being set up or played, and one slot per window. Each update it gives the input to the
+// first open window of a fixed priority chain, or else to the current screen; windows and the board
+// report through their update results, and only this object creates, applies and deletes windows.
 //
 // Made by the start-up thread at the end of loading, under the process-wide lock; updated and drawn on
-// the main thread by the engine's hooks. This is the start-up subset: the player and the player
-// selection, the background, the mouse trail and click burst, the player's preferences (screen mode,
-// cursor, volumes). The menu, book, galleries and board join it with the game screens; until then the
-// operations they bring (SelectCategory, StartNow, SetPzlOpt, OpenQuitQuest) do only what needs
-// nothing of them.
+// the main thread by the engine's hooks (Update, Draw for the play field, DrawOverlay on top).
+//
+// The code is split by concern: PUZZLE.cpp construction, layout and preferences; PUZZLE_UPDATE.cpp
+// the update chain; PUZZLE_DRAW.cpp the two drawing passes; PUZZLE_OPS.cpp the operations the chain,
+// the buttons and the engine call (starting a picture, the windows, saving, quitting).
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ST/ST.h"
 
+class BUTTONACT;
 class JBUTTON;
 class JSPRITE;
 class PROFILE;
 
 namespace VAK {
 class PARTIC;
-}
+class TROFEI_PANEL;
+}  // namespace VAK
 
 namespace GAME {
+
+class FAQ_SCREEN;
+class LIDER_BOARD;
+class PLAY_PANEL;
+class PUZZLE_BOOK;
+class PUZZLE_CHANGE_SCREEN;
+class PUZZLE_OPTIONS_GAME;
+class PUZZLE_PACK;
+class PUZZLE_PIECES_SYSTEM;
+class PUZZLE_QUIT_QUEST;
+class PUZZLE_SAVE_QUEST;
+class SCORE_BOARD;
+class SavePanel;
 
 // A window slot's placeholder: no image, every update answers "accepted", draws nothing. The game
 // object starts with one in the settings slot, so that its first update applies the player's
@@ -48,44 +66,113 @@ class PUZZLE : public JST::ST {
   int Draw(int) override;
   void DrawOverlay();
 
-  void SetPrefences();
-  void CloseSettings();
-  void Reset(int code);
-  void Reload();
-  int UpdateScoreButton();
-  void QuitNow();
-
-  // Called by the book's category buttons and the menu's play, cut and exit buttons.
+  // Operations.
   void SelectCategory(int category);
   void StartNow();
   void SetPzlOpt();
+  void CreatePlayPanel();
+  void LoadSaves();
+  void Reload();
+  void Reset(int code);
+  void DrawBorders();
+  std::string SetPictureFolder();
+  void OpenSettings();
+  void CloseSettings();
+  void SetPrefences();
   void OpenQuitQuest();
+  void ToggleLiderBoard();
+  void ToggleScoreBoard();
+  void ToggleTrofeiPanel();
+  void ToggleOptionsGame();
+  int UpdateScoreButton();
+  void ShowFaq(int type);
+  void SaveScore();
+  void QuitNow();
+  // The board's last border piece was joined: the play panel's border tool goes off.
+  void OnBorderComplete();
 
+  // What tests and the start-up code read.
   [[nodiscard]] int GetState() const { return m_state; }
   [[nodiscard]] int GetCategory() const { return m_category; }
+  [[nodiscard]] bool SavesExist() const { return m_savesExist; }
   PROFILE* GetProfile() { return m_profile.get(); }
   [[nodiscard]] int GetResolutionCode() const { return m_resolutionCode; }
   [[nodiscard]] bool IsSettingsOpen() const { return m_settingsWindow != nullptr; }
+  JSPRITE* GetSettingsWindow() { return m_settingsWindow.get(); }
   JBUTTON* GetPlayerButton() { return m_playerButton.get(); }
   VAK::PARTIC* GetTrailEmitter() { return m_trail.get(); }
   VAK::PARTIC* GetClickEmitter() { return m_click.get(); }
+  [[nodiscard]] const std::vector<std::unique_ptr<PUZZLE_PACK>>& GetPacks() const { return m_packs; }
+  PUZZLE_BOOK* GetBook() { return m_book.get(); }
+  SavePanel* GetSaveGallery() { return m_saves.get(); }
+  PUZZLE_PIECES_SYSTEM* GetBoard() { return m_board.get(); }
+  PLAY_PANEL* GetPlayPanel() { return m_playPanel.get(); }
+  PUZZLE_CHANGE_SCREEN* GetParameterDialog() { return m_changeScreen.get(); }
+  FAQ_SCREEN* GetHintWindow() { return m_hint.get(); }
+  PUZZLE_QUIT_QUEST* GetQuitQuestion() { return m_quitQuest.get(); }
+  PUZZLE_SAVE_QUEST* GetSaveQuestion() { return m_saveQuest.get(); }
+  PUZZLE_OPTIONS_GAME* GetOptionsWindow() { return m_options.get(); }
+  LIDER_BOARD* GetLiderBoard() { return m_liderBoard.get(); }
+  SCORE_BOARD* GetScoreBoard() { return m_scoreBoard.get(); }
+  VAK::TROFEI_PANEL* GetTrophyPanel() { return m_trophyPanel.get(); }
+  enum class MENU_BUTTON { settings, score, play, cut, exit, trophies, top };
+  BUTTONACT* GetMenuButton(MENU_BUTTON which);
 
  private:
+  // Update chain steps; each returns true when the update ends there.
+  bool UpdateMagnifierClick();
+  bool UpdateSettingsWindow();
+  bool UpdateHintWindow();
+  bool UpdateQuitQuestion();
+  bool UpdateBoards();
+  void UpdatePlaying();
+  void UpdateParameters();
+  void UpdateMenu();
+  void ApplyPlayPanelCode(int code);
+  void ApplyBoardCode(int code);
+  void ApplyCursorLook(bool gameCursor);
+  // The board is let go and the menu comes back; the play panel stays until the next picture.
+  void EndPuzzle();
+  void NewBoard();
+  void DrawMenu();
   void LayoutBackground(int width, int height);
+  void LayoutMenuButtons(int width, int height);
 
   int m_state = kMenu;
   int m_screenHeight = 0;
   int m_screenWidth = 0;
   int m_category = 1;
   bool m_savesExist = false;
+  std::vector<std::unique_ptr<PUZZLE_PACK>> m_packs;
+  std::string m_picturePath;
   std::string m_pictureFolder;
   int m_resolutionCode = 480000;
+  std::unique_ptr<PUZZLE_PIECES_SYSTEM> m_board;
+  std::unique_ptr<JSPRITE> m_menuPanel;
   std::unique_ptr<JSPRITE> m_background;
+  std::unique_ptr<JSPRITE> m_border;
+  std::unique_ptr<JSPRITE> m_playerLabel;
+  std::unique_ptr<JSPRITE> m_leftCorner;
+  std::unique_ptr<JSPRITE> m_rightCorner;
   std::unique_ptr<JBUTTON> m_playerButton;
+  std::unique_ptr<BUTTONACT> m_settingsButton, m_scoreButton, m_playButton, m_cutButton, m_exitButton,
+      m_trophyButton, m_topButton;
   std::unique_ptr<VAK::PARTIC> m_trail;
   std::unique_ptr<VAK::PARTIC> m_click;
   std::unique_ptr<PROFILE> m_profile;
+  std::unique_ptr<PLAY_PANEL> m_playPanel;
+  std::unique_ptr<FAQ_SCREEN> m_hint;
+  PUZZLE_PACK* m_currentPack = nullptr;
+  std::unique_ptr<SavePanel> m_saves;
+  std::unique_ptr<PUZZLE_CHANGE_SCREEN> m_changeScreen;
   std::unique_ptr<JSPRITE> m_settingsWindow;
+  std::unique_ptr<PUZZLE_BOOK> m_book;
+  std::unique_ptr<PUZZLE_OPTIONS_GAME> m_options;
+  std::unique_ptr<LIDER_BOARD> m_liderBoard;
+  std::unique_ptr<SCORE_BOARD> m_scoreBoard;
+  std::unique_ptr<VAK::TROFEI_PANEL> m_trophyPanel;
+  std::unique_ptr<PUZZLE_SAVE_QUEST> m_saveQuest;
+  std::unique_ptr<PUZZLE_QUIT_QUEST> m_quitQuest;
 };
 
 void SetSoundVolume(float volume);

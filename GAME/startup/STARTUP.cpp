@@ -269,7 +269,7 @@ void OnDeviceReset() {
 }
 
 void OnBorderComplete() {
-  // The play panel, whose border button this releases, comes with the game screens.
+  if (GAME::PUZZLE* game = puzzleGame.load()) game->OnBorderComplete();
 }
 
 void OnCategoryButton(void* button) {

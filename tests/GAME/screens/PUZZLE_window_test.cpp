@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "../../ST/SOUND_fixtures.h"
+#include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/PROFILE.h"
 #include "GAME/startup/STARTUP.h"
@@ -99,7 +100,7 @@ TEST_F(PuzzleTest, TheFirstUpdateAppliesThePreferencesTwiceThroughThePlaceholder
   input->OnKeyUp(INPUT_STATE::KEY_ESCAPE);
   input->Update();
   EXPECT_EQ(Count(out, "PUZZLE::SetPrefences()"), 0u) << out;
-  EXPECT_NE(out.find("PUZZLE::OpenQuitQuest()"), std::string::npos) << out;
+  EXPECT_NE(game.GetQuitQuestion(), nullptr) << out;
 }
 
 // Code 0 is the desktop size, and saving it sets the full-screen flag: a windowed desktop-sized mode is
@@ -116,6 +117,31 @@ TEST_F(PuzzleTest, TheDesktopCodeEndsInFullScreenAfterTheFirstUpdate) {
   EXPECT_EQ(shell->GetHeight(), 768);
   EXPECT_EQ(s->fullScreen, 1);
   EXPECT_NE(testutil::ReadFile(m_root + "game.xml").find("FullScreen=\"true\""), std::string::npos);
+}
+
+// A windowed mode larger than the desktop (a settings record from another machine) cannot be shown:
+// the desktop's own size is, full screen, and the record and game.xml say so from then on. Modes that
+// fit are applied as stored.
+TEST_F(PuzzleTest, AWindowLargerThanTheDesktopIsNeverApplied) {
+  GAME::PUZZLE game;
+  PUZZLE_PLAYER_PROFILE* s = game.GetProfile()->GetSettings();
+  VAK::ST_GAME* shell = VAK::ST_GAME::Get();
+  const struct {
+    int32_t code;
+    uint8_t full;
+    int width, height;
+    bool fullScreen;
+  } cases[] = {{2073600, 0, 1024, 768, true}, {1296000, 0, 1024, 768, true}, {786432, 0, 1024, 768, false},
+               {2073600, 1, 1920, 1080, true}};
+  for (const auto& c : cases) {
+    s->screen = c.code;
+    s->fullScreen = c.full;
+    game.SetPrefences();
+    EXPECT_EQ(shell->GetWidth(), c.width) << c.code << " " << int(c.full);
+    EXPECT_EQ(shell->GetHeight(), c.height) << c.code;
+    EXPECT_EQ(shell->IsFullScreen(), c.fullScreen) << c.code;
+    EXPECT_EQ(s->screen, c.width == 1024 && c.code != 786432 ? 0 : c.code);
+  }
 }
 
 // The music tracks take the music volume, every other sound the effects volume; the constructor
@@ -225,7 +251,7 @@ TEST_F(PuzzleTest, TheMenuCallbacksReachTheGameObject) {
   OnExitButton();
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("PUZZLE::StartNow()\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("PUZZLE::OpenQuitQuest()\n"), std::string::npos) << out;
+  EXPECT_NE(game.GetQuitQuestion(), nullptr);
   EXPECT_EQ(game.GetState(), GAME::PUZZLE::kMenu) << "without picture packs nothing starts";
 }
 

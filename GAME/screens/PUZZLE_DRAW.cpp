@@ -1,0 +1,118 @@
+// The game object's two drawing passes: the play field (pass 1, only while a picture is played) and
+// the overlay on top of everything (the menu, the cut setup, the play's windows).
+#include <cmath>
+#include <cstdio>
+
+#include "GAME/board/PIECE_CUTTER.h"
+#include "GAME/board/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/screens/FAQ_SCREEN.h"
+#include "GAME/screens/LIDER_BOARD.h"
+#include "GAME/screens/PLAY_PANEL.h"
+#include "GAME/screens/PUZZLE.h"
+#include "GAME/screens/PUZZLE_BOOK.h"
+#include "GAME/screens/PUZZLE_CHANGE_SCREEN.h"
+#include "GAME/screens/PUZZLE_OPTIONS_GAME.h"
+#include "GAME/screens/PUZZLE_PACK.h"
+#include "GAME/screens/PUZZLE_QUIT_QUEST.h"
+#include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "GAME/screens/SCORE_BOARD.h"
+#include "GAME/screens/SavePanel.h"
+#include "GAME/screens/TROFEI_PANEL.h"
+#include "GAME/screens/WINDOW_PARTS.h"
+#include "GAME/startup/GAME_GLOBALS.h"
+#include "GAME/startup/GAME_STRINGS.h"
+#include "GAME/startup/PROFILE.h"
+#include "ST/BITMAP_FONT.h"
+#include "ST/BUTTONACT.h"
+#include "ST/Grafix.h"
+#include "ST/JBUTTON.h"
+#include "ST/PARTIC.h"
+#include "ST/ST_GAME.h"
+#include "ST/platform/Log.h"
+
+namespace GAME {
+
+int PUZZLE::Draw(int) {
+  if (m_state != kPlaying) return 0;
+  m_background->Draw(0);
+  DrawBorders();
+  if (m_board) m_board->Draw(0);
+  if (m_playPanel) m_playPanel->Draw(0);
+  return 0;
+}
+
+void PUZZLE::DrawBorders() {
+  constexpr float kQuarterTurn = -static_cast<float>(M_PI) / 2.0f;
+  const float w = static_cast<float>(m_screenWidth);
+  const float h = static_cast<float>(m_screenHeight);
+  m_border->SetAnchor(JSPRITE::ANCHOR_TOP_LEFT);
+  m_border->DrawAt(0.0f, 0.0f);
+  m_border->DrawAtAngle(0.0f, h, kQuarterTurn);
+  m_border->SetAnchor(JSPRITE::ANCHOR_TOP_RIGHT);
+  m_border->DrawAt(w, 0.0f);
+  m_border->DrawAtAngle(0.0f, 0.0f, kQuarterTurn);
+}
+
+void PUZZLE::DrawOverlay() {
+  if (m_state == kPlaying) {
+    if (m_options) m_options->Draw(0);
+    if (m_saveQuest) m_saveQuest->Draw(0);
+    if (m_quitQuest) m_quitQuest->Draw(0);
+    if (m_playPanel) m_playPanel->DrawHints();
+    if (m_board) m_board->DrawMagnifier();
+    if (m_hint) m_hint->Draw(0);
+  } else if (m_state == kParameters && m_changeScreen) {
+    m_background->Draw(0);
+    // The preview is not cut: its pieces are those of the grid its outlines were drawn with.
+    int count = 0;
+    if (m_board && m_board->Picture()) {
+      const CUT_GRID grid =
+          ComputeGrid(m_board->Picture()->GetWidth(), m_board->Picture()->GetHeight(), m_changeScreen->GetCount());
+      count = grid.columns * grid.rows;
+    }
+    m_changeScreen->Draw(m_board ? static_cast<int>(m_board->GetDistortion() * 100.0f) : 0, count);
+    if (m_board) m_board->Draw(0);
+    DrawBorders();
+  } else {
+    DrawMenu();
+  }
+  m_trail->Draw(0);
+  m_click->Draw(0);
+}
+
+void PUZZLE::DrawMenu() {
+  Grafix* renderer = VAK::ST_GAME::Get()->GetGrafix();
+  m_background->Draw(0);
+  renderer->SetSmoothFilter(true);
+  m_leftCorner->Draw(0);
+  m_rightCorner->Draw(0);
+  renderer->SetSmoothFilter(false);
+  DrawBorders();
+  m_menuPanel->Draw(0);
+  m_playerButton->Draw(0);
+  m_playerLabel->Draw(0);
+  PrintAt(font, JSPRITE::ANCHOR_LEFT, m_playerLabel->position.x - 43.0f, m_playerLabel->position.y + 16.0f,
+          GAME_STRINGS::change_player);
+  const VECTOR2I center = VAK::ST_GAME::Get()->GetCenter();
+  m_profile->DrawWelcome(center.x, static_cast<int>(static_cast<float>(m_playerButton->GetHeight()) * 0.4f + 5.0f));
+  m_book->Draw();
+  if (!m_packs.empty() && m_category <= PUZZLE_PACK_COUNT) {
+    m_packs[static_cast<size_t>(m_category - 1)]->Draw();
+  } else if (m_category == kSavesCategory) {
+    m_saves->Draw();
+  }
+  m_book->DrawTitles();
+  BUTTONACT* const buttons[] = {m_settingsButton.get(), m_scoreButton.get(),  m_cutButton.get(), m_exitButton.get(),
+                                m_playButton.get(),     m_trophyButton.get(), m_topButton.get()};
+  for (BUTTONACT* b : buttons) b->Draw(0);
+  for (BUTTONACT* b : buttons) b->DrawHint();
+  if (platform::Verbose()) std::printf("3\n");
+  m_profile->DrawManager();
+  if (m_settingsWindow) m_settingsWindow->Draw(0);
+  if (m_liderBoard) m_liderBoard->Draw(0);
+  if (m_scoreBoard) m_scoreBoard->Draw(0);
+  if (m_trophyPanel) m_trophyPanel->Draw(0);
+  if (m_quitQuest) m_quitQuest->Draw(0);
+}
+
+}  // namespace GAME

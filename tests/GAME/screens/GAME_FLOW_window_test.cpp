@@ -1,0 +1,475 @@
+// The game played headless on its real data, as a player would: from the menu through the book and a
+// gallery to a cut picture, two pieces joined, the picture left with saving, the save listed and
+// resumed; the cut setup with its parameters; and the priority chain, which lets only the first open
+// window see the input.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "GAME/board/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/screens/FAQ_SCREEN.h"
+#include "GAME/screens/FRAME.h"
+#include "GAME/screens/GAME_FLOW_fixture.h"
+#include "GAME/screens/LIDER_BOARD.h"
+#include "GAME/screens/PLAY_PANEL.h"
+#include "GAME/screens/PUZZLE_BOOK.h"
+#include "GAME/screens/PUZZLE_CHANGE_SCREEN.h"
+#include "GAME/screens/PUZZLE_OPTIONS_GAME.h"
+#include "GAME/screens/PUZZLE_PACK.h"
+#include "GAME/screens/PUZZLE_QUIT_QUEST.h"
+#include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "GAME/screens/PUZZLE_SETTINGS.h"
+#include "GAME/screens/SETTINGS_CONTROLS.h"
+#include "GAME/screens/SCORE_BOARD.h"
+#include "GAME/screens/SavePanel.h"
+#include "GAME/startup/GAME_RESOURCES.h"
+#include "GAME/screens/TROFEI_PANEL.h"
+#include "ST/BUTTONACT.h"
+#include "ST/JBUTTONCHK.h"
+#include "ST/JSLIDER_E.h"
+#include "ST/SOUND_SAMPLE.h"
+#include "../../ST/SOUND_fixtures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using gameflow::GameFlowTest;
+using GAME::PUZZLE;
+using GAME::PUZZLE_PIECES_SYSTEM;
+constexpr int kEnter = INPUT_STATE::KEY_ENTER;
+constexpr int kEscape = INPUT_STATE::KEY_ESCAPE;
+
+class GameFlow : public GameFlowTest {
+ protected:
+  BUTTONACT& MenuButton(PUZZLE::MENU_BUTTON which) { return *m_game->GetMenuButton(which); }
+
+  // The index of the first picture of the pack that is not turned.
+  int UnturnedPicture(const GAME::PUZZLE_PACK& pack) {
+    for (int i = 0; i < std::min(pack.GetCount(), GAME::FRAME_GALLERY::kPerPage); ++i) {
+      if (!pack.GetFrame(i)->rotation) return i;
+    }
+    return -1;
+  }
+
+  // Book category 2, its first unturned picture, then the play button; the pieces are cut and have
+  // flown in when it returns.
+  void StartPicture() {
+    ClickOn(*m_game->GetBook()->GetButtons()[1]);
+    ASSERT_EQ(m_game->GetCategory(), 2);
+    GAME::PUZZLE_PACK& pack = *m_game->GetPacks()[1];
+    const int picture = UnturnedPicture(pack);
+    ASSERT_GE(picture, 0);
+    ClickOn(*pack.GetFrame(picture));
+    ASSERT_EQ(pack.GetSelected(), picture);
+    ClickOn(MenuButton(PUZZLE::MENU_BUTTON::play));
+    ASSERT_EQ(m_game->GetState(), PUZZLE::kPlaying);
+    WaitForPieces();
+  }
+
+  void WaitForPieces() {
+    for (int i = 0; i < 60 && m_game->GetBoard()->state != PUZZLE_PIECES_SYSTEM::STATE_PLAYING; ++i) Frame();
+    ASSERT_EQ(m_game->GetBoard()->state, PUZZLE_PIECES_SYSTEM::STATE_PLAYING);
+    Frames(300);  // the fly-in
+  }
+
+  // A point of the piece that hit-testing gives to it (it may lie under others).
+  bool PointOn(int id, int& x, int& y) {
+    const GAME::BOARD_LOGIC& logic = m_game->GetBoard()->Logic();
+    const GAME::PUZZLE_PIECE& p = logic.Pieces()[static_cast<size_t>(id)];
+    for (int r = 0; r < 40; r += 4) {
+      for (int dx = -r; dx <= r; dx += 4) {
+        for (int dy = -r; dy <= r; dy += 4) {
+          if (logic.HitTest(p.GetX() + dx, p.GetY() + dy) == id) {
+            x = p.GetX() + dx;
+            y = p.GetY() + dy;
+            return true;
+          }
+        }
+      }
+    }
+    return false;
+  }
+
+  // Drags piece `id` by (dx, dy) in small steps with the left button.
+  void Drag(int id, int dx, int dy) {
+    int x = 0, y = 0;
+    ASSERT_TRUE(PointOn(id, x, y)) << id;
+    Move(x, y);
+    Input().SetLeftButton(true);
+    Frame();
+    constexpr int kSteps = 20;
+    for (int i = 1; i <= kSteps; ++i) Move(x + dx * i / kSteps, y + dy * i / kSteps);
+    Input().SetLeftButton(false);
+    Frame();
+    Frames(40);  // a group pushed back into the play area glides there
+  }
+
+  // Joins grid pieces 0 and 1 by dragging one beside the other.
+  void JoinFirstTwo() {
+    const GAME::BOARD_LOGIC& logic = m_game->GetBoard()->Logic();
+    const GAME::PUZZLE_PIECE& a = logic.Pieces()[0];
+    const GAME::PUZZLE_PIECE& b = logic.Pieces()[1];
+    const int cell = a.cellSize.x;
+    if (a.GetX() + cell < 1024 - 80) {
+      Drag(1, a.GetX() + cell - b.GetX(), a.GetY() - b.GetY());
+    } else {
+      Drag(0, b.GetX() - cell - a.GetX(), b.GetY() - a.GetY());
+    }
+    ASSERT_NE(logic.Pieces()[0].group, 0);
+    ASSERT_EQ(logic.Pieces()[0].group, logic.Pieces()[1].group);
+  }
+};
+
+TEST_F(GameFlow, APictureIsStartedJoinedSavedOnLeavingListedAndResumedAsItWas) {
+  EXPECT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  EXPECT_FALSE(m_game->SavesExist());
+  StartPicture();
+  JoinFirstTwo();
+  const GAME::BOARD_LOGIC& logic = m_game->GetBoard()->Logic();
+  const VECTOR2I first{logic.Pieces()[0].GetX(), logic.Pieces()[0].GetY()};
+  const VECTOR2I second{logic.Pieces()[1].GetX(), logic.Pieces()[1].GetY()};
+  const int score = logic.Counters().regSc;
+  ASSERT_GT(score, 0);
+
+  // Leaving from the play panel asks whether to quit, then (with points made) whether to save.
+  GAME::PLAY_PANEL& panel = *m_game->GetPlayPanel();
+  Move(static_cast<int>(panel.GetButton(GAME::PLAY_PANEL::kExit)->position.x), 740);
+  Frames(20);  // the tools grow towards the mouse
+  ClickOn(*panel.GetButton(GAME::PLAY_PANEL::kExit));
+  ASSERT_NE(m_game->GetQuitQuestion(), nullptr);
+  Key(kEnter);
+  ASSERT_NE(m_game->GetSaveQuestion(), nullptr);
+  EXPECT_EQ(m_game->GetState(), PUZZLE::kPlaying);
+  Key(kEnter);
+  EXPECT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  EXPECT_EQ(m_game->GetBoard(), nullptr);
+  ASSERT_TRUE(fs::exists(m_root + "Me/1.pzl"));
+
+  // The save gallery lists it, and the play button resumes it with the pieces where they were.
+  ASSERT_TRUE(m_game->SavesExist());
+  ASSERT_EQ(m_game->GetSaveGallery()->GetCount(), 1);
+  ClickOn(m_game->GetBook()->GetSavesButton());
+  ASSERT_EQ(m_game->GetCategory(), PUZZLE::kSavesCategory);
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::play));
+  ASSERT_EQ(m_game->GetState(), PUZZLE::kPlaying);
+  ASSERT_NE(m_game->GetBoard(), nullptr);
+  Frames(5);
+  const GAME::BOARD_LOGIC& resumed = m_game->GetBoard()->Logic();
+  EXPECT_EQ(resumed.Pieces()[0].GetX(), first.x);
+  EXPECT_EQ(resumed.Pieces()[0].GetY(), first.y);
+  EXPECT_EQ(resumed.Pieces()[1].GetX(), second.x);
+  EXPECT_EQ(resumed.Pieces()[1].GetY(), second.y);
+  EXPECT_NE(resumed.Pieces()[0].group, 0);
+  EXPECT_EQ(resumed.Pieces()[0].group, resumed.Pieces()[1].group);
+  EXPECT_EQ(resumed.Counters().regSc, score);
+}
+
+TEST_F(GameFlow, TheCutButtonOpensTheParametersAndTheBoardIsCutWithThem) {
+  ClickOn(*m_game->GetBook()->GetButtons()[0]);
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::cut));
+  ASSERT_EQ(m_game->GetState(), PUZZLE::kParameters);
+  GAME::PUZZLE_CHANGE_SCREEN& dialog = *m_game->GetParameterDialog();
+  ASSERT_EQ(m_game->GetBoard()->state, PUZZLE_PIECES_SYSTEM::STATE_PREVIEW);
+  EXPECT_EQ(dialog.GetCount(), 3);
+  EXPECT_EQ(dialog.GetDistortion(), 0);
+
+  // One step up and back, then the pieces turned.
+  ClickOn(dialog.GetCountSlider()->GetPlusButton());
+  EXPECT_EQ(dialog.GetCount(), 4);
+  EXPECT_EQ(m_game->GetBoard()->Logic().Min(), 0) << "the preview is not cut";
+  ClickOn(dialog.GetCountSlider()->GetMinusButton());
+  EXPECT_EQ(dialog.GetCount(), 3);
+  ClickOn(*dialog.GetRotationCheck());
+  ASSERT_TRUE(dialog.GetRotation());
+  ClickOn(*dialog.GetOkButton());
+
+  EXPECT_EQ(m_game->GetState(), PUZZLE::kPlaying);
+  EXPECT_EQ(m_game->GetParameterDialog(), nullptr);
+  EXPECT_NE(m_game->GetPlayPanel(), nullptr);
+  WaitForPieces();
+  const GAME::BOARD_LOGIC& logic = m_game->GetBoard()->Logic();
+  EXPECT_EQ(logic.Min(), 3);
+  EXPECT_EQ(std::min(logic.Columns(), logic.Rows()), 3);
+  EXPECT_TRUE(logic.Tools().rotation);
+  bool turned = false;
+  for (const auto& p : logic.Pieces()) turned = turned || p.turns != 0;
+  EXPECT_TRUE(turned);
+}
+
+TEST_F(GameFlow, TheParametersWindowReportsOneControlPerUpdateAndClosesByKey) {
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::cut));
+  ASSERT_EQ(m_game->GetState(), PUZZLE::kParameters);
+  GAME::PUZZLE_CHANGE_SCREEN& dialog = *m_game->GetParameterDialog();
+
+  // The count's plus button, then the check box: each a change of its own.
+  JBUTTONCHK& check = *dialog.GetRotationCheck();
+  JBUTTONMAP4& plus = dialog.GetCountSlider()->GetPlusButton();
+  Move(static_cast<int>(plus.position.x), static_cast<int>(plus.position.y));
+  Input().SetLeftButton(true);
+  EXPECT_EQ(dialog.Update(), GAME::PUZZLE_CHANGE_SCREEN::kNothing);
+  Input().Update();
+  Input().SetLeftButton(false);
+  EXPECT_EQ(dialog.Update(), GAME::PUZZLE_CHANGE_SCREEN::kChanged);
+  Input().Update();
+  EXPECT_EQ(dialog.GetCount(), 4);
+  EXPECT_FALSE(check.IsChecked());
+  Input().OnMouseMove(static_cast<int>(check.position.x), static_cast<int>(check.position.y));
+  Input().SetLeftButton(true);
+  EXPECT_EQ(dialog.Update(), GAME::PUZZLE_CHANGE_SCREEN::kChanged);
+  Input().Update();
+  Input().SetLeftButton(false);
+  Input().Update();
+  EXPECT_TRUE(check.IsChecked());
+  EXPECT_EQ(dialog.GetCount(), 4);
+
+  // Enter accepts without a sound, Escape cancels with one.
+  SOUND_SAMPLE* const kept = GAME_SOUNDS::button_press;
+  const std::string wav = testutil::MakeTempDir("snd") + "/press.wav";
+  testutil::WriteFile(wav, soundtest::LongWav());
+  SOUND_SAMPLE* press = m_shell->LoadSound(wav);
+  ASSERT_NE(press, nullptr);
+  (void)press->SetOverlap(true);
+  GAME_SOUNDS::button_press = press;
+  Input().OnKeyDown(kEnter);
+  EXPECT_EQ(dialog.Update(), GAME::PUZZLE_CHANGE_SCREEN::kOk);
+  Input().OnKeyUp(kEnter);
+  Input().Update();
+  Input().Update();
+  EXPECT_FALSE(press->GetPlayed());
+  Input().OnKeyDown(kEscape);
+  EXPECT_EQ(dialog.Update(), GAME::PUZZLE_CHANGE_SCREEN::kCancel);
+  EXPECT_TRUE(press->GetPlayed());
+  Input().OnKeyUp(kEscape);
+  Input().Update();
+  Input().Update();
+  GAME_SOUNDS::button_press = kept;
+
+  // The distortion reaches the preview as a fraction; Escape in the game leaves the cut setup.
+  for (int i = 0; i < 5; ++i) ClickOn(dialog.GetDistortionSlider()->GetPlusButton());
+  EXPECT_EQ(dialog.GetDistortion(), 5);
+  EXPECT_FLOAT_EQ(m_game->GetBoard()->GetDistortion(), 0.05f);
+  Key(kEscape);
+  EXPECT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  EXPECT_EQ(m_game->GetBoard(), nullptr);
+  EXPECT_EQ(m_game->GetParameterDialog(), nullptr);
+}
+
+TEST_F(GameFlow, OpenBoardsFreezeTheMenuAndEscapeReachesOnlyTheQuitQuestion) {
+  // The leaderboard and the trophy panel: no key, button or book reacts beneath them.
+  for (const auto which : {PUZZLE::MENU_BUTTON::top, PUZZLE::MENU_BUTTON::trophies}) {
+    ClickOn(MenuButton(which));
+    const auto open = [&] {
+      return which == PUZZLE::MENU_BUTTON::top ? m_game->GetLiderBoard() != nullptr
+                                               : m_game->GetTrophyPanel() != nullptr;
+    };
+    ASSERT_TRUE(open());
+    Key(kEscape);
+    ClickOn(*m_game->GetBook()->GetButtons()[2]);
+    EXPECT_EQ(m_game->GetQuitQuestion(), nullptr);
+    EXPECT_EQ(m_game->GetCategory(), 1);
+    EXPECT_TRUE(open());
+    Key(kEnter);
+    EXPECT_FALSE(open());
+    EXPECT_EQ(m_game->GetState(), PUZZLE::kMenu) << "the Enter that closed it started nothing";
+  }
+
+  // Escape opens the quit question; the next Escape only closes it.
+  Key(kEscape);
+  ASSERT_NE(m_game->GetQuitQuestion(), nullptr);
+  Key(kEscape);
+  EXPECT_EQ(m_game->GetQuitQuestion(), nullptr);
+  // The exit button and Escape in one update ask once.
+  BUTTONACT& exit = MenuButton(PUZZLE::MENU_BUTTON::exit);
+  Move(static_cast<int>(exit.position.x), static_cast<int>(exit.position.y));
+  Input().SetLeftButton(true);
+  Frame();
+  Input().SetLeftButton(false);
+  Input().OnKeyDown(kEscape);
+  Frame();
+  Input().OnKeyUp(kEscape);
+  Frame();
+  ASSERT_NE(m_game->GetQuitQuestion(), nullptr);
+  Key(kEscape);
+  EXPECT_EQ(m_game->GetQuitQuestion(), nullptr);
+
+  // Enter answers the question: the game ends without starting the selected picture.
+  Key(kEscape);
+  ASSERT_NE(m_game->GetQuitQuestion(), nullptr);
+  Input().OnKeyDown(kEnter);
+  Frame();
+  EXPECT_EQ(m_game->GetQuitQuestion(), nullptr);
+  EXPECT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  EXPECT_EQ(m_game->GetBoard(), nullptr);
+}
+
+TEST_F(GameFlow, WhilePlayingTheOptionsFreezePanelAndBoardAndAMagnifierClickOnlySwitchesItOff) {
+  StartPicture();
+  GAME::PLAY_PANEL& panel = *m_game->GetPlayPanel();
+  PUZZLE_PIECES_SYSTEM& board = *m_game->GetBoard();
+
+  // The magnifier: the next click only switches it off.
+  Move(static_cast<int>(panel.GetButton(GAME::PLAY_PANEL::kMagnifier)->position.x), 740);
+  Frames(20);
+  ClickOn(*panel.GetButton(GAME::PLAY_PANEL::kMagnifier));
+  ASSERT_TRUE(board.Logic().Tools().magnifier);
+  int x = 0, y = 0;
+  ASSERT_TRUE(PointOn(0, x, y));
+  const int z = board.Logic().ZPosition(0);
+  Move(x, y);
+  Input().SetLeftButton(true);
+  Frame();
+  EXPECT_FALSE(board.Logic().Tools().magnifier);
+  EXPECT_EQ(board.Logic().HeldId(), -1) << "the click does not reach the board";
+  Input().SetLeftButton(false);
+  Frame();
+  EXPECT_EQ(board.Logic().ZPosition(0), z);
+  // The right button does the same.
+  (void)board.ToggleMagnifier();
+  Click(x, y, true);
+  EXPECT_FALSE(board.Logic().Tools().magnifier);
+
+  // The options window: the panel's exit and a press on a piece go nowhere.
+  m_game->ToggleOptionsGame();
+  ASSERT_NE(m_game->GetOptionsWindow(), nullptr);
+  Key(kEscape);  // the options window takes it as Cancel
+  EXPECT_EQ(m_game->GetOptionsWindow(), nullptr);
+  EXPECT_EQ(m_game->GetQuitQuestion(), nullptr);
+  m_game->ToggleOptionsGame();
+  Move(x, y);
+  Input().SetLeftButton(true);
+  Frame();
+  EXPECT_EQ(board.Logic().HeldId(), -1);
+  Input().SetLeftButton(false);
+  Frame();
+  EXPECT_EQ(m_game->GetQuitQuestion(), nullptr);
+  EXPECT_NE(m_game->GetOptionsWindow(), nullptr);
+}
+
+// A small picture put together piece by piece with the mouse: the play panel goes when it is whole,
+// the finished picture reaches the progress history once, and closing the level window returns to the
+// menu with the score board's button enabled.
+TEST_F(GameFlow, ASmallPictureSolvedByHandEndsInTheHistoryAndBackInTheMenu) {
+  EXPECT_FALSE(MenuButton(PUZZLE::MENU_BUTTON::score).IsEnabled()) << "no picture finished yet";
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::cut));
+  ASSERT_EQ(m_game->GetState(), PUZZLE::kParameters);
+  ClickOn(*m_game->GetParameterDialog()->GetOkButton());
+  WaitForPieces();
+  PUZZLE_PIECES_SYSTEM& board = *m_game->GetBoard();
+  const GAME::BOARD_LOGIC& logic = board.Logic();
+  ASSERT_FALSE(logic.Tools().rotation);
+
+  // The first piece to the top-left of the play area, then every other one to its place beside it.
+  const GAME::PUZZLE_PIECE& first = logic.Pieces()[0];
+  const VECTOR2I cell = first.cellSize;
+  const VECTOR2I corner = logic.PlayTopLeft();
+  Drag(0, corner.x + cell.x / 2 - first.GetX(), corner.y + cell.y / 2 - first.GetY());
+  for (int id = 1; id < static_cast<int>(logic.Pieces().size()) && m_game->GetPlayPanel()->IsShown(); ++id) {
+    const GAME::PUZZLE_PIECE& p = logic.Pieces()[static_cast<size_t>(id)];
+    if (p.group != 0 && p.group == logic.Pieces()[0].group) continue;
+    const int x = logic.Pieces()[0].GetX() + p.column * cell.x;
+    const int y = logic.Pieces()[0].GetY() + p.row * cell.y;
+    Drag(id, x - p.GetX(), y - p.GetY());
+    ASSERT_EQ(p.group, logic.Pieces()[0].group) << "piece " << id << " did not join";
+  }
+  EXPECT_FALSE(m_game->GetPlayPanel()->IsShown()) << "the picture is whole";
+  for (int i = 0; i < 1000 && !board.IsLevelWon(); ++i) Frame();
+  ASSERT_TRUE(board.IsLevelWon());
+  Frames(10);
+  const std::string history = m_root + "Me/" + GAME_RESOURCES::progress_file;
+  ASSERT_TRUE(fs::exists(history));
+  const std::string text = testutil::ReadFile(history);
+  EXPECT_EQ(text.find("<element"), text.rfind("<element")) << "one element per picture:\n" << text;
+
+  Key(kEnter);  // the level window closes
+  Frames(2);
+  EXPECT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  EXPECT_EQ(m_game->GetBoard(), nullptr);
+  EXPECT_TRUE(MenuButton(PUZZLE::MENU_BUTTON::score).IsEnabled());
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::score));
+  EXPECT_NE(m_game->GetScoreBoard(), nullptr);
+}
+
+// The settings window previews a music change at once; Cancel puts the player's volume back.
+TEST_F(GameFlow, TheSettingsWindowPreviewsVolumeAndCancelRestoresIt) {
+  SOUND_SAMPLE* music = GAME_SOUNDS::game_01.load();
+  ASSERT_NE(music, nullptr);
+  const int stored = music->GetVolume();
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::settings));
+  auto* settings = dynamic_cast<GAME::PUZZLE_SETTINGS*>(m_game->GetSettingsWindow());
+  ASSERT_NE(settings, nullptr);
+  for (int i = 0; i < 30; ++i) ClickOn(settings->GetControls().GetMusicSlider()->GetPlusButton());
+  EXPECT_GT(music->GetVolume(), stored) << "previewed at once";
+  ClickOn(*m_game->GetBook()->GetButtons()[1]);
+  EXPECT_EQ(m_game->GetCategory(), 1) << "the menu is frozen beneath";
+  Key(kEscape);
+  EXPECT_FALSE(m_game->IsSettingsOpen());
+  EXPECT_EQ(music->GetVolume(), stored);
+  EXPECT_EQ(m_game->GetQuitQuestion(), nullptr) << "the Escape that closed it reached nothing else";
+}
+
+// A save the gallery can list but the board cannot play leaves the menu as it was.
+TEST_F(GameFlow, ASaveTheBoardRefusesIsNotStarted) {
+  testutil::WriteFile(m_root + "Me/1.pzl",
+                      "<Other ImgSmAdr=\"x_s.jpg\" ImgAdr=\"x.jpg\" Min=\"3\" rt=\"0\" regCg=\"2\"/>");
+  m_game->Reload();
+  ASSERT_TRUE(m_game->SavesExist());
+  ClickOn(m_game->GetBook()->GetSavesButton());
+  ASSERT_EQ(m_game->GetCategory(), PUZZLE::kSavesCategory);
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::play));
+  EXPECT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  EXPECT_EQ(m_game->GetBoard(), nullptr);
+  EXPECT_EQ(m_game->GetPlayPanel(), nullptr);
+  Frames(3);  // the menu keeps working
+  ClickOn(*m_game->GetBook()->GetButtons()[0]);
+  EXPECT_EQ(m_game->GetCategory(), 1);
+}
+
+// Ctrl+Q saves only a picture being played: not in the menu, not the cut setup's preview.
+TEST_F(GameFlow, CtrlQSavesOnlyAPictureBeingPlayed) {
+  const auto ctrlQ = [&] {
+    Input().OnKeyDown(INPUT_STATE::KEY_CONTROL);
+    Input().OnKeyDown('Q');
+    Frame();
+    Input().OnKeyUp('Q');
+    Input().OnKeyUp(INPUT_STATE::KEY_CONTROL);
+    Frame();
+    m_shell->Stop();
+  };
+  ctrlQ();
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::cut));
+  ASSERT_EQ(m_game->GetState(), PUZZLE::kParameters);
+  ctrlQ();
+  EXPECT_FALSE(fs::exists(m_root + "Me/1.pzl"));
+  Key(kEscape);
+  StartPicture();
+  ctrlQ();
+  EXPECT_TRUE(fs::exists(m_root + "Me/1.pzl"));
+}
+
+class GameFlowWithHelp : public GameFlow {
+ protected:
+  GameFlowWithHelp() { m_help = true; }
+};
+
+// The start help of a picture left before it was closed must not stay behind in the menu, where it
+// would be polled but never drawn.
+TEST_F(GameFlowWithHelp, LeavingAPictureClosesItsHelp) {
+  StartPicture();
+  ASSERT_NE(m_game->GetHintWindow(), nullptr);
+  EXPECT_TRUE(m_game->GetHintWindow()->IsModal()) << "shown after its three seconds";
+  Key(kEnter);
+  EXPECT_EQ(m_game->GetHintWindow(), nullptr);
+  // The second help replaces nothing twice: a new request while one is open takes its place.
+  m_game->ShowFaq(1);
+  ASSERT_NE(m_game->GetHintWindow(), nullptr);
+  EXPECT_FALSE(m_game->GetHintWindow()->IsModal());
+  m_game->OpenQuitQuest();
+  Frame();
+  // With no points made, yes goes straight back to the menu.
+  ClickOn(*m_game->GetQuitQuestion()->GetOkButton());
+  EXPECT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  EXPECT_EQ(m_game->GetHintWindow(), nullptr);
+}
+
+}  // namespace
