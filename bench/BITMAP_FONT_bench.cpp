@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "ST/BITMAP_FONT.h"
-#include "ST/Grafix.h"
-#include "ST/ST_GAME.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/render/Grafix.h"
+#include "ST/shell/ST_GAME.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "GAME/board/PUZZLE_PIECES_SYSTEM.h"
-#include "ST/FRAME_TIMER.h"
-#include "ST/Grafix.h"
-#include "ST/ST_GAME.h"
+#include "ST/shell/FRAME_TIMER.h"
+#include "ST/render/Grafix.h"
+#include "ST/shell/ST_GAME.h"
 #include "ST/platform/GL_BACKEND.h"
 #include "ST/platform/MAIN_WINDOW.h"
 

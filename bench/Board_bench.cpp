@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "GAME/board/BOARD_LOGIC.h"
-#include "ST/RANDOM_GEN.h"
+#include "ST/shell/RANDOM_GEN.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "ST/Grafix.h"
+#include "ST/render/Grafix.h"
 #include "ST/platform/GL_BACKEND.h"
 #include "ST/platform/MAIN_WINDOW.h"
 

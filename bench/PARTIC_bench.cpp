@@ -3,9 +3,9 @@
 // particles and three emitters run at once; the target is well under a millisecond per emitter frame.
 #include <benchmark/benchmark.h>
 
-#include "ST/Grafix.h"
-#include "ST/PARTIC.h"
-#include "ST/ST_GAME.h"
+#include "ST/render/Grafix.h"
+#include "ST/render/PARTIC.h"
+#include "ST/shell/ST_GAME.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "ST/SYS_UTILS.h"
-#include "ST/ZIP_CRYPTO.h"
+#include "ST/files/SYS_UTILS.h"
+#include "ST/files/ZIP_CRYPTO.h"
 
 namespace {
 

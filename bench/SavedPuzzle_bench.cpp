@@ -15,8 +15,8 @@
 
 #include "GAME/board/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/startup/GAME_CONFIG.h"
-#include "ST/FRAME_TIMER.h"
-#include "ST/ST_GAME.h"
+#include "ST/shell/FRAME_TIMER.h"
+#include "ST/shell/ST_GAME.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <unordered_map>
 
 #include "GAME/board/BOARD_LOGIC.h"
-#include "ST/RANDOM_GEN.h"
+#include "ST/shell/RANDOM_GEN.h"
 
 namespace GAME {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <utility>
 
-#include "ST/BITMAP_FONT.h"
-#include "ST/Grafix.h"
-#include "ST/JSPRITE.h"
-#include "ST/PARTIC.h"
-#include "ST/ST_GAME.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/render/Grafix.h"
+#include "ST/render/JSPRITE.h"
+#include "ST/render/PARTIC.h"
+#include "ST/shell/ST_GAME.h"
 
 namespace GAME {
 

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "ST/FLOAT_COLOR.h"
-#include "ST/ST.h"
-#include "ST/VECTOR2.h"
+#include "ST/render/FLOAT_COLOR.h"
+#include "ST/shell/ST.h"
+#include "ST/shell/VECTOR2.h"
 
 class BITMAP_FONT;
 class JSPRITE;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <unordered_set>
 
-#include "ST/RANDOM_GEN.h"
+#include "ST/shell/RANDOM_GEN.h"
 
 namespace GAME {
 

@@ -13,7 +13,7 @@
 
 #include "GAME/board/BOARD_EVENTS.h"
 #include "GAME/board/PUZZLE_PIECE.h"
-#include "ST/VECTOR2.h"
+#include "ST/shell/VECTOR2.h"
 
 class RANDOM_GEN;
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "GAME/board/BOARD_LOGIC.h"
-#include "ST/RANDOM_GEN.h"
+#include "ST/shell/RANDOM_GEN.h"
 
 namespace GAME {
 

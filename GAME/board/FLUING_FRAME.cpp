@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "GAME/startup/GAME_RESOURCES.h"
-#include "ST/INPUT_STATE.h"
-#include "ST/ST_GAME.h"
+#include "ST/shell/INPUT_STATE.h"
+#include "ST/shell/ST_GAME.h"
 
 namespace GAME {
 

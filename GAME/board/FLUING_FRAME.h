@@ -8,9 +8,9 @@
 
 #include <memory>
 
-#include "ST/JBUTTONMAP4.h"
-#include "ST/ST.h"
-#include "ST/VECTOR2.h"
+#include "ST/ui/JBUTTONMAP4.h"
+#include "ST/shell/ST.h"
+#include "ST/shell/VECTOR2.h"
 
 class INPUT_STATE;
 

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "ST/PIXEL_OPS.h"
-#include "ST/RANDOM_GEN.h"
-#include "ST/VECTOR2.h"
+#include "ST/render/PIXEL_OPS.h"
+#include "ST/shell/RANDOM_GEN.h"
+#include "ST/shell/VECTOR2.h"
 
 namespace GAME {
 

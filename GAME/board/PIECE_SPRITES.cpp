@@ -4,8 +4,8 @@
 
 #include "GAME/board/PIECE_CUTTER.h"
 #include "GAME/board/PUZZLE_PIECE.h"
-#include "ST/FLOAT_COLOR.h"
-#include "ST/Grafix.h"
+#include "ST/render/FLOAT_COLOR.h"
+#include "ST/render/Grafix.h"
 
 namespace GAME {
 

@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "ST/SPRITE_QUAD.h"
-#include "ST/VAKTEX.h"
+#include "ST/render/SPRITE_QUAD.h"
+#include "ST/render/VAKTEX.h"
 
 class Grafix;
 

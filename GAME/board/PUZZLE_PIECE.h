@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "ST/VECTOR2.h"
+#include "ST/shell/VECTOR2.h"
 
 namespace GAME {
 

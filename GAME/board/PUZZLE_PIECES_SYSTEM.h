@@ -24,8 +24,8 @@
 #include "GAME/board/FLUING_FRAME.h"
 #include "GAME/board/PIECE_SPRITES.h"
 #include "GAME/board/PUZZLE_POCKET.h"
-#include "ST/JSPRITE.h"
-#include "ST/ST.h"
+#include "ST/render/JSPRITE.h"
+#include "ST/shell/ST.h"
 
 class Grafix;
 class INPUT_STATE;

@@ -11,13 +11,13 @@
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_STRINGS.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/FRAME_TIMER.h"
-#include "ST/Grafix.h"
-#include "ST/INPUT_STATE.h"
-#include "ST/PARTIC.h"
-#include "ST/PARTIC_CIRCLE.h"
-#include "ST/ST_GAME.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/shell/FRAME_TIMER.h"
+#include "ST/render/Grafix.h"
+#include "ST/shell/INPUT_STATE.h"
+#include "ST/render/PARTIC.h"
+#include "ST/render/PARTIC_CIRCLE.h"
+#include "ST/shell/ST_GAME.h"
 
 namespace GAME {
 

@@ -12,8 +12,8 @@
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/PUZZLE_PLAYER_PROFILE.h"
-#include "ST/Grafix.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/render/Grafix.h"
+#include "ST/files/SYS_UTILS.h"
 
 namespace GAME {
 

@@ -2,8 +2,8 @@
 
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
-#include "ST/ST_GAME.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/SYS_UTILS.h"
 
 namespace GAME {
 

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "ST/JBUTTONMAP4.h"
-#include "ST/JSPRITE.h"
-#include "ST/VECTOR2.h"
+#include "ST/ui/JBUTTONMAP4.h"
+#include "ST/render/JSPRITE.h"
+#include "ST/shell/VECTOR2.h"
 
 namespace GAME {
 

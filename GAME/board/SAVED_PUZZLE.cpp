@@ -8,9 +8,9 @@
 #include <unordered_map>
 
 #include "GAME/startup/GAME_RESOURCES.h"
-#include "ST/SYS_UTILS.h"
-#include "ST/XML_VALUE.h"
-#include "ST/XML_WRITER.h"
+#include "ST/files/SYS_UTILS.h"
+#include "ST/files/XML_VALUE.h"
+#include "ST/files/XML_WRITER.h"
 
 namespace GAME {
 

@@ -8,7 +8,7 @@
 // the board still has to cut it, check that the file holds a piece for every grid index
 // (FitPiecesToGrid) and recount the fragments (RecountGroups) before it plays.
 //
-// Depends on pugixml, ST/XML_VALUE (bounded reading), ST/XML_WRITER (atomic writing), SYS_UTILS (file
+// Depends on pugixml, ST/files/XML_VALUE (bounded reading), ST/files/XML_WRITER (atomic writing), SYS_UTILS (file
 // checks) and GAME_RESOURCES (the packs a picture may come from). Main thread only.
 #pragma once
 

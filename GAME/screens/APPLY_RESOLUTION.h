@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "ST/JSPRITE.h"
+#include "ST/render/JSPRITE.h"
 
 class JBUTTONMAP4;
 

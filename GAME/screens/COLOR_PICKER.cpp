@@ -2,9 +2,9 @@
 
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_RESOURCES.h"
-#include "ST/JBUTTON.h"
-#include "ST/JSPRITE.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/ui/JBUTTON.h"
+#include "ST/render/JSPRITE.h"
+#include "ST/files/SYS_UTILS.h"
 
 namespace GAME {
 

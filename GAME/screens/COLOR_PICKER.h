@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ST/VECTOR2.h"
+#include "ST/shell/VECTOR2.h"
 
 class JBUTTON;
 class JSPRITE;

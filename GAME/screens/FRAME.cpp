@@ -8,9 +8,9 @@
 
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/RANDOM_GEN.h"
-#include "ST/ST_GAME.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/shell/RANDOM_GEN.h"
+#include "ST/shell/ST_GAME.h"
 
 namespace GAME {
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "ST/JBUTTON.h"
+#include "ST/ui/JBUTTON.h"
 
 namespace GAME {
 

@@ -6,10 +6,10 @@
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
-#include "ST/Grafix.h"
-#include "ST/JBUTTONMAP4.h"
-#include "ST/ST_GAME.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/render/Grafix.h"
+#include "ST/ui/JBUTTONMAP4.h"
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/SYS_UTILS.h"
 
 namespace GAME {
 

@@ -6,9 +6,9 @@
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_STRINGS.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/Grafix.h"
-#include "ST/JSPRITE.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/render/Grafix.h"
+#include "ST/render/JSPRITE.h"
 
 namespace GAME {
 

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "GAME/board/PUZZLE_RESULT.h"
-#include "ST/ST.h"
-#include "ST/VAKTEX.h"
-#include "ST/VECTOR2.h"
+#include "ST/shell/ST.h"
+#include "ST/render/VAKTEX.h"
+#include "ST/shell/VECTOR2.h"
 
 class BITMAP_FONT;
 class JSPRITE;

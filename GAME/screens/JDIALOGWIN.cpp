@@ -7,11 +7,11 @@
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/INPUT_STATE.h"
-#include "ST/JBUTTONMAP4.h"
-#include "ST/ST_GAME.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/shell/INPUT_STATE.h"
+#include "ST/ui/JBUTTONMAP4.h"
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/SYS_UTILS.h"
 
 namespace GAME {
 

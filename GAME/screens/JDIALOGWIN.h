@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "GAME/board/PUZZLE_RESULT.h"
-#include "ST/JSPRITE.h"
+#include "ST/render/JSPRITE.h"
 
 class JBUTTONMAP4;
 

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "ST/JSPRITE.h"
+#include "ST/render/JSPRITE.h"
 
 namespace GAME {
 

@@ -9,9 +9,9 @@
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
 #include "GAME/startup/PROFILE.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/JBUTTONMAP4.h"
-#include "ST/JVSLIDER_E.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/ui/JBUTTONMAP4.h"
+#include "ST/ui/JVSLIDER_E.h"
 
 namespace GAME {
 

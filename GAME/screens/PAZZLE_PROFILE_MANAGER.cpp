@@ -5,12 +5,12 @@
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
 #include "GAME/startup/PLAYER_NAME.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/JBUTTONMAP4.h"
-#include "ST/JDIALOGEDIT.h"
-#include "ST/JLISTBOX.h"
-#include "ST/JSPRITE.h"
-#include "ST/ST_GAME.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/ui/JBUTTONMAP4.h"
+#include "ST/ui/JDIALOGEDIT.h"
+#include "ST/ui/JLISTBOX.h"
+#include "ST/render/JSPRITE.h"
+#include "ST/shell/ST_GAME.h"
 
 namespace GAME {
 

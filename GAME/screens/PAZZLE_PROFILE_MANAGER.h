@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "ST/ST.h"
+#include "ST/shell/ST.h"
 
 class BITMAP_FONT;
 class JBUTTONMAP4;

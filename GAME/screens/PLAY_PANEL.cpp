@@ -6,11 +6,11 @@
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
-#include "ST/BUTTONACT.h"
-#include "ST/Grafix.h"
-#include "ST/INPUT_STATE.h"
-#include "ST/ST_GAME.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/ui/BUTTONACT.h"
+#include "ST/render/Grafix.h"
+#include "ST/shell/INPUT_STATE.h"
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/SYS_UTILS.h"
 
 namespace GAME {
 

@@ -6,9 +6,9 @@
 #include <limits>
 #include <system_error>
 
-#include "ST/SYS_UTILS.h"
-#include "ST/XML_VALUE.h"
-#include "ST/XML_WRITER.h"
+#include "ST/files/SYS_UTILS.h"
+#include "ST/files/XML_VALUE.h"
+#include "ST/files/XML_WRITER.h"
 
 namespace GAME {
 

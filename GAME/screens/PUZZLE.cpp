@@ -22,14 +22,14 @@
 #include "GAME/startup/GAME_STRINGS.h"
 #include "GAME/startup/PROFILE.h"
 #include "GAME/startup/STARTUP.h"
-#include "ST/BUTTONACT.h"
-#include "ST/JBUTTON.h"
-#include "ST/JMOUSEB.h"
-#include "ST/JSPRITE.h"
-#include "ST/PARTIC.h"
-#include "ST/SOUND_SAMPLE.h"
-#include "ST/ST_GAME.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/ui/BUTTONACT.h"
+#include "ST/ui/JBUTTON.h"
+#include "ST/ui/JMOUSEB.h"
+#include "ST/render/JSPRITE.h"
+#include "ST/render/PARTIC.h"
+#include "ST/audio/SOUND_SAMPLE.h"
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/SYS_UTILS.h"
 
 namespace GAME {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "ST/ST.h"
+#include "ST/shell/ST.h"
 
 class BUTTONACT;
 class JBUTTON;

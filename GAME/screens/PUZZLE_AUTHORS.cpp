@@ -7,8 +7,8 @@
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/JBUTTONMAP4.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/ui/JBUTTONMAP4.h"
 
 namespace GAME {
 

@@ -6,13 +6,13 @@
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/JBUTTONCHK.h"
-#include "ST/JBUTTONMAP4.h"
-#include "ST/JSLIDER_E.h"
-#include "ST/JSPRITE.h"
-#include "ST/ST_GAME.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/ui/JBUTTONCHK.h"
+#include "ST/ui/JBUTTONMAP4.h"
+#include "ST/ui/JSLIDER_E.h"
+#include "ST/render/JSPRITE.h"
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/SYS_UTILS.h"
 
 namespace GAME {
 

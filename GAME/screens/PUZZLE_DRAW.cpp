@@ -22,12 +22,12 @@
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_STRINGS.h"
 #include "GAME/startup/PROFILE.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/BUTTONACT.h"
-#include "ST/Grafix.h"
-#include "ST/JBUTTON.h"
-#include "ST/PARTIC.h"
-#include "ST/ST_GAME.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/ui/BUTTONACT.h"
+#include "ST/render/Grafix.h"
+#include "ST/ui/JBUTTON.h"
+#include "ST/render/PARTIC.h"
+#include "ST/shell/ST_GAME.h"
 #include "ST/platform/Log.h"
 
 namespace GAME {

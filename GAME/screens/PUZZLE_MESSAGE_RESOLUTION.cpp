@@ -5,9 +5,9 @@
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/BUTTONACT.h"
-#include "ST/ST_GAME.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/ui/BUTTONACT.h"
+#include "ST/shell/ST_GAME.h"
 
 namespace GAME {
 

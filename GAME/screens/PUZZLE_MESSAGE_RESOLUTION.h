@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "ST/JSPRITE.h"
+#include "ST/render/JSPRITE.h"
 
 class BUTTONACT;
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "ST/JSPRITE.h"
+#include "ST/render/JSPRITE.h"
 
 class JBUTTONMAP4;
 struct PUZZLE_PLAYER_PROFILE;

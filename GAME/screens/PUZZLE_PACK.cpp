@@ -6,11 +6,11 @@
 
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/JBUTTONMAP4.h"
-#include "ST/ST_GAME.h"
-#include "ST/SYS_UTILS.h"
-#include "ST/XML_VALUE.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/ui/JBUTTONMAP4.h"
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/SYS_UTILS.h"
+#include "ST/files/XML_VALUE.h"
 
 int PUZZLE_PACK_COUNT = 0;
 

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "GAME/startup/PUZZLE_PLAYER_PROFILE.h"
-#include "ST/JSPRITE.h"
+#include "ST/render/JSPRITE.h"
 
 class BITMAP_FONT;
 class BUTTONACT;

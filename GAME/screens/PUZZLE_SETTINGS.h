@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "ST/JSPRITE.h"
+#include "ST/render/JSPRITE.h"
 
 class BITMAP_FONT;
 class JBUTTONCHK;

@@ -21,12 +21,12 @@
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/PROFILE.h"
-#include "ST/BUTTONACT.h"
-#include "ST/INPUT_STATE.h"
-#include "ST/JBUTTON.h"
-#include "ST/PARTIC.h"
-#include "ST/SYS_UTILS.h"
-#include "ST/ST_GAME.h"
+#include "ST/ui/BUTTONACT.h"
+#include "ST/shell/INPUT_STATE.h"
+#include "ST/ui/JBUTTON.h"
+#include "ST/render/PARTIC.h"
+#include "ST/files/SYS_UTILS.h"
+#include "ST/shell/ST_GAME.h"
 #include "ST/platform/Log.h"
 
 namespace GAME {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "ST/JSPRITE.h"
+#include "ST/render/JSPRITE.h"
 
 class JBUTTONMAP4;
 

@@ -4,7 +4,7 @@
 
 #include "GAME/screens/WINDOW_PARTS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
-#include "ST/JBUTTONCHK.h"
+#include "ST/ui/JBUTTONCHK.h"
 
 namespace GAME {
 

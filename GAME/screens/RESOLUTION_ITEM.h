@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "ST/VECTOR2.h"
+#include "ST/shell/VECTOR2.h"
 
 class BITMAP_FONT;
 class JBUTTONCHK;

@@ -11,10 +11,10 @@
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/JBUTTONMAP4.h"
-#include "ST/JVSLIDER_E.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/ui/JBUTTONMAP4.h"
+#include "ST/ui/JVSLIDER_E.h"
+#include "ST/files/SYS_UTILS.h"
 
 namespace GAME {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "GAME/board/PUZZLE_RESULT.h"
-#include "ST/JSPRITE.h"
-#include "ST/VAKTEX.h"
+#include "ST/render/JSPRITE.h"
+#include "ST/render/VAKTEX.h"
 
 class BITMAP_FONT;
 class JBUTTONMAP4;

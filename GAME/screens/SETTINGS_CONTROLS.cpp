@@ -8,10 +8,10 @@
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
 #include "GAME/startup/PUZZLE_PLAYER_PROFILE.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/JBUTTONCHK.h"
-#include "ST/JSLIDER_E.h"
-#include "ST/JSPRITE.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/ui/JBUTTONCHK.h"
+#include "ST/ui/JSLIDER_E.h"
+#include "ST/render/JSPRITE.h"
 
 namespace GAME {
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 
 #include "GAME/startup/GAME_RESOURCES.h"
-#include "ST/BUTTONACT.h"
-#include "ST/JBUTTONMAP4.h"
-#include "ST/ST_GAME.h"
-#include "ST/SYS_UTILS.h"
-#include "ST/XML_VALUE.h"
+#include "ST/ui/BUTTONACT.h"
+#include "ST/ui/JBUTTONMAP4.h"
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/SYS_UTILS.h"
+#include "ST/files/XML_VALUE.h"
 
 namespace GAME {
 

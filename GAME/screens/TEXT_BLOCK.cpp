@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ST/BITMAP_FONT.h"
+#include "ST/render/BITMAP_FONT.h"
 
 namespace GAME {
 

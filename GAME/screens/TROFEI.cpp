@@ -4,10 +4,10 @@
 #include "GAME/screens/TEXT_BLOCK.h"
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_RESOURCES.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/Grafix.h"
-#include "ST/INPUT_STATE.h"
-#include "ST/ST_GAME.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/render/Grafix.h"
+#include "ST/shell/INPUT_STATE.h"
+#include "ST/shell/ST_GAME.h"
 
 namespace GAME {
 

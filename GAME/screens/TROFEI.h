@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ST/FLOAT_COLOR.h"
-#include "ST/JSPRITE.h"
+#include "ST/render/FLOAT_COLOR.h"
+#include "ST/render/JSPRITE.h"
 
 class BITMAP_FONT;
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "ST/JSPRITE.h"
+#include "ST/render/JSPRITE.h"
 
 class BITMAP_FONT;
 class JBUTTONMAP4;

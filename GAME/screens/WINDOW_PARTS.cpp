@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "GAME/startup/GAME_GLOBALS.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/INPUT_STATE.h"
-#include "ST/JBUTTONMAP4.h"
-#include "ST/JSPRITE.h"
-#include "ST/ST_GAME.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/shell/INPUT_STATE.h"
+#include "ST/ui/JBUTTONMAP4.h"
+#include "ST/render/JSPRITE.h"
+#include "ST/shell/ST_GAME.h"
 
 namespace GAME {
 

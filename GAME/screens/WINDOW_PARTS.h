@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "ST/VECTOR2.h"
+#include "ST/shell/VECTOR2.h"
 
 class BITMAP_FONT;
 class JBUTTONMAP4;

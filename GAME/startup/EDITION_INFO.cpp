@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "GAME/startup/LOAD_XML_DOCUMENT.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/files/SYS_UTILS.h"
 
 namespace {
 

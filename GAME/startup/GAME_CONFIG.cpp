@@ -8,7 +8,7 @@
 #include "GAME/startup/GAME_VERSION.h"
 #include "GAME/startup/PLAYER_NAME.h"
 #include "GAME/startup/TABLE_FILES.h"
-#include "ST/XML_VALUE.h"
+#include "ST/files/XML_VALUE.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // member per key, filled once by LoadResources on the main thread before the loading thread starts,
 // and only read afterwards. Colours are 0xAARRGGBB.
 //
-// Depends on pugixml, ST/XML_VALUE and ST/XML_WRITER; GAME_VERSION for the fallback names.
+// Depends on pugixml, ST/files/XML_VALUE and ST/files/XML_WRITER; GAME_VERSION for the fallback names.
 #pragma once
 
 #include <pugixml.hpp>

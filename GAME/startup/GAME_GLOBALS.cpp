@@ -1,6 +1,6 @@
 #include "GAME/startup/GAME_GLOBALS.h"
 
-#include "ST/SOUND_SAMPLE.h"
+#include "ST/audio/SOUND_SAMPLE.h"
 
 VAK::ST_GAME* JGAMENAME = nullptr;
 Grafix* VAKNAME = nullptr;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "GAME/startup/TABLE_FILES.h"
-#include "ST/XML_VALUE.h"
-#include "ST/XML_WRITER.h"
+#include "ST/files/XML_VALUE.h"
+#include "ST/files/XML_WRITER.h"
 
 namespace {
 

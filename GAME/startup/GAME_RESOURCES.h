@@ -6,7 +6,7 @@
 // named with its group (GAME_RESOURCES::window_trophy::back, GAME_RESOURCES::play_panel::border).
 // A key the file lacks is an empty text, a missing font spacing 0.
 //
-// Depends on pugixml (reading and writing the file) and ST/XML_WRITER.
+// Depends on pugixml (reading and writing the file) and ST/files/XML_WRITER.
 #pragma once
 
 #include <pugixml.hpp>

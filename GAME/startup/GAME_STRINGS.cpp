@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GAME/startup/TABLE_FILES.h"
-#include "ST/XML_VALUE.h"
+#include "ST/files/XML_VALUE.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 // has a fixed signature, the numbers its text may carry ("" for the texts printed as they are), and a
 // text edited to carry other conversions is shown literally instead.
 //
-// Depends on pugixml, ST/XML_VALUE, ST/XML_WRITER and ST/TEXT_FORMAT.
+// Depends on pugixml, ST/files/XML_VALUE, ST/files/XML_WRITER and ST/files/TEXT_FORMAT.
 #pragma once
 
 #include <pugixml.hpp>
@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ST/TEXT_FORMAT.h"
+#include "ST/files/TEXT_FORMAT.h"
 
 struct GAME_STRINGS {
   // An optional text with its offsets, drawn only when present.

@@ -8,13 +8,13 @@
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/Grafix.h"
-#include "ST/INPUT_STATE.h"
-#include "ST/JSPRITE.h"
-#include "ST/PIXEL_OPS.h"
-#include "ST/ST_GAME.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/render/Grafix.h"
+#include "ST/shell/INPUT_STATE.h"
+#include "ST/render/JSPRITE.h"
+#include "ST/render/PIXEL_OPS.h"
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/SYS_UTILS.h"
 
 namespace GAME {
 

@@ -8,8 +8,8 @@
 
 #include <memory>
 
-#include "ST/FRAME_TIMER.h"
-#include "ST/ST.h"
+#include "ST/shell/FRAME_TIMER.h"
+#include "ST/shell/ST.h"
 
 class JSPRITE;
 class INPUT_STATE;

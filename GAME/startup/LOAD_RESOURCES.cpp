@@ -9,8 +9,8 @@
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
 #include "GAME/startup/TABLE_FILES.h"
-#include "ST/ST_GAME.h"
-#include "ST/XML_VALUE.h"
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/XML_VALUE.h"
 
 namespace {
 

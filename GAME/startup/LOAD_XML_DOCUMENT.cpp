@@ -1,7 +1,7 @@
 #include "GAME/startup/LOAD_XML_DOCUMENT.h"
 
-#include "ST/SYS_UTILS.h"
-#include "ST/XML_VALUE.h"
+#include "ST/files/SYS_UTILS.h"
+#include "ST/files/XML_VALUE.h"
 
 std::unique_ptr<pugi::xml_document> LoadXmlDocument(const char* name) {
   auto doc = std::make_unique<pugi::xml_document>();

@@ -1,7 +1,7 @@
 #include "GAME/startup/PLAYER_NAME.h"
 
 #include "GAME/startup/GAME_STRINGS.h"
-#include "ST/UTF.h"
+#include "ST/files/UTF.h"
 
 bool IsValidPlayerName(std::string_view name) {
   if (name.empty() || name.size() > kMaxPlayerNameBytes) return false;

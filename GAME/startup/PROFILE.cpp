@@ -8,9 +8,9 @@
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
 #include "GAME/startup/PLAYER_NAME.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/ST_GAME.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/SYS_UTILS.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "GAME/startup/PUZZLE_PLAYER_PROFILE.h"
-#include "ST/NAME_NODE.h"
+#include "ST/files/NAME_NODE.h"
 
 class BITMAP_FONT;
 

@@ -1,7 +1,7 @@
 #include "GAME/startup/TABLE_FILES.h"
 
-#include "ST/SYS_UTILS.h"
-#include "ST/XML_WRITER.h"
+#include "ST/files/SYS_UTILS.h"
+#include "ST/files/XML_WRITER.h"
 
 bool TABLE_FILES::Exists(const char* name) { return SYS_UTILS::Get().FileExists(name); }
 

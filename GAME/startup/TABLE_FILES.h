@@ -1,6 +1,6 @@
 // The three table files in the working directory and the few file operations their loader needs.
 //
-// Depends on SYS_UTILS (file checks, current folder) and ST/XML_WRITER.
+// Depends on SYS_UTILS (file checks, current folder) and ST/files/XML_WRITER.
 #pragma once
 
 #include <pugixml.hpp>

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "GAME/startup/STARTUP.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/files/SYS_UTILS.h"
 
 int main() {
   // Diagnostic lines go out whole as they are written, also into a pipe or a log file.

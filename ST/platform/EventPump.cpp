@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ST/ST_GAME.h"
+#include "ST/shell/ST_GAME.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 // Main thread only: the shell's Run calls PumpMessages once per pass, after the update and the draw.
 #pragma once
 
-#include "ST/INPUT_STATE.h"
+#include "ST/shell/INPUT_STATE.h"
 
 union SDL_Event;
 

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "ST/GRAFIX_TEXTURE.h"
+#include "ST/render/GRAFIX_TEXTURE.h"
 
 class GL_ATLAS {
  public:

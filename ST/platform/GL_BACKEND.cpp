@@ -12,7 +12,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "ST/Grafix.h"
+#include "ST/render/Grafix.h"
 #include "ST/platform/GL_ATLAS.h"
 #include "ST/platform/System.h"
 

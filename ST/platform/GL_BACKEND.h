@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "ST/DRAW_LIST.h"
-#include "ST/GRAFIX_TEXTURE.h"
-#include "ST/VECTOR2.h"
+#include "ST/render/DRAW_LIST.h"
+#include "ST/render/GRAFIX_TEXTURE.h"
+#include "ST/shell/VECTOR2.h"
 
 struct SDL_Window;
 struct RENDER_STATS;

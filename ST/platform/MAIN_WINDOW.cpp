@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "ST/IMAGE_DECODE.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/render/IMAGE_DECODE.h"
+#include "ST/files/SYS_UTILS.h"
 #include "ST/platform/System.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ST/VECTOR2.h"
+#include "ST/shell/VECTOR2.h"
 
 struct SDL_Window;
 

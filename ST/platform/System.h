@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ST/VECTOR2.h"
+#include "ST/shell/VECTOR2.h"
 
 namespace platform {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ST/BITMAP_FONT.h"
-#include "ST/ST_GAME.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/shell/ST_GAME.h"
 #include "fuzz_util.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ST/ST_GAME.h"
+#include "ST/shell/ST_GAME.h"
 #include "fuzz_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ST/IMAGE_DECODE.h"
+#include "ST/render/IMAGE_DECODE.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto image = IMAGE_DECODE::Decode(data, size);

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "ST/SYS_UTILS.h"
-#include "ST/ZIP_CRYPTO.h"
+#include "ST/files/SYS_UTILS.h"
+#include "ST/files/ZIP_CRYPTO.h"
 #include "fuzz_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

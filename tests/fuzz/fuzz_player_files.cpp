@@ -8,7 +8,7 @@
 
 #include "GAME/startup/PLAYER_NAME.h"
 #include "GAME/startup/PUZZLE_PLAYER_PROFILE.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/files/SYS_UTILS.h"
 #include "fuzz_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

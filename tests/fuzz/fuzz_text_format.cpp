@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ST/TEXT_FORMAT.h"
+#include "ST/files/TEXT_FORMAT.h"
 #include "fuzz_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "GAME/board/PIECE_SPRITES.h"
-#include "ST/FRAME_TIMER.h"
-#include "ST/ST_GAME.h"
+#include "ST/shell/FRAME_TIMER.h"
+#include "ST/shell/ST_GAME.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "GAME/screens/JDIALOGWIN.h"
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/PUZZLE_PLAYER_PROFILE.h"
-#include "ST/FRAME_TIMER.h"
-#include "ST/Grafix.h"
-#include "ST/INPUT_STATE.h"
-#include "ST/PIXEL_OPS.h"
-#include "ST/ST_GAME.h"
+#include "ST/shell/FRAME_TIMER.h"
+#include "ST/render/Grafix.h"
+#include "ST/shell/INPUT_STATE.h"
+#include "ST/render/PIXEL_OPS.h"
+#include "ST/shell/ST_GAME.h"
 #include "test_util.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "ST/FRAME_TIMER.h"
-#include "ST/Grafix.h"
-#include "ST/INPUT_STATE.h"
-#include "ST/ST_GAME.h"
+#include "ST/shell/FRAME_TIMER.h"
+#include "ST/render/Grafix.h"
+#include "ST/shell/INPUT_STATE.h"
+#include "ST/shell/ST_GAME.h"
 #include "test_util.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BOARD_TEST_BOARD.h"
-#include "ST/PIXEL_OPS.h"
+#include "ST/render/PIXEL_OPS.h"
 
 namespace {
 

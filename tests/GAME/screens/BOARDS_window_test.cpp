@@ -13,10 +13,10 @@
 #include "GAME/screens/SCORE_BOARD.h"
 #include "GAME/startup/PROFILE.h"
 #include "WINDOWS_fixture.h"
-#include "ST/BITMAP_FONT.h"
-#include "ST/JSPRITE_fixtures.h"
-#include "ST/JBUTTONMAP4.h"
-#include "ST/JVSLIDER_E.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/render/JSPRITE_fixtures.h"
+#include "ST/ui/JBUTTONMAP4.h"
+#include "ST/ui/JVSLIDER_E.h"
 
 namespace {
 

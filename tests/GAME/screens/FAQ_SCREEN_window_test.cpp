@@ -10,7 +10,7 @@
 
 #include "GAME/startup/PROFILE.h"
 #include "WINDOWS_fixture.h"
-#include "ST/JBUTTONMAP4.h"
+#include "ST/ui/JBUTTONMAP4.h"
 
 namespace {
 

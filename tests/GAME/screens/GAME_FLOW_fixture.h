@@ -19,9 +19,9 @@
 #include "GAME/startup/LOAD_RESOURCES.h"
 #include "GAME/startup/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/startup/STARTUP.h"
-#include "ST/INPUT_STATE.h"
-#include "ST/ST_GAME.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/shell/INPUT_STATE.h"
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/SYS_UTILS.h"
 #include "ST/platform/Clock.h"
 #include "test_util.h"
 

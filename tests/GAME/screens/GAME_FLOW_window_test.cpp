@@ -25,11 +25,11 @@
 #include "GAME/screens/SavePanel.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/screens/TROFEI_PANEL.h"
-#include "ST/BUTTONACT.h"
-#include "ST/JBUTTONCHK.h"
-#include "ST/JSLIDER_E.h"
-#include "ST/SOUND_SAMPLE.h"
-#include "../../ST/SOUND_fixtures.h"
+#include "ST/ui/BUTTONACT.h"
+#include "ST/ui/JBUTTONCHK.h"
+#include "ST/ui/JSLIDER_E.h"
+#include "ST/audio/SOUND_SAMPLE.h"
+#include "ST/audio/SOUND_fixtures.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MENU_fixture.h"
-#include "ST/BUTTONACT.h"
+#include "ST/ui/BUTTONACT.h"
 
 namespace {
 

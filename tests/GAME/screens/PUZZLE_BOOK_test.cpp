@@ -8,7 +8,7 @@
 
 #include "GAME/screens/JTILE_MAP_9.h"
 #include "MENU_fixture.h"
-#include "ST/BUTTONACT.h"
+#include "ST/ui/BUTTONACT.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "MENU_fixture.h"
-#include "ST/JBUTTONMAP4.h"
+#include "ST/ui/JBUTTONMAP4.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "GAME/screens/APPLY_RESOLUTION.h"
 #include "GAME/screens/RESOLUTION_ITEM.h"
 #include "WINDOWS_fixture.h"
-#include "ST/BUTTONACT.h"
-#include "ST/JBUTTONMAP4.h"
+#include "ST/ui/BUTTONACT.h"
+#include "ST/ui/JBUTTONMAP4.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include "GAME/screens/SETTINGS_CONTROLS.h"
 #include "GAME/startup/PUZZLE_PLAYER_PROFILE.h"
 #include "WINDOWS_fixture.h"
-#include "ST/BUTTONACT.h"
-#include "ST/JBUTTON.h"
-#include "ST/JBUTTONCHK.h"
-#include "ST/JBUTTONMAP4.h"
-#include "ST/JSLIDER_E.h"
+#include "ST/ui/BUTTONACT.h"
+#include "ST/ui/JBUTTON.h"
+#include "ST/ui/JBUTTONCHK.h"
+#include "ST/ui/JBUTTONMAP4.h"
+#include "ST/ui/JSLIDER_E.h"
 
 namespace {
 

@@ -9,19 +9,19 @@
 #include <filesystem>
 #include <memory>
 
-#include "../../ST/SOUND_fixtures.h"
+#include "ST/audio/SOUND_fixtures.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/PROFILE.h"
 #include "GAME/startup/STARTUP.h"
-#include "ST/BUTTONACT.h"
-#include "ST/Grafix.h"
-#include "ST/INPUT_STATE.h"
-#include "ST/JMOUSEB.h"
-#include "ST/PARTIC.h"
-#include "ST/SOUND_SAMPLE.h"
-#include "ST/ST_GAME.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/ui/BUTTONACT.h"
+#include "ST/render/Grafix.h"
+#include "ST/shell/INPUT_STATE.h"
+#include "ST/ui/JMOUSEB.h"
+#include "ST/render/PARTIC.h"
+#include "ST/audio/SOUND_SAMPLE.h"
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/SYS_UTILS.h"
 #include "test_util.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
 #include "SCREENS_fixture.h"
-#include "ST/BUTTONACT.h"
+#include "ST/ui/BUTTONACT.h"
 
 namespace {
 

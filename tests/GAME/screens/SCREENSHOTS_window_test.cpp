@@ -18,7 +18,7 @@
 #include "GAME/startup/LOAD_RESOURCES.h"
 #include "GAME/startup/PUZZLE_PLAYER_PROFILE.h"
 #include "SCREENS_fixture.h"
-#include "ST/PIXEL_OPS.h"
+#include "ST/render/PIXEL_OPS.h"
 #include "ST/platform/GL_BACKEND.h"
 
 namespace {

@@ -9,15 +9,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "../../ST/GL_SCENE_fixture.h"
+#include "ST/render/GL_SCENE_fixture.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_PACK.h"
 #include "GAME/screens/SavePanel.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "SCREENS_data.h"
-#include "ST/BUTTONACT.h"
-#include "ST/INPUT_STATE.h"
+#include "ST/ui/BUTTONACT.h"
+#include "ST/shell/INPUT_STATE.h"
 #include "test_util.h"
 
 namespace {

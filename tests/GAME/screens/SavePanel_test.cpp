@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "MENU_fixture.h"
-#include "ST/BUTTONACT.h"
-#include "ST/JBUTTONMAP4.h"
+#include "ST/ui/BUTTONACT.h"
+#include "ST/ui/JBUTTONMAP4.h"
 
 namespace {
 

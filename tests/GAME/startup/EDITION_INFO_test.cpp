@@ -8,7 +8,7 @@
 
 #include "GAME/startup/LOAD_XML_DOCUMENT.h"
 #include "IN_TEMP_DIR.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/files/SYS_UTILS.h"
 #include "test_util.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "GAME/startup/LOAD_RESOURCES.h"
 #include "IN_TEMP_DIR.h"
-#include "ST/TEXT_FORMAT.h"
+#include "ST/files/TEXT_FORMAT.h"
 
 namespace {
 

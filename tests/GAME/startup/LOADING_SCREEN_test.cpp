@@ -6,8 +6,8 @@
 
 #include "GAME/startup/EDITION_INFO.h"
 #include "IN_TEMP_DIR.h"
-#include "ST/INPUT_STATE.h"
-#include "ST/ST_GAME.h"
+#include "ST/shell/INPUT_STATE.h"
+#include "ST/shell/ST_GAME.h"
 #include "ST/platform/Clock.h"
 #include "test_util.h"
 

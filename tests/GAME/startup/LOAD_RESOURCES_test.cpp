@@ -9,7 +9,7 @@
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
 #include "IN_TEMP_DIR.h"
-#include "ST/ST_GAME.h"
+#include "ST/shell/ST_GAME.h"
 #include "test_util.h"
 
 namespace {

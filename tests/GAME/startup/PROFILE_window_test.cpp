@@ -9,12 +9,12 @@
 #include "GAME/screens/PAZZLE_PROFILE_MANAGER.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
-#include "ST/INPUT_STATE.h"
-#include "ST/JBUTTONMAP4.h"
-#include "ST/JDIALOGEDIT.h"
-#include "ST/JLISTBOX.h"
-#include "ST/ST_GAME.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/shell/INPUT_STATE.h"
+#include "ST/ui/JBUTTONMAP4.h"
+#include "ST/ui/JDIALOGEDIT.h"
+#include "ST/ui/JLISTBOX.h"
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/SYS_UTILS.h"
 #include "test_util.h"
 
 namespace {

@@ -4,14 +4,14 @@
 
 #include <filesystem>
 
-#include "../../ST/SOUND_fixtures.h"
+#include "ST/audio/SOUND_fixtures.h"
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
-#include "ST/SOUND_SAMPLE.h"
-#include "ST/ST_GAME.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/audio/SOUND_SAMPLE.h"
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/SYS_UTILS.h"
 #include "test_util.h"
 
 namespace {

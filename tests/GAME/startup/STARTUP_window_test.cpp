@@ -11,16 +11,16 @@
 #include <mutex>
 #include <thread>
 
-#include "../../ST/SOUND_fixtures.h"
+#include "ST/audio/SOUND_fixtures.h"
 #include "GAME/screens/PUZZLE.h"
 #include "GAME/startup/EDITION_INFO.h"
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/LOADING_SCREEN.h"
 #include "IN_TEMP_DIR.h"
-#include "ST/SOUND_SAMPLE.h"
-#include "ST/ST_GAME.h"
-#include "ST/SYS_UTILS.h"
+#include "ST/audio/SOUND_SAMPLE.h"
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/SYS_UTILS.h"
 #include "ST/platform/Clock.h"
 #include "ST/platform/Sound.h"
 #include "test_util.h"

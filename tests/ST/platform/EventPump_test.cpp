@@ -8,7 +8,7 @@
 #include <cstring>
 #include <memory>
 
-#include "ST/ST_GAME.h"
+#include "ST/shell/ST_GAME.h"
 
 namespace {
 

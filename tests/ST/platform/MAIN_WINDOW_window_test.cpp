@@ -10,7 +10,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "ST/ST_GAME.h"
+#include "ST/shell/ST_GAME.h"
 #include "ST/platform/System.h"
 #include "test_util.h"
 

@@ -1,0 +1,151 @@
+// CPU-side textures: registry, decoding, locking, deferred release. See TEXTURE_STORE.h.
+#include "ST/render/TEXTURE_STORE.h"
+
+#include <new>
+#include <optional>
+#include <utility>
+
+#include "ST/render/IMAGE_DECODE.h"
+
+namespace {
+
+std::unique_ptr<GRAFIX_TEXTURE> MakeTexture(int w, int h) {
+  if (w <= 0 || h <= 0 || w > TEXTURE_STORE::MAX_SIDE || h > TEXTURE_STORE::MAX_SIDE) return nullptr;
+  try {
+    auto t = std::make_unique<GRAFIX_TEXTURE>();
+    t->width = w;
+    t->height = h;
+    t->pixels.assign(size_t(w) * size_t(h), 0u);
+    return t;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+std::unique_ptr<GRAFIX_TEXTURE> DecodeImage(const void* bytes, size_t size) {
+  std::optional<DECODED_IMAGE> image = IMAGE_DECODE::Decode(bytes, size);
+  if (!image) return nullptr;
+  try {
+    auto t = std::make_unique<GRAFIX_TEXTURE>();
+    t->width = image->width;
+    t->height = image->height;
+    t->pixels = std::move(image->pixels);
+    return t;
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+TEXTURE_STORE::TEXTURE_STORE() {
+  m_default = MakeTexture(8, 8);
+  m_default->pixels.assign(64, 0xFFFFFFFFu);
+  m_default->isDefault = true;
+  m_renderTarget = std::make_unique<GRAFIX_TEXTURE>();
+  m_renderTarget->isRenderTarget = true;
+}
+
+VAKTEX TEXTURE_STORE::Register(std::unique_ptr<GRAFIX_TEXTURE> texture) {
+  if (!texture) return nullptr;
+  VAKTEX handle = texture.get();
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_live.emplace(handle, std::move(texture));
+  return handle;
+}
+
+VAKTEX TEXTURE_STORE::Create(int w, int h) { return Register(MakeTexture(w, h)); }
+
+VAKTEX TEXTURE_STORE::Decode(const void* bytes, size_t size) { return Register(DecodeImage(bytes, size)); }
+
+VAKTEX TEXTURE_STORE::DecodeColorKeyed(const void* bytes, size_t size) {
+  std::unique_ptr<GRAFIX_TEXTURE> t = DecodeImage(bytes, size);
+  if (!t) return nullptr;
+  const uint32_t key = t->pixels[0];
+  auto channel = [](uint32_t p, int shift) { return int((p >> shift) & 0xFF); };
+  for (uint32_t& p : t->pixels) {
+    bool below = true;
+    for (int shift : {16, 8, 0}) below = below && channel(p, shift) < channel(key, shift) + 10;
+    if (below) p &= 0x00FFFFFFu;
+  }
+  return Register(std::move(t));
+}
+
+bool TEXTURE_STORE::IsLive(VAKTEX t) const {
+  if (!t) return false;
+  if (t == m_default.get() || t == m_renderTarget.get()) return true;
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_live.count(t) != 0;
+}
+
+VECTOR2I TEXTURE_STORE::Size(VAKTEX t) const {
+  if (!IsLive(t)) return {-1, -1};
+  if (t == m_renderTarget.get()) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return {t->width, t->height};
+  }
+  return {t->width, t->height};
+}
+
+uint32_t* TEXTURE_STORE::Lock(VAKTEX t) {
+  if (!IsLive(t) || t->isRenderTarget) return nullptr;
+  if (t->isDefault) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto [it, fresh] = m_defaultCopies.try_emplace(std::this_thread::get_id(), t->pixels);
+    if (!fresh) return nullptr;  // this thread holds its copy already
+    return it->second.data();
+  }
+  for (;;) {
+    int expected = GRAFIX_TEXTURE::FREE;
+    if (t->access.compare_exchange_weak(expected, GRAFIX_TEXTURE::LOCKED)) return t->pixels.data();
+    if (expected == GRAFIX_TEXTURE::LOCKED) return nullptr;
+    std::this_thread::yield();  // the main thread is uploading it; that takes a moment
+  }
+}
+
+int TEXTURE_STORE::Unlock(VAKTEX t) {
+  if (!IsLive(t) || t->isRenderTarget) return -1;
+  if (t->isDefault) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_defaultCopies.erase(std::this_thread::get_id()) ? 0 : -1;
+  }
+  int expected = GRAFIX_TEXTURE::LOCKED;
+  if (!t->access.compare_exchange_strong(expected, GRAFIX_TEXTURE::FREE)) return -1;
+  t->version.fetch_add(1);
+  return 0;
+}
+
+int TEXTURE_STORE::Release(VAKTEX t) {
+  if (!t || t == m_default.get() || t == m_renderTarget.get()) return -1;
+  std::lock_guard<std::mutex> lock(m_mutex);
+  auto it = m_live.find(t);
+  if (it == m_live.end()) return -1;
+  m_released.push_back(std::move(it->second));
+  m_live.erase(it);
+  return 0;
+}
+
+std::vector<std::unique_ptr<GRAFIX_TEXTURE>> TEXTURE_STORE::TakeReleased() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  std::vector<std::unique_ptr<GRAFIX_TEXTURE>> out;
+  out.swap(m_released);
+  return out;
+}
+
+void TEXTURE_STORE::ResizeRenderTarget(int w, int h) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_renderTarget->width = w;
+  m_renderTarget->height = h;
+  m_renderTarget->version.fetch_add(1);
+}
+
+VECTOR2I TEXTURE_STORE::LastSize() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  auto it = m_lastSize.find(std::this_thread::get_id());
+  return it == m_lastSize.end() ? VECTOR2I(0, 0) : it->second;
+}
+
+void TEXTURE_STORE::SetLastSize(VECTOR2I size) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_lastSize[std::this_thread::get_id()] = size;
+}

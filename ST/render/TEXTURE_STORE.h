@@ -1,0 +1,76 @@
+// The renderer's textures on the CPU side: the registry of live handles, the default texture, the
+// render target's handle, image decoding (PNG and JPEG, through IMAGE_DECODE), locking, deferred release,
+// and the last image size of each thread.
+//
+// Threads: every public function may be called from any thread. Released textures are kept until the
+// main thread collects them (TakeReleased), so a handle recorded in the current frame's draw list stays
+// valid until that frame has been executed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "ST/render/GRAFIX_TEXTURE.h"
+#include "ST/render/IMAGE_DECODE.h"
+#include "ST/render/VAKTEX.h"
+#include "ST/shell/VECTOR2.h"
+
+class TEXTURE_STORE {
+ public:
+  // Textures larger than this on a side are refused (no GL of ours samples more).
+  static constexpr int MAX_SIDE = IMAGE_DECODE::MAX_SIDE;
+
+  TEXTURE_STORE();
+  TEXTURE_STORE(const TEXTURE_STORE&) = delete;
+  TEXTURE_STORE& operator=(const TEXTURE_STORE&) = delete;
+
+  // A new registered texture of w x h transparent black pixels; null for a size out of range.
+  [[nodiscard]] VAKTEX Create(int w, int h);
+  // A new registered texture from PNG or JPEG bytes; null when they cannot be decoded or the image is
+  // larger than IMAGE_DECODE allows.
+  [[nodiscard]] VAKTEX Decode(const void* bytes, size_t size);
+  // Decoded image made transparent wherever red, green and blue each lie below the top-left pixel's + 10.
+  [[nodiscard]] VAKTEX DecodeColorKeyed(const void* bytes, size_t size);
+
+  [[nodiscard]] bool IsLive(VAKTEX t) const;
+  // Size of a live texture (the render target and the default texture included), else (-1, -1).
+  [[nodiscard]] VECTOR2I Size(VAKTEX t) const;
+
+  // The pixels of a live texture, rows of exactly width values; null when the texture is already
+  // locked, is the render target, or is not live. Locking the default texture hands out a private
+  // copy (per thread) so that writers cannot change the image every failed load shares.
+  [[nodiscard]] uint32_t* Lock(VAKTEX t);
+  // 0, or -1 when the texture was not locked.
+  [[nodiscard]] int Unlock(VAKTEX t);
+
+  // 0 released; -1 for null, the default texture, the render target or a handle that is not live.
+  [[nodiscard]] int Release(VAKTEX t);
+  // The textures released since the last call; the caller frees their GL objects, then drops them.
+  [[nodiscard]] std::vector<std::unique_ptr<GRAFIX_TEXTURE>> TakeReleased();
+
+  [[nodiscard]] VAKTEX Default() const { return m_default.get(); }
+  [[nodiscard]] VAKTEX RenderTarget() const { return m_renderTarget.get(); }
+  // Main thread, between frames: the render target keeps its handle and takes the new size.
+  void ResizeRenderTarget(int w, int h);
+
+  // The size of the image that the calling thread loaded, created or locked last; (0, 0) before any.
+  [[nodiscard]] VECTOR2I LastSize() const;
+  void SetLastSize(VECTOR2I size);
+
+ private:
+  VAKTEX Register(std::unique_ptr<GRAFIX_TEXTURE> texture);
+
+  mutable std::mutex m_mutex;
+  std::unique_ptr<GRAFIX_TEXTURE> m_default;
+  std::unique_ptr<GRAFIX_TEXTURE> m_renderTarget;
+  std::unordered_map<const GRAFIX_TEXTURE*, std::unique_ptr<GRAFIX_TEXTURE>> m_live;
+  std::vector<std::unique_ptr<GRAFIX_TEXTURE>> m_released;
+  std::unordered_map<std::thread::id, VECTOR2I> m_lastSize;
+  std::unordered_map<std::thread::id, std::vector<uint32_t>> m_defaultCopies;
+};

@@ -1,0 +1,130 @@
+// The engine's screen settings in game.xml, in the user folder (Documents/company/product/).
+#include <pugixml.hpp>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/SYS_UTILS.h"
+#include "ST/files/XML_VALUE.h"
+#include "ST/files/XML_WRITER.h"
+#include "ST/platform/System.h"
+
+namespace VAK {
+
+std::string ST_GAME::GetCompanyFolder() const { return SYS_UTILS::Get().GetDocumentsDir() + "/" + m_company + "/"; }
+
+std::string ST_GAME::GetUserFolder() const { return GetCompanyFolder() + m_product + "/"; }
+
+bool ST_GAME::UserFolderExists() const {
+  std::error_code ec;
+  return std::filesystem::is_directory(GetUserFolder(), ec);
+}
+
+void ST_GAME::ComputeDefaultMode(int& width, int& height) {
+  std::vector<VECTOR2I> modes;
+  m_grafix.GetDisplayModes(modes);
+  std::printf("support resolutions\n");
+  m_supports1024 = false;
+  for (const VECTOR2I& m : modes) {
+    if (m.x == 1024 && m.y == 768) m_supports1024 = true;
+  }
+  width = m_supports1024 ? m_desktop.x : 1024;
+  height = m_supports1024 ? m_desktop.y : 768;
+}
+
+bool ST_GAME::WriteConfigFile(int resX, int resY, bool fullScreen, bool log) {
+  pugi::xml_document doc;
+  pugi::xml_node main = doc.append_child("Config").append_child("Main");
+  main.append_attribute("resX") = resX;
+  main.append_attribute("resY") = resY;
+  main.append_attribute("support1024") = m_supports1024;
+  main.append_attribute("FullScreen") = fullScreen;
+  main.append_attribute("Log") = log;
+
+  // Each folder name asks the platform for the Documents folder anew; once is enough here.
+  const std::string company = GetCompanyFolder();
+  const std::string user = company + m_product + "/";
+  (void)SYS_UTILS::Get().EnsureDirectory(company);
+  (void)SYS_UTILS::Get().EnsureDirectory(user);
+  const std::string path = user + "game.xml";
+  if (!XML_WRITER::Save(doc, path, "\t", pugi::format_write_bom)) {
+    std::printf("Config not saved: %s\n", path.c_str());
+    return false;
+  }
+  std::printf("Config created\n");
+  return true;
+}
+
+void ST_GAME::CreateDefaultConfig() {
+  int width = 0;
+  int height = 0;
+  ComputeDefaultMode(width, height);
+  m_resWidth = width;
+  m_resHeight = height;
+  m_fullScreen = true;
+  (void)WriteConfigFile(width, height, true, false);
+}
+
+void ST_GAME::SaveConfig(int resX, int resY, bool fullScreen, bool log) {
+  m_resWidth = resX;
+  m_resHeight = resY;
+  m_fullScreen = fullScreen;
+  (void)WriteConfigFile(resX, resY, fullScreen, log);
+}
+
+std::optional<ST_GAME::GAME_XML> ST_GAME::ReadConfigFile(const std::string& path) {
+  pugi::xml_document doc;
+  // Read through the bounded reader: a folder or a huge file in place of game.xml must not be loaded.
+  if (!XML_VALUE::ParseFile(doc, path)) return std::nullopt;
+  const pugi::xml_node main = doc.first_child().first_child();
+  GAME_XML stored;
+  stored.resX = main.attribute("resX").as_int();
+  stored.resY = main.attribute("resY").as_int();
+  if (stored.resX <= 0 || stored.resY <= 0) return std::nullopt;
+  stored.support1024 = main.attribute("support1024").as_bool();
+  stored.fullScreen = main.attribute("FullScreen").as_bool();
+  return stored;
+}
+
+void ST_GAME::LoadConfig() {
+  const std::string path = GetUserFolder() + "game.xml";
+  std::printf(" LOAD GAME CONF: %s\n", path.c_str());
+  const std::optional<GAME_XML> stored = ReadConfigFile(path);
+  int width = stored ? stored->resX : 0;
+  int height = stored ? stored->resY : 0;
+  if (!stored) {
+    // A missing, partial or damaged file would give a 0 x 0 screen; start from the defaults instead
+    // and write them back so that the next start finds a sound file.
+    std::printf("game.xml unreadable, using defaults\n");
+    CreateDefaultConfig();
+    width = m_resWidth;
+    height = m_resHeight;
+  } else {
+    m_supports1024 = stored->support1024;
+    m_fullScreen = stored->fullScreen;
+  }
+  if (width > m_desktop.x || height > m_desktop.y) {
+    width = m_desktop.x;
+    height = m_desktop.y;
+  }
+  m_resWidth = width;
+  m_resHeight = height;
+
+  m_window.WindowInit(m_name);
+  m_grafix.SetMultisample(0);
+  if (m_grafix.Init(m_window) != 0) {
+    platform::ShowMessageBox("Error Init Render", "Error");
+    std::fflush(stdout);
+    std::_Exit(0);
+  }
+  if (m_fullScreen) {
+    SystemReset(m_desktop.x, m_desktop.y, true);
+  } else {
+    SystemReset(m_resWidth, m_resHeight, false);
+  }
+  std::printf("Config loaded\n");
+}
+
+}  // namespace VAK

@@ -1,0 +1,190 @@
+// JTEXTBOX: blink, caret from the mouse and the arrows, editing keys, typed characters within the limit,
+// and drawing. Depends on JSPRITE, BITMAP_FONT, UTF and the engine shell.
+#include "ST/ui/JTEXTBOX.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/shell/INPUT_STATE.h"
+#include "ST/shell/ST_GAME.h"
+#include "ST/files/UTF.h"
+
+namespace {
+
+constexpr int KEY_LEFT = 37;
+constexpr int KEY_RIGHT = 39;
+constexpr int KEY_DELETE = 46;
+
+using UTF::CharAt;
+using UTF::CharUnits;
+
+int CountChars(std::u16string_view s) {
+  int n = 0;
+  for (size_t i = 0; i < s.size(); i += CharUnits(s, i)) ++n;
+  return n;
+}
+
+// The unit offset of character index chars (the end when the text is shorter).
+size_t UnitOffset(std::u16string_view s, int chars) {
+  size_t i = 0;
+  for (int n = 0; n < chars && i < s.size(); ++n) i += CharUnits(s, i);
+  return i;
+}
+
+}  // namespace
+
+bool JTEXTBOX::IsRefusedChar(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
+  static constexpr std::u32string_view REFUSED = U".%'*^&,=+\"|!@$#\u2116<>:;/?\\`~[]{} ";
+  return REFUSED.find(c) != std::u32string_view::npos;
+}
+
+JTEXTBOX::JTEXTBOX(const std::string& backgroundImage, BITMAP_FONT* font)
+    : m_input(VAK::ST_GAME::Get()->GetInput()),
+      m_background(std::make_unique<JSPRITE>(backgroundImage)),
+      m_font(font) {
+  const VECTOR2I centre = VAK::ST_GAME::Get()->GetCenter();
+  m_x = float(centre.x);
+  m_y = float(centre.y);
+  m_cell = CellOf(m_font);
+  m_height = 1.7f * float(m_cell);
+  UpdateLimit();
+  m_background->SetPivot(0, 0);
+  PlaceBackground();
+}
+
+JTEXTBOX::~JTEXTBOX() = default;
+
+void JTEXTBOX::UpdateLimit() { m_limit = std::max(0, int(m_width / float(m_cell) - 1.0f)); }
+
+void JTEXTBOX::PlaceBackground() {
+  m_background->SetPosition(int(m_x), int(m_y));
+  m_background->SetSize(int(m_width), int(m_height));
+}
+
+int JTEXTBOX::GetLength() const { return CountChars(m_text); }
+
+int JTEXTBOX::CellOf(const BITMAP_FONT* font) {
+  // A font without glyphs (it failed to load) has no line height: one pixel keeps the limit finite.
+  return font ? std::max(1, int(float(font->GetLineHeight()) * font->GetScale())) : 1;
+}
+
+void JTEXTBOX::Blink(float dt, float& timer, bool& visible) {
+  timer += dt;
+  if (timer < 0.5f * BLINK_PERIOD) {
+    visible = true;
+  } else if (timer < BLINK_PERIOD) {
+    visible = false;
+  } else {
+    timer = 0.0f;
+  }
+}
+
+bool JTEXTBOX::CaretFromMouse(const INPUT_STATE& input, float x, float y, float width, float height, int margin,
+                              int cell, int length, int& caret) {
+  const int bx = int(x);
+  const int by = int(y);
+  const int bh = int(height);
+  if (!input.MouseInRect(bx, by, int(width), bh)) return false;
+  for (int i = 0; i < length; ++i) {
+    if (input.MouseInRect(int(x + float(margin + cell * i)), by, cell, bh)) caret = i + 1;
+  }
+  // The margin and the left half of the first place put the caret before the first character.
+  if (input.MouseInRect(bx, by, margin + cell / 2, bh)) caret = 0;
+  if (input.GetMouseX() >= int(x + float(margin + cell * length))) caret = length;
+  return true;
+}
+
+int JTEXTBOX::Update(int, float) {
+  Blink(VAK::ST_GAME::Get()->GetFrameTime(), m_blinkTimer, m_caretVisible);
+  if (m_input->GetLeftButton() != 0) {
+    m_focus = CaretFromMouse(*m_input, m_x, m_y, m_width, m_height, m_margin, m_cell, GetLength(), m_caret);
+  }
+  if (!m_focus) return RESULT_NONE;
+
+  const int length = GetLength();
+  if (m_input->GetKey(KEY_RIGHT) == 1 && m_caret < length) ++m_caret;
+  if (m_input->GetKey(KEY_LEFT) == 1 && m_caret > 0) --m_caret;
+
+  if (m_input->GetKey(INPUT_STATE::KEY_BACKSPACE) == 1) {
+    if (m_caret > 0) {
+      const size_t from = UnitOffset(m_text, m_caret - 1);
+      m_text.erase(from, UnitOffset(m_text, m_caret) - from);
+      --m_caret;
+    }
+    m_typed.clear();
+    return RESULT_BACKSPACE;
+  }
+  if (m_input->GetKey(KEY_DELETE) == 1) {
+    if (m_caret < length) {
+      const size_t from = UnitOffset(m_text, m_caret);
+      m_text.erase(from, UnitOffset(m_text, m_caret + 1) - from);
+    }
+    m_typed.clear();
+    return RESULT_DELETE;
+  }
+  if (!m_input->IsCharReady()) return RESULT_NONE;
+  if (length >= m_limit) return RESULT_CHARACTER;
+
+  m_typed = m_input->GetTypedText();
+  if (m_typed.empty()) return RESULT_CHARACTER;
+  // The input layer drops control characters already; a text that still holds one, or any refused
+  // character, is refused whole.
+  for (size_t i = 0; i < m_typed.size(); i += CharUnits(m_typed, i)) {
+    if (IsRefusedChar(CharAt(m_typed, i))) return RESULT_CHARACTER;
+  }
+  return Insert();
+}
+
+int JTEXTBOX::Insert() {
+  std::printf("maxEl= %d\n", m_limit);
+  const int room = m_limit - GetLength();
+  const int count = std::min(room, CountChars(m_typed));
+  const std::u16string_view typed(m_typed);
+  m_caret = std::clamp(m_caret, 0, GetLength());
+  m_text.insert(UnitOffset(m_text, m_caret), typed.substr(0, UnitOffset(typed, count)));
+  m_caret += count;
+  return RESULT_CHARACTER;
+}
+
+int JTEXTBOX::Draw(int) {
+  m_background->Draw(0);
+  if (!m_font) return 0;
+  const int top = int(m_y + (m_height - float(m_cell)) / 2.0f);
+  int place = 0;
+  for (size_t i = 0; i < m_text.size(); i += CharUnits(m_text, i), ++place) {
+    m_font->DrawChar(int(CharAt(m_text, i)), int(m_x + float(m_margin + place * m_cell)), top);
+  }
+  if (m_focus && m_caretVisible) m_font->Print(int(m_x + float(m_caret * m_cell + m_margin)), top, "|");
+  return 0;
+}
+
+std::string JTEXTBOX::GetText() {
+  while (!m_text.empty() && m_text.back() == u' ') m_text.pop_back();
+  m_caret = std::min(m_caret, GetLength());
+  return UTF::ToUtf8(m_text);
+}
+
+void JTEXTBOX::Clear() {
+  m_text.clear();
+  m_caret = 0;
+}
+
+void JTEXTBOX::SetWidth(int width) {
+  m_width = float(width);
+  UpdateLimit();
+  PlaceBackground();
+}
+
+void JTEXTBOX::SetHeight(int height) {
+  m_height = float(height);
+  PlaceBackground();
+}
+
+void JTEXTBOX::SetPosition(float x, float y) {
+  m_x = x;
+  m_y = y;
+  PlaceBackground();
+}

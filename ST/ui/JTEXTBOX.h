@@ -1,0 +1,107 @@
+// JTEXTBOX: the engine's one-line text entry. A background image with a fixed-pitch row of character
+// places, a blinking caret set by the mouse and the arrow keys, Backspace and Delete, a character limit
+// that follows from the box width, and refused characters. The player-selection dialog uses the text
+// as the name of a player's folder, so the characters that a folder name or the game's files cannot
+// carry (path separators, wildcards, quotes, spaces, control characters ...) never enter it.
+//
+// The text is kept as UTF-16; the caret, the limit and the places count characters, so a character
+// beyond U+FFFF (a surrogate pair) is one character and is never split. GetText hands out UTF-8.
+//
+// The font is the owner's (often a font the whole game draws with): the box only borrows it and never
+// frees it; it must outlive the box. Depends on JSPRITE (background), BITMAP_FONT, UTF and the engine
+// shell (screen centre, frame time, input). Main thread only.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "ST/render/JSPRITE.h"
+#include "ST/shell/ST.h"
+
+class BITMAP_FONT;
+class INPUT_STATE;
+
+class JTEXTBOX : public JST::ST {
+ public:
+  // Update results.
+  static constexpr int RESULT_NONE = 0;
+  static constexpr int RESULT_CHARACTER = 1;  // a character key was handled: inserted or refused
+  static constexpr int RESULT_BACKSPACE = 2;
+  static constexpr int RESULT_DELETE = 3;
+
+  static constexpr int MARGIN = 20;
+  static constexpr float BLINK_PERIOD = 1.0f;
+
+  // Top-left corner at the shell's screen centre, width 200, height 1.7 cells, focused, empty. The cell
+  // (every character's place) is the font's line height times its scale, at least 1 pixel, so a font
+  // that failed to load (or none) still gives a usable box.
+  JTEXTBOX(const std::string& backgroundImage, BITMAP_FONT* font);
+  ~JTEXTBOX() override;
+  JTEXTBOX(const JTEXTBOX&) = delete;
+  JTEXTBOX& operator=(const JTEXTBOX&) = delete;
+
+  // 0 nothing typed, 1 a character key (inserted or refused), 2 Backspace, 3 Delete.
+  int Update(int, float) override;
+  int Draw(int) override;
+
+  // The text without trailing spaces (they are removed from the box's text too), UTF-8; empty when
+  // there is no text.
+  [[nodiscard]] std::string GetText();
+  void Clear();
+  // Background resized; the limit follows the new width (text already longer is kept).
+  void SetWidth(int width);
+  void SetHeight(int height);
+  void SetPosition(float x, float y);
+  void SetFocus(bool focus) { m_focus = focus; }
+
+  [[nodiscard]] const std::u16string& GetTextW() const { return m_text; }
+  // Characters (not UTF-16 units).
+  [[nodiscard]] int GetLength() const;
+  [[nodiscard]] int GetCaret() const { return m_caret; }
+  [[nodiscard]] int GetLimit() const { return m_limit; }
+  [[nodiscard]] int GetCell() const { return m_cell; }
+  [[nodiscard]] bool HasFocus() const { return m_focus; }
+  [[nodiscard]] bool IsCaretVisible() const { return m_caretVisible; }
+  [[nodiscard]] float GetX() const { return m_x; }
+  [[nodiscard]] float GetY() const { return m_y; }
+  [[nodiscard]] float GetWidth() const { return m_width; }
+  [[nodiscard]] float GetHeight() const { return m_height; }
+  [[nodiscard]] BITMAP_FONT* GetFont() const { return m_font; }
+
+  // Characters a name never holds: the refused punctuation, the space and every control character.
+  [[nodiscard]] static bool IsRefusedChar(char32_t c);
+
+  // The box rules JEDITTEXT shares.
+  // Every character's place: the font's line height times its scale, at least 1 pixel.
+  [[nodiscard]] static int CellOf(const BITMAP_FONT* font);
+  // The timer grows by dt: the caret shows below half a period, hides up to a period, and at a period
+  // or more the timer returns to 0 with the phase left as it was.
+  static void Blink(float dt, float& timer, bool& visible);
+  // A press with the mouse at the box (x, y, width, height, truncated): false when outside it, the
+  // caret untouched; else true with the caret set from the mouse over the places of length characters.
+  [[nodiscard]] static bool CaretFromMouse(const INPUT_STATE& input, float x, float y, float width, float height,
+                                           int margin, int cell, int length, int& caret);
+
+ private:
+  // Inserts as much of the typed text as the limit leaves room for, whole characters only; 1.
+  int Insert();
+  void PlaceBackground();
+  void UpdateLimit();
+
+  float m_x = 0.0f;
+  float m_y = 0.0f;
+  float m_width = 200.0f;
+  float m_height = 0.0f;
+  int m_limit = 0;
+  bool m_focus = true;
+  int m_cell = 1;
+  int m_margin = MARGIN;
+  std::u16string m_typed;
+  std::u16string m_text;
+  INPUT_STATE* m_input = nullptr;
+  std::unique_ptr<JSPRITE> m_background;
+  BITMAP_FONT* m_font = nullptr;  // borrowed
+  bool m_caretVisible = true;
+  int m_caret = 0;
+  float m_blinkTimer = 0.0f;
+};

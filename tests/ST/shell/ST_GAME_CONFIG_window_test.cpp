@@ -1,0 +1,87 @@
+// game.xml: written on the first start, read back at every start; it creates the window and renderer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "ST/shell/ST_GAME.h"
+#include "test_util.h"
+
+namespace {
+
+std::string UserFolder() { return std::string(std::getenv("XDG_DOCUMENTS_DIR")) + "/Co/Prod/"; }
+
+void WriteGameXml(const std::string& body) {
+  std::filesystem::create_directories(UserFolder());
+  testutil::WriteFile(UserFolder() + "game.xml", body);
+}
+
+std::string GameXml(int x, int y, bool full) {
+  return "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<Config>\n<Main resX=\"" + std::to_string(x) + "\" resY=\"" +
+         std::to_string(y) + "\" support1024=\"true\" FullScreen=\"" + (full ? "true" : "false") +
+         "\" Log=\"false\" />\n</Config>\n";
+}
+
+// The offscreen driver lists no 60 Hz mode; these tests stand for a desktop that lists 1024 x 768.
+void ListUsualModes(VAK::ST_GAME& shell) {
+  shell.GetGrafix()->SetDisplayModeSource([] {
+    return std::vector<DISPLAY_MODE>{{1024, 768, 60}, {1920, 1080, 60}};
+  });
+}
+
+TEST(GameXml, FirstStartWritesTheDesktopSizeInFullScreen) {
+  VAK::ST_GAME shell;
+  ListUsualModes(shell);
+  shell.SetDesktopSize({1024, 768});
+  ASSERT_EQ(shell.Init("Co", "Prod"), 0);
+  EXPECT_EQ(testutil::ReadFile(UserFolder() + "game.xml"), GameXml(1024, 768, true));
+  EXPECT_TRUE(shell.IsFullScreen());
+  EXPECT_EQ(shell.GetResolutionCode(), 1024 * 768);
+  EXPECT_EQ(shell.GetCenter(), VECTOR2I(512, 384));
+}
+
+TEST(GameXml, StoredModesAreClampedAndApplied) {
+  struct Case {
+    std::string file;
+    VECTOR2I stored;     // resolution kept by the shell
+    VECTOR2I logical;    // logical screen during start-up
+    bool full;
+  };
+  const Case cases[] = {
+      // Width fits the desktop, height does not: both become the desktop size.
+      {GameXml(1440, 1200, false), {1920, 1080}, {1920, 1080}, false},
+      // Full screen always shows the desktop size; the stored mode is applied later by the game.
+      {GameXml(1024, 768, true), {1024, 768}, {1920, 1080}, true},
+      {GameXml(1440, 900, false), {1440, 900}, {1440, 900}, false},
+      // Damaged, empty or zero-sized files fall back to the defaults, never to a 0 x 0 screen.
+      {"<Config><Main resX=\"10", {1920, 1080}, {1920, 1080}, true},
+      {"", {1920, 1080}, {1920, 1080}, true},
+      {GameXml(0, 0, false), {1920, 1080}, {1920, 1080}, true},
+  };
+  for (const Case& c : cases) {
+    WriteGameXml(c.file);
+    VAK::ST_GAME shell;
+    ListUsualModes(shell);
+  ListUsualModes(shell);
+    shell.SetDesktopSize({1920, 1080});
+    ASSERT_EQ(shell.Init("Co", "Prod"), 0);
+    EXPECT_EQ(VECTOR2I(shell.GetResolutionWidth(), shell.GetResolutionHeight()), c.stored) << c.file;
+    EXPECT_EQ(shell.GetResolutionCode(), c.stored.x * c.stored.y) << c.file;
+    EXPECT_EQ(VECTOR2I(shell.GetWidth(), shell.GetHeight()), c.logical) << c.file;
+    EXPECT_EQ(shell.IsFullScreen(), c.full) << c.file;
+  }
+}
+
+TEST(GameXml, SaveConfigRewritesTheFileAndKeepsTheSupportFlag) {
+  VAK::ST_GAME shell;
+  ListUsualModes(shell);
+  shell.SetDesktopSize({1024, 768});
+  ASSERT_EQ(shell.Init("Co", "Prod"), 0);
+  shell.SaveConfig(1024, 768, false, true);
+  EXPECT_EQ(testutil::ReadFile(UserFolder() + "game.xml"),
+            "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<Config>\n<Main resX=\"1024\" resY=\"768\" support1024=\"true\" "
+            "FullScreen=\"false\" Log=\"true\" />\n</Config>\n");
+  EXPECT_FALSE(std::filesystem::exists(UserFolder() + "game.xml.tmp"));
+}
+
+}  // namespace

@@ -1,0 +1,245 @@
+// The text box on the headless renderer with scripted keys and mouse: the limit that follows from the
+// width, refused characters, editing at the caret, whole characters beyond U+FFFF, Cyrillic, the caret
+// from the mouse, focus, blink, drawing, and a font that failed to load.
+#include "ST/ui/JTEXTBOX.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ST/ui/JTEXTBOX_fixtures.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/shell/ST_GAME.h"
+
+namespace {
+
+using spritetest::Drawn;
+using spritetest::Renderer;
+using widgettest::Click;
+using widgettest::CodeAt;
+using widgettest::Keys;
+using widgettest::Type;
+using widgettest::TypeText;
+
+constexpr int KEY_LEFT = 37;
+constexpr int KEY_RIGHT = 39;
+constexpr int KEY_DELETE = 46;
+
+class TextBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Keys().Reset();
+    VAK::ST_GAME::Get()->GetTimer()->SetStep(0.0f);
+    ASSERT_TRUE(m_font.Load(widgettest::CellFont()));
+    m_box = std::make_unique<JTEXTBOX>(spritetest::WritePng("box.png", 32, 16), &m_font);
+    m_box->SetWidth(400);
+    m_box->SetPosition(100.0f, 200.0f);
+  }
+
+  void TypeAll(const std::vector<std::string>& chars) {
+    for (const std::string& c : chars) ASSERT_EQ(TypeText(*m_box, c), JTEXTBOX::RESULT_CHARACTER) << c;
+  }
+
+  // x of the middle of character place i (its left half when offset is 5).
+  int PlaceX(int i, int offset = 10) const { return 100 + JTEXTBOX::MARGIN + 20 * i + offset; }
+
+  BITMAP_FONT m_font;
+  std::unique_ptr<JTEXTBOX> m_box;
+};
+
+TEST_F(TextBoxTest, CellOf20AndWidth400HoldNineteenCharacters) {
+  EXPECT_EQ(m_box->GetCell(), 20);
+  EXPECT_EQ(m_box->GetHeight(), 34.0f);
+  EXPECT_EQ(m_box->GetLimit(), 19);
+  for (int i = 0; i < 19; ++i) ASSERT_EQ(TypeText(*m_box, "A"), 1);
+  EXPECT_EQ(TypeText(*m_box, "B"), JTEXTBOX::RESULT_CHARACTER) << "a refused key still reports 1";
+  EXPECT_EQ(m_box->GetText(), std::string(19, 'A'));
+  EXPECT_EQ(m_box->GetCaret(), 19);
+}
+
+TEST_F(TextBoxTest, RefusedCharactersLeaveTheTextAlone) {
+  TypeAll({"A"});
+  const char* refused[] = {".", "%", "'", "*", "^", "&", ",", "=", "+", "\"", "|", "!", "@", "$", "#", "№", "<",
+                           ">", ":", ";", "/", "?", "\\", "`", "~", "[", "]", "{", "}", " ",
+                           // a text of several characters is refused whole when any of them is
+                           "B/", "Ж "};
+  for (const char* c : refused) {
+    EXPECT_EQ(TypeText(*m_box, c), JTEXTBOX::RESULT_CHARACTER) << c;
+    EXPECT_EQ(m_box->GetText(), "A") << c;
+    EXPECT_EQ(m_box->GetCaret(), 1) << c;
+  }
+  for (const char* c : {"-", "_", "(", ")", "7", "é"}) {
+    EXPECT_EQ(TypeText(*m_box, c), JTEXTBOX::RESULT_CHARACTER) << c;
+  }
+  EXPECT_EQ(m_box->GetText(), "A-_()7é");
+}
+
+TEST_F(TextBoxTest, ControlCharactersAreRefusedEvenIfTheInputLayerLetOneThrough) {
+  for (char32_t c : {U'\0', U'\t', U'\n', U'\r', U'\x1B', U'\x7F', U'\x85', U'\x9F'}) {
+    EXPECT_TRUE(JTEXTBOX::IsRefusedChar(c)) << int(c);
+  }
+  for (char32_t c : {U'A', U'Ж', U'-', U'\xA0', U'\U0001F600'}) EXPECT_FALSE(JTEXTBOX::IsRefusedChar(c)) << int(c);
+  // What the platform delivers with a control character in it arrives without it.
+  EXPECT_EQ(TypeText(*m_box, "A\tB"), 1);
+  EXPECT_EQ(m_box->GetText(), "AB");
+}
+
+TEST_F(TextBoxTest, TypingAfterLeftArrowInsertsAtTheCaret) {
+  TypeAll({"A"});
+  EXPECT_EQ(Type(*m_box, KEY_LEFT), JTEXTBOX::RESULT_NONE);
+  EXPECT_EQ(m_box->GetCaret(), 0);
+  TypeAll({"B"});
+  EXPECT_EQ(m_box->GetText(), "BA");
+  EXPECT_EQ(m_box->GetCaret(), 1);
+  EXPECT_EQ(Type(*m_box, KEY_RIGHT), JTEXTBOX::RESULT_NONE);
+  EXPECT_EQ(Type(*m_box, KEY_RIGHT), JTEXTBOX::RESULT_NONE);
+  EXPECT_EQ(m_box->GetCaret(), 2) << "the caret stops at the end";
+}
+
+TEST_F(TextBoxTest, BackspaceAndDeleteAtEveryCaret) {
+  struct CASE {
+    int key;
+    int caret;  // caret before the key, in "AЖB"
+    const char* text;
+    int caretAfter;
+    int result;
+  };
+  const CASE cases[] = {
+      {INPUT_STATE::KEY_BACKSPACE, 0, "AЖB", 0, JTEXTBOX::RESULT_BACKSPACE},
+      {INPUT_STATE::KEY_BACKSPACE, 2, "AB", 1, JTEXTBOX::RESULT_BACKSPACE},
+      {INPUT_STATE::KEY_BACKSPACE, 3, "AЖ", 2, JTEXTBOX::RESULT_BACKSPACE},
+      {KEY_DELETE, 3, "AЖB", 3, JTEXTBOX::RESULT_DELETE},
+      {KEY_DELETE, 1, "AB", 1, JTEXTBOX::RESULT_DELETE},
+      {KEY_DELETE, 0, "ЖB", 0, JTEXTBOX::RESULT_DELETE},
+  };
+  for (const CASE& c : cases) {
+    m_box->Clear();
+    TypeAll({"A", "Ж", "B"});
+    for (int i = 3; i > c.caret; --i) Type(*m_box, KEY_LEFT);
+    ASSERT_EQ(m_box->GetCaret(), c.caret);
+    EXPECT_EQ(Type(*m_box, c.key), c.result) << c.key << " at " << c.caret;
+    EXPECT_EQ(m_box->GetText(), c.text) << c.key << " at " << c.caret;
+    EXPECT_EQ(m_box->GetCaret(), c.caretAfter) << c.key << " at " << c.caret;
+  }
+}
+
+TEST_F(TextBoxTest, TypedTextIsInsertedWholeAndCharactersBeyondTheBmpStayWhole) {
+  TypeAll({"AB"});
+  EXPECT_EQ(m_box->GetCaret(), 2);
+  Type(*m_box, KEY_LEFT);
+  TypeAll({"\U0001F600"});
+  EXPECT_EQ(m_box->GetText(), "A\U0001F600B");
+  EXPECT_EQ(m_box->GetLength(), 3);
+  EXPECT_EQ(m_box->GetTextW().size(), 4u);
+  EXPECT_EQ(m_box->GetCaret(), 2);
+  Type(*m_box, KEY_LEFT);
+  Type(*m_box, KEY_DELETE);
+  EXPECT_EQ(m_box->GetText(), "AB") << "Delete removes both halves of the pair";
+  Type(*m_box, KEY_RIGHT);
+  TypeAll({"\U0001F600"});
+  Type(*m_box, INPUT_STATE::KEY_BACKSPACE);
+  EXPECT_EQ(m_box->GetText(), "AB") << "Backspace removes both halves of the pair";
+}
+
+TEST_F(TextBoxTest, TypedTextLongerThanTheRoomLeftIsCutAtTheLimit) {
+  for (int i = 0; i < 17; ++i) TypeAll({"A"});
+  TypeAll({"ЖЖ\U0001F600B"});
+  EXPECT_EQ(m_box->GetLength(), 19);
+  EXPECT_EQ(m_box->GetCaret(), 19);
+  EXPECT_EQ(m_box->GetText(), std::string(17, 'A') + "ЖЖ");
+}
+
+TEST_F(TextBoxTest, CyrillicNameComesOutAsUtf8) {
+  TypeAll({"Ж", "я"});
+  EXPECT_EQ(m_box->GetText(), "Жя");
+  m_box->Clear();
+  EXPECT_EQ(m_box->GetText(), "");
+  EXPECT_EQ(m_box->GetCaret(), 0);
+}
+
+TEST_F(TextBoxTest, MousePlacesTheCaretAndTakesOrRemovesTheFocus) {
+  TypeAll({"A", "B", "A"});
+  struct CASE {
+    int x;
+    int caret;
+  } const cases[] = {
+      {PlaceX(0, 5), 0},   // left half of the first place
+      {105, 0},            // the margin
+      {PlaceX(0, 15), 1},  // right half of the first place
+      {PlaceX(1, 5), 2},   // any later character: after it
+      {PlaceX(2, 15), 3},
+      {PlaceX(6), 3},  // right of the text
+  };
+  for (const CASE& c : cases) {
+    Click(*m_box, c.x, 210);
+    EXPECT_EQ(m_box->GetCaret(), c.caret) << c.x;
+    EXPECT_TRUE(m_box->HasFocus());
+  }
+  Click(*m_box, 50, 210);
+  EXPECT_FALSE(m_box->HasFocus());
+  EXPECT_EQ(TypeText(*m_box, "B"), JTEXTBOX::RESULT_NONE);
+  EXPECT_EQ(Type(*m_box, INPUT_STATE::KEY_BACKSPACE), JTEXTBOX::RESULT_NONE);
+  EXPECT_EQ(m_box->GetText(), "ABA");
+  Click(*m_box, PlaceX(1, 5), 210);
+  EXPECT_TRUE(m_box->HasFocus());
+  TypeAll({"Ж"});
+  EXPECT_EQ(m_box->GetText(), "ABЖA");
+}
+
+TEST_F(TextBoxTest, CaretShowsForTheFirstHalfOfEverySecondOnlyWhileFocused) {
+  TypeAll({"A"});
+  VAK::ST_GAME::Get()->GetTimer()->SetStep(0.3f);
+  // Timer 0.3, 0.6, 0.9, then 1.2 returns it to 0 without changing the phase, then 0.3 again.
+  const bool shown[] = {true, false, false, false, true};
+  for (bool expected : shown) {
+    m_box->Update(0, 0.0f);
+    EXPECT_EQ(m_box->IsCaretVisible(), expected);
+    Renderer().ClearDrawList();
+    m_box->Draw(0);
+    int carets = 0;
+    for (const DRAW_ITEM& item : Drawn()) carets += CodeAt(m_font, item) == '|';
+    EXPECT_EQ(carets, expected ? 1 : 0);
+  }
+  m_box->SetFocus(false);
+  Renderer().ClearDrawList();
+  m_box->Draw(0);
+  for (const DRAW_ITEM& item : Drawn()) EXPECT_NE(CodeAt(m_font, item), '|');
+}
+
+TEST_F(TextBoxTest, DrawPutsEachCharacterInItsOwnPlaceAndTheCaretAfterThem) {
+  TypeAll({"A", "Ж", "B"});
+  Type(*m_box, KEY_LEFT);
+  Renderer().ClearDrawList();
+  m_box->Draw(0);
+  ASSERT_EQ(Drawn().size(), 5u);
+  const DRAW_ITEM& back = Drawn()[0];
+  EXPECT_EQ(back.v[0].x, 100.0f);
+  EXPECT_EQ(back.v[0].y, 200.0f);
+  EXPECT_EQ(back.v[2].x, 500.0f);
+  EXPECT_EQ(back.v[2].y, 234.0f);
+  const int codes[] = {'A', 1046, 'B', '|'};
+  const float xs[] = {120, 140, 160, 160};
+  for (int i = 0; i < 4; ++i) {
+    const DRAW_ITEM& g = Drawn()[size_t(i) + 1];
+    EXPECT_EQ(CodeAt(m_font, g), codes[i]) << i;
+    EXPECT_EQ(g.v[0].x, xs[i]) << i;
+    EXPECT_EQ(g.v[0].y, 207.0f) << i;
+  }
+}
+
+TEST(TextBox, FontWithoutLineHeightStillGivesAUsableBox) {
+  Keys().Reset();
+  BITMAP_FONT unloaded;
+  for (BITMAP_FONT* font : {&unloaded, static_cast<BITMAP_FONT*>(nullptr)}) {
+    JTEXTBOX box(spritetest::WritePng("b.png", 8, 8), font);
+    EXPECT_EQ(box.GetCell(), 1);
+    EXPECT_EQ(box.GetLimit(), 199);
+    EXPECT_EQ(TypeText(box, "Ж"), 1);
+    EXPECT_EQ(box.GetText(), "Ж");
+    box.Draw(0);
+  }
+}
+
+}  // namespace
