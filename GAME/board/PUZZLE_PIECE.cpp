@@ -6,41 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ST/render/PIXEL_OPS.h"
+
 namespace GAME {
 
 namespace {
 
 constexpr float kQuarter = 1.5708f;
-constexpr int64_t kVertexLimit = int64_t{1} << 30;
-constexpr int64_t kPointLimit = int64_t{1} << 31;
-
-int64_t VertexCoordinate(float v) {
-  if (!(v > -static_cast<float>(kVertexLimit))) return -kVertexLimit;
-  if (!(v < static_cast<float>(kVertexLimit))) return kVertexLimit;
-  return static_cast<int64_t>(v);
-}
-
-// The engine's even-odd rule over a plain point list: vertices truncated to int, half-open rows, the
-// crossing compared without dividing, so a point on a left edge is outside and on a right edge inside.
-bool PointInOutline(const std::vector<VECTOR2F>& outline, int64_t rx, int64_t ry) {
-  if (outline.empty()) return false;
-  int64_t jx = VertexCoordinate(outline.back().x);
-  int64_t jy = VertexCoordinate(outline.back().y);
-  bool inside = false;
-  for (const VECTOR2F& p : outline) {
-    const int64_t ix = VertexCoordinate(p.x);
-    const int64_t iy = VertexCoordinate(p.y);
-    if ((iy < ry && jy >= ry) || (jy < ry && iy >= ry)) {
-      const int64_t numerator = (jx - ix) * (ry - iy);
-      const int64_t denominator = jy - iy;
-      const int64_t bound = (rx - ix) * denominator;
-      if (denominator > 0 ? numerator < bound : numerator > bound) inside = !inside;
-    }
-    jx = ix;
-    jy = iy;
-  }
-  return inside;
-}
 
 // One axis of the glide; returns the new velocity component.
 void GlideAxis(float& position, int target, int& velocity, float dt) {
@@ -74,7 +46,9 @@ void PUZZLE_PIECE::SetOutline(std::span<const VECTOR2I> points) {
 void PUZZLE_PIECE::UpdateExtent() {
   float extent = 0.0f;
   for (const VECTOR2F& p : m_outline) extent = std::max({extent, std::fabs(p.x), std::fabs(p.y)});
-  m_extent = extent < static_cast<float>(kVertexLimit) ? static_cast<int>(extent) + 1 : static_cast<int>(kVertexLimit);
+  // The polygon test clamps vertices to this too, so nothing it could count lies beyond it.
+  constexpr int kLimit = 1 << 30;
+  m_extent = extent < static_cast<float>(kLimit) ? static_cast<int>(extent) + 1 : kLimit;
 }
 
 void PUZZLE_PIECE::Init(int columnIn, int rowIn, int targetX, int targetY, int cellW, int cellH, int startX,
@@ -197,10 +171,11 @@ void PUZZLE_PIECE::PlaceAt(int x, int y) {
 }
 
 bool PUZZLE_PIECE::HitTest(int x, int y) const {
-  const int64_t rx = std::clamp(int64_t{x} - GetX(), -kPointLimit, kPointLimit);
-  const int64_t ry = std::clamp(int64_t{y} - GetY(), -kPointLimit, kPointLimit);
+  // Most pieces are far from the point: their extent rejects them before the polygon walk.
+  const int64_t rx = int64_t{x} - GetX();
+  const int64_t ry = int64_t{y} - GetY();
   if (rx > m_extent || rx < -m_extent || ry > m_extent || ry < -m_extent) return false;
-  return PointInOutline(m_outline, rx, ry);
+  return PointInPolygon(m_outline, GetX(), GetY(), x, y) != 0;
 }
 
 }  // namespace GAME

@@ -273,20 +273,20 @@ void MakePolygon(std::span<const VECTOR2I> points, POLY_POINT* head) {
   }
 }
 
-int PointInPolygon(const POLY_POINT* head, int ox, int oy, int px, int py) {
-  if (head == nullptr || head->next == nullptr) return 0;
+namespace {
+
+// The even-odd walk shared by both polygon forms: forEach calls its argument with each vertex in order,
+// and last is the final vertex, which closes the polygon onto the first.
+template <typename FOR_EACH>
+int CrossingTest(VECTOR2F last, FOR_EACH forEach, int ox, int oy, int px, int py) {
   const int64_t rx = std::clamp(int64_t{px} - ox, -kPointLimit, kPointLimit);
   const int64_t ry = std::clamp(int64_t{py} - oy, -kPointLimit, kPointLimit);
-
-  const POLY_POINT* last = head->next.get();
-  while (last->next != nullptr) last = last->next.get();
-  int64_t jx = VertexCoordinate(last->x);
-  int64_t jy = VertexCoordinate(last->y);
-
+  int64_t jx = VertexCoordinate(last.x);
+  int64_t jy = VertexCoordinate(last.y);
   bool inside = false;
-  for (const POLY_POINT* node = head->next.get(); node != nullptr; node = node->next.get()) {
-    const int64_t ix = VertexCoordinate(node->x);
-    const int64_t iy = VertexCoordinate(node->y);
+  forEach([&](float x, float y) {
+    const int64_t ix = VertexCoordinate(x);
+    const int64_t iy = VertexCoordinate(y);
     if ((iy < ry && jy >= ry) || (jy < ry && iy >= ry)) {
       // The edge meets the point's row at X = ix + (jx - ix)(ry - iy) / (jy - iy); the test X < rx is
       // made without dividing, so no rounding can depend on which end comes first.
@@ -297,6 +297,26 @@ int PointInPolygon(const POLY_POINT* head, int ox, int oy, int px, int py) {
     }
     jx = ix;
     jy = iy;
-  }
+  });
   return inside ? 1 : 0;
+}
+
+}  // namespace
+
+int PointInPolygon(const POLY_POINT* head, int ox, int oy, int px, int py) {
+  if (head == nullptr || head->next == nullptr) return 0;
+  const POLY_POINT* last = head->next.get();
+  while (last->next != nullptr) last = last->next.get();
+  const auto forEach = [head](auto&& visit) {
+    for (const POLY_POINT* node = head->next.get(); node != nullptr; node = node->next.get()) visit(node->x, node->y);
+  };
+  return CrossingTest({last->x, last->y}, forEach, ox, oy, px, py);
+}
+
+int PointInPolygon(std::span<const VECTOR2F> vertices, int ox, int oy, int px, int py) {
+  if (vertices.empty()) return 0;
+  const auto forEach = [vertices](auto&& visit) {
+    for (const VECTOR2F& v : vertices) visit(v.x, v.y);
+  };
+  return CrossingTest(vertices.back(), forEach, ox, oy, px, py);
 }

@@ -128,3 +128,5 @@ void MakePolygon(std::span<const VECTOR2I> points, POLY_POINT* head);
 // not depend on the orientation of the list. 1 inside, 0 outside; a null or empty polygon contains
 // nothing.
 [[nodiscard]] int PointInPolygon(const POLY_POINT* head, int ox, int oy, int px, int py);
+// The same over the vertices in order (the list form holds them in reverse, which gives the same result).
+[[nodiscard]] int PointInPolygon(std::span<const VECTOR2F> vertices, int ox, int oy, int px, int py);

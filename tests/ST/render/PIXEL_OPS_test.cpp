@@ -553,16 +553,19 @@ TEST(PointInPolygon, EdgesAndVerticesFollowTheHalfOpenRuleInBothOrientations) {
   }
 }
 
-TEST(PointInPolygon, OrientationNeverChangesTheResultNearSlantedEdges) {
+TEST(PointInPolygon, OrientationAndFormNeverChangeTheResultNearSlantedEdges) {
   // Slanted edges cross most rows between two pixels, where a rounded crossing could tip either way.
   const std::vector<VECTOR2I> shape = {{0, 0}, {7, 3}, {13, -4}, {9, 12}, {2, 11}, {4, 5}};
   auto forward = Polygon(shape);
   auto backward = Polygon(shape, true);
+  std::vector<VECTOR2F> vertices;
+  for (const VECTOR2I& p : shape) vertices.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
   int inside = 0;
   for (int y = -6; y <= 14; ++y) {
     for (int x = -2; x <= 15; ++x) {
       const int result = PointInPolygon(forward.get(), 0, 0, x, y);
       EXPECT_EQ(result, PointInPolygon(backward.get(), 0, 0, x, y)) << x << "," << y;
+      EXPECT_EQ(result, PointInPolygon(vertices, 0, 0, x, y)) << "vertex span at " << x << "," << y;
       inside += result;
     }
   }
