@@ -159,6 +159,8 @@ class BOARD_LOGIC {
   [[nodiscard]] const BOARD_PROGRESS& Progress() const { return m_progress; }
   [[nodiscard]] const BOARD_TOOLS& Tools() const { return m_tools; }
   [[nodiscard]] const BOARD_BAND& Band() const { return m_band; }
+  // The band stops following the mouse (the preview opening over the board takes the drag).
+  void SetBandOff() { m_band.on = false; }
   [[nodiscard]] const BOARD_HINT& Hint() const { return m_hint; }
   [[nodiscard]] const POCKET_STATE& Pocket() const { return m_pocket; }
   [[nodiscard]] const SCORE_COUNTER& Score() const { return m_score; }

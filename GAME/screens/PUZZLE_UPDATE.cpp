@@ -228,7 +228,11 @@ void PUZZLE::ApplyPlayPanelCode(int code) {
       if (m_board) look(code, m_board->ShowHint());
       break;
     case PLAY_PANEL::kImage:
-      if (m_board) look(code, m_board->ToggleFlyFrame());
+      if (m_board) {
+        const bool on = m_board->ToggleFlyFrame();
+        look(code, on);
+        if (on) m_board->Logic().SetBandOff();
+      }
       break;
     case PLAY_PANEL::kSort:
       if (m_board) m_board->SortPieces();
