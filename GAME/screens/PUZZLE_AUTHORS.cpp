@@ -14,8 +14,9 @@ namespace GAME {
 
 namespace {
 
-// Vertical offsets of the title and the two credit groups from the window centre.
-constexpr float kTitle = 255.0f;
+// Vertical offsets of the title and the two credit groups from the window centre. The title keeps
+// clear of the window's inner border and of the first group below it.
+constexpr float kTitle = 242.0f;
 constexpr float kFirstGroup = 200.0f;
 constexpr float kSecondGroup = 80.0f;
 

@@ -58,7 +58,9 @@ void PUZZLE::DrawOverlay() {
     if (m_options) m_options->Draw(0);
     if (m_saveQuest) m_saveQuest->Draw(0);
     if (m_quitQuest) m_quitQuest->Draw(0);
-    if (m_playPanel) m_playPanel->DrawHints();
+    // The panel is not updated beneath an open window, so its button hints would stay frozen on top
+    // of that window.
+    if (m_playPanel && !m_options && !m_saveQuest && !m_quitQuest) m_playPanel->DrawHints();
     if (m_board) m_board->DrawMagnifier();
     if (m_hint) m_hint->Draw(0);
   } else if (m_state == kParameters && m_changeScreen) {

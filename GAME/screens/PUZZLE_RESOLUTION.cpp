@@ -161,9 +161,14 @@ int PUZZLE_RESOLUTION::Draw(int) {
   }
   m_desktop->Draw();
   m_fullScreen->Draw();
+  // While a new mode waits for confirmation only the confirmation's buttons work: the dialog's own
+  // would show as a second OK and Cancel just below them.
+  if (m_confirmation) {
+    m_confirmation->Draw(0);
+    return 0;
+  }
   m_ok->Draw(0);
   m_cancel->Draw(0);
-  if (m_confirmation) m_confirmation->Draw(0);
   return 0;
 }
 

@@ -112,11 +112,13 @@ int PUZZLE_SETTINGS::Draw(int) {
   PrintAt(big_font, ANCHOR_CENTER, static_cast<float>(ScreenCentre().x), y - 0.37f * h,
           GAME_STRINGS::settings_menu_header);
   m_controls->DrawControls(x - 0.45f * w);
-  PrintScaled(font, ANCHOR_RIGHT, m_fastCheck->position.x - 50.0f, m_fastCheck->position.y - 10.0f,
+  // On the check's line, as the cursor check's label beside it.
+  PrintScaled(font, ANCHOR_RIGHT, m_fastCheck->position.x - 50.0f, m_fastCheck->position.y,
               GAME_STRINGS::game_fast_collector, m_controls->LabelScale(x - 0.45f * w));
   m_fastCheck->Draw(0);
-  // The button labels shrink when they would run past the button's ends.
-  const float room = static_cast<float>(m_modeButton->GetCellWidth()) * 0.8f;
+  // The button labels shrink when they would run past the button's ends (the picture's rim
+  // takes a tenth of the cell on each side).
+  const float room = static_cast<float>(m_modeButton->GetCellWidth()) * 0.7f;
   m_modeButton->Draw(0);
   PrintFitted(font, ANCHOR_CENTER, m_modeButton->position.x, m_modeButton->position.y,
               GAME_STRINGS::settings_menu_resolution, room);

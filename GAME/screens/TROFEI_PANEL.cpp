@@ -91,12 +91,17 @@ int TROFEI_PANEL::Draw(int) {
   if (blackSplain) blackSplain->Draw(0);
   JSPRITE::Draw(0);
   m_back->Draw(0);
-  m_magnifier->Draw(0);
+  // The magnifier invites the player to point at a trophy; once a hint shows it would only show
+  // through the hint's translucent box, over its text.
+  bool hinting = false;
+  for (const auto& trophy : m_trophies) hinting = hinting || trophy->IsHovered();
+  if (!hinting) m_magnifier->Draw(0);
   m_ok->Draw(0);
   if (big_font) {
+    // Centred on the title plate.
     big_font->SetColor(GAME_CONFIG::font_main_color);
     big_font->SetAlignment(JSPRITE::ANCHOR_CENTER);
-    big_font->PrintText(int(position.x), int(position.y - 255.0f), GAME_STRINGS::Format("trofey_board_header"));
+    big_font->PrintText(int(position.x), int(m_back->position.y), GAME_STRINGS::Format("trofey_board_header"));
   }
   for (const auto& trophy : m_trophies) trophy->Draw(0);
   for (const auto& trophy : m_trophies) trophy->DrawHint();

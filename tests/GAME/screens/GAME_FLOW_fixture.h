@@ -97,11 +97,12 @@ class GameFlowTest : public ::testing::Test {
 
   static INPUT_STATE& Input() { return *VAK::ST_GAME::Get()->GetInput(); }
 
-  // One loop pass: the clock moves on a frame, the game updates (the input ages) and renders.
+  // One loop pass: the clock moves on a frame, the game updates (the input ages) and renders, unless a
+  // long stretch of play has switched the drawing off to save time.
   void Frame() {
     g_now += kFrameMs;
     m_shell->Update();
-    m_shell->Render();
+    if (m_draw) m_shell->Render();
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
@@ -133,6 +134,7 @@ class GameFlowTest : public ::testing::Test {
   GAME::PUZZLE* m_game = nullptr;
   std::string m_root;
   bool m_help = false;
+  bool m_draw = true;
 };
 
 }  // namespace gameflow

@@ -13,6 +13,7 @@
 #include "GAME/screens/GAME_FLOW_fixture.h"
 #include "GAME/screens/LIDER_BOARD.h"
 #include "GAME/screens/PLAY_PANEL.h"
+#include "GAME/screens/PAZZLE_PROFILE_MANAGER.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_CHANGE_SCREEN.h"
 #include "GAME/screens/PUZZLE_OPTIONS_GAME.h"
@@ -24,7 +25,11 @@
 #include "GAME/screens/SCORE_BOARD.h"
 #include "GAME/screens/SavePanel.h"
 #include "GAME/startup/GAME_RESOURCES.h"
+#include "GAME/screens/TROFEI.h"
 #include "GAME/screens/TROFEI_PANEL.h"
+#include "GAME/screens/ITEM_SCORE.h"
+#include "GAME/board/PUZZLE_RESULT.h"
+#include "GAME/startup/PROFILE.h"
 #include "ST/ui/BUTTONACT.h"
 #include "ST/ui/JBUTTONCHK.h"
 #include "ST/ui/JSLIDER_E.h"
@@ -118,6 +123,65 @@ class GameFlow : public GameFlowTest {
     }
     ASSERT_NE(logic.Pieces()[0].group, 0);
     ASSERT_EQ(logic.Pieces()[0].group, logic.Pieces()[1].group);
+  }
+
+  struct Finished {
+    int score = 0;
+    int pieces = 0;
+    int seconds = 0;
+  };
+
+  // The cut setup's picture at the smallest count plus `larger` steps, put together piece by piece
+  // with the mouse (drawing only the frames that matter); returns with the level window open.
+  Finished SolveSmallPicture(int larger) {
+    Finished done;
+    ClickOn(MenuButton(PUZZLE::MENU_BUTTON::cut));
+    EXPECT_EQ(m_game->GetState(), PUZZLE::kParameters);
+    if (m_game->GetState() != PUZZLE::kParameters) return done;
+    for (int i = 0; i < larger; ++i) ClickOn(m_game->GetParameterDialog()->GetCountSlider()->GetPlusButton());
+    ClickOn(*m_game->GetParameterDialog()->GetOkButton());
+    m_draw = false;
+    WaitForPieces();
+    CloseHelp();
+    PUZZLE_PIECES_SYSTEM& board = *m_game->GetBoard();
+    const GAME::BOARD_LOGIC& logic = board.Logic();
+    EXPECT_FALSE(logic.Tools().rotation);
+
+    // The first piece to the top-left of the play area, then every other one to its place beside it.
+    const GAME::PUZZLE_PIECE& first = logic.Pieces()[0];
+    const VECTOR2I cell = first.cellSize;
+    const VECTOR2I corner = logic.PlayTopLeft();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      Drag(0, corner.x + cell.x / 2 - first.GetX(), corner.y + cell.y / 2 - first.GetY());
+      CloseHelp();
+    }
+    for (int id = 1; id < static_cast<int>(logic.Pieces().size()) && m_game->GetPlayPanel()->IsShown(); ++id) {
+      const GAME::PUZZLE_PIECE& p = logic.Pieces()[static_cast<size_t>(id)];
+      if (p.group != 0 && p.group == logic.Pieces()[0].group) continue;
+      // The first grab of a new player opens a help window instead of moving: then once more.
+      for (int attempt = 0; attempt < 2 && (p.group == 0 || p.group != logic.Pieces()[0].group); ++attempt) {
+        const int x = logic.Pieces()[0].GetX() + p.column * cell.x;
+        const int y = logic.Pieces()[0].GetY() + p.row * cell.y;
+        Drag(id, x - p.GetX(), y - p.GetY());
+        CloseHelp();
+      }
+      EXPECT_EQ(p.group, logic.Pieces()[0].group) << "piece " << id << " did not join";
+    }
+    EXPECT_FALSE(m_game->GetPlayPanel()->IsShown()) << "the picture is whole";
+    for (int i = 0; i < 1000 && !board.IsLevelWon(); ++i) Frame();
+    m_draw = true;
+    Frames(10);
+    EXPECT_TRUE(board.IsLevelWon());
+    done.score = logic.Counters().regSc;
+    done.pieces = logic.Columns() * logic.Rows();
+    done.seconds = static_cast<int>(logic.Counters().regTa);
+    return done;
+  }
+
+  // A help window the game opened (a new player gets them) is closed as the player would, once shown.
+  void CloseHelp() {
+    for (int i = 0; i < 400 && m_game->GetHintWindow() && !m_game->GetHintWindow()->IsModal(); ++i) Frame();
+    if (m_game->GetHintWindow()) Key(kEnter);
   }
 };
 
@@ -351,31 +415,8 @@ TEST_F(GameFlow, WhilePlayingTheOptionsFreezePanelAndBoardAndAMagnifierClickOnly
 // menu with the score board's button enabled.
 TEST_F(GameFlow, ASmallPictureSolvedByHandEndsInTheHistoryAndBackInTheMenu) {
   EXPECT_FALSE(MenuButton(PUZZLE::MENU_BUTTON::score).IsEnabled()) << "no picture finished yet";
-  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::cut));
-  ASSERT_EQ(m_game->GetState(), PUZZLE::kParameters);
-  ClickOn(*m_game->GetParameterDialog()->GetOkButton());
-  WaitForPieces();
-  PUZZLE_PIECES_SYSTEM& board = *m_game->GetBoard();
-  const GAME::BOARD_LOGIC& logic = board.Logic();
-  ASSERT_FALSE(logic.Tools().rotation);
-
-  // The first piece to the top-left of the play area, then every other one to its place beside it.
-  const GAME::PUZZLE_PIECE& first = logic.Pieces()[0];
-  const VECTOR2I cell = first.cellSize;
-  const VECTOR2I corner = logic.PlayTopLeft();
-  Drag(0, corner.x + cell.x / 2 - first.GetX(), corner.y + cell.y / 2 - first.GetY());
-  for (int id = 1; id < static_cast<int>(logic.Pieces().size()) && m_game->GetPlayPanel()->IsShown(); ++id) {
-    const GAME::PUZZLE_PIECE& p = logic.Pieces()[static_cast<size_t>(id)];
-    if (p.group != 0 && p.group == logic.Pieces()[0].group) continue;
-    const int x = logic.Pieces()[0].GetX() + p.column * cell.x;
-    const int y = logic.Pieces()[0].GetY() + p.row * cell.y;
-    Drag(id, x - p.GetX(), y - p.GetY());
-    ASSERT_EQ(p.group, logic.Pieces()[0].group) << "piece " << id << " did not join";
-  }
-  EXPECT_FALSE(m_game->GetPlayPanel()->IsShown()) << "the picture is whole";
-  for (int i = 0; i < 1000 && !board.IsLevelWon(); ++i) Frame();
-  ASSERT_TRUE(board.IsLevelWon());
-  Frames(10);
+  const Finished done = SolveSmallPicture(0);
+  ASSERT_GT(done.pieces, 0);
   const std::string history = m_root + "Me/" + GAME_RESOURCES::progress_file;
   ASSERT_TRUE(fs::exists(history));
   const std::string text = testutil::ReadFile(history);
@@ -388,6 +429,73 @@ TEST_F(GameFlow, ASmallPictureSolvedByHandEndsInTheHistoryAndBackInTheMenu) {
   EXPECT_TRUE(MenuButton(PUZZLE::MENU_BUTTON::score).IsEnabled());
   ClickOn(MenuButton(PUZZLE::MENU_BUTTON::score));
   EXPECT_NE(m_game->GetScoreBoard(), nullptr);
+}
+
+// A finished picture as the player looks for it afterwards: its row in the score board and its
+// trophies in the trophy panel; then a second player, made in the player selection dialog, finishes a
+// bigger picture for another score, and the leaderboard ranks both by it.
+TEST_F(GameFlow, FinishedPicturesReachTheScoreBoardTrophiesAndLeaderboard) {
+  const Finished first = SolveSmallPicture(0);
+  Key(kEnter);  // the level window closes
+  ASSERT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  const PUZZLE_PLAYER_PROFILE& record = *m_game->GetProfile()->GetSettings();
+  EXPECT_EQ(record.picturesFinished, 1);
+  EXPECT_EQ(record.totalScore, first.score);
+
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::score));
+  GAME::SCORE_BOARD* scores = m_game->GetScoreBoard();
+  ASSERT_NE(scores, nullptr);
+  ASSERT_EQ(scores->GetRowCount(), 1);
+  const GAME::PUZZLE_RESULT& row = scores->GetRow(0).GetResult();
+  EXPECT_EQ(scores->GetRow(0).number, 1);
+  EXPECT_EQ(row.score, first.score);
+  EXPECT_EQ(row.pieces, first.pieces);
+  EXPECT_NEAR(row.hours * 3600 + row.minutes * 60 + row.seconds, first.seconds, 1);
+  Key(kEnter);
+  EXPECT_EQ(m_game->GetScoreBoard(), nullptr);
+
+  // The panel shows as reached exactly the trophies the record holds, and the first picture reached one.
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::trophies));
+  VAK::TROFEI_PANEL* panel = m_game->GetTrophyPanel();
+  ASSERT_NE(panel, nullptr);
+  int reached = 0;
+  for (size_t t = 0; t < panel->GetTrophies().size(); ++t) {
+    const bool faded = panel->GetTrophies()[t]->GetColor() == GAME::TROFEI::kUnreachedColor;
+    EXPECT_EQ(faded, record.trophies[t] == 0) << "trophy " << t;
+    reached += faded ? 0 : 1;
+  }
+  EXPECT_GT(reached, 0);
+  ClickOn(*panel->GetOkButton());
+  EXPECT_EQ(m_game->GetTrophyPanel(), nullptr);
+
+  // A second player through the selection dialog's add button and name dialog.
+  ClickOn(*m_game->GetPlayerButton());
+  GAME::PAZZLE_PROFILE_MANAGER* dialog = m_game->GetProfile()->GetManager();
+  ASSERT_NE(dialog, nullptr);
+  ClickOn(*dialog->GetAddButton());
+  ASSERT_FALSE(dialog->IsListing());
+  Input().OnTextInput("Вера");
+  Frame();
+  Key(kEnter);
+  ASSERT_TRUE(dialog->IsListing());
+  ASSERT_EQ(dialog->GetSelectedName(), std::optional<std::string>("Вера"));
+  ClickOn(*dialog->GetOkButton());
+  ASSERT_FALSE(m_game->GetProfile()->IsManagerOpen());
+  ASSERT_EQ(m_game->GetProfile()->GetName(), "Вера");
+
+  const Finished second = SolveSmallPicture(1);
+  Key(kEnter);
+  ASSERT_NE(second.score, first.score);
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::top));
+  GAME::LIDER_BOARD* leaders = m_game->GetLiderBoard();
+  ASSERT_NE(leaders, nullptr);
+  const bool secondLeads = second.score > first.score;
+  const std::vector<std::pair<std::string, int>> expected{
+      {secondLeads ? "Вера" : "Me", std::max(first.score, second.score)},
+      {secondLeads ? "Me" : "Вера", std::min(first.score, second.score)}};
+  std::vector<std::pair<std::string, int>> rows;
+  for (const auto& entry : leaders->GetRows()) rows.emplace_back(entry.name, entry.value);
+  EXPECT_EQ(rows, expected);
 }
 
 // The settings window previews a music change at once; Cancel puts the player's volume back.
