@@ -53,12 +53,12 @@ void Pixels(benchmark::State& state, int width, int height, int Min, int threads
 }
 
 // The preview: the caller fills the mask, then the outlines are drawn and glow.
-void Outlines(benchmark::State& state, int width, int height, int Min) {
+void Outlines(benchmark::State& state, int width, int height, int Min, int threads) {
   std::vector<uint32_t> maskCells(static_cast<size_t>(width) * static_cast<size_t>(height));
   const PIXEL_GRID mask{maskCells.data(), width, height};
   for (auto _ : state) {
     FillTexture(0x00FFFFFFu, mask);
-    GAME::CUT_OUTLINES outlines = GAME::BuildOutlines(mask, Min, 0.5f, 0xFFFFFFFFu, true);
+    GAME::CUT_OUTLINES outlines = GAME::BuildOutlines(mask, Min, 0.5f, 0xFFFFFFFFu, true, threads);
     benchmark::DoNotOptimize(outlines.points.data());
   }
 }
@@ -92,8 +92,13 @@ const bool kRegistered = [] {
   }
   const SIZE preview{1024, 576, 20};
   benchmark::RegisterBenchmark(Name("BuildOutlines", preview, preview.Min).c_str(), Outlines, preview.width,
-                               preview.height, preview.Min)
-      ->Unit(benchmark::kMillisecond);
+                               preview.height, preview.Min, 0)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+  benchmark::RegisterBenchmark((Name("BuildOutlines", preview, preview.Min) + "/one_core").c_str(), Outlines,
+                               preview.width, preview.height, preview.Min, 1)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
   return true;
 }();
 

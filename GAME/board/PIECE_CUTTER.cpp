@@ -133,17 +133,16 @@ void ForEachIndex(int count, int threads, WORK&& work) {
 
 // The middle spans of an edge are point samples, t stepping by 0.002 x factor; the factor is the pieces
 // on the short side, so smaller pieces get fewer samples. On a large picture that step leaves gaps a
-// fill runs through, so it is lowered for an edge whose steepest span would move a sample by a whole
-// pixel: a quadratic span moves at most 2 x its longer control leg per unit of t.
+// fill runs through, so it is lowered for an edge whose steepest span could move a sample by a whole
+// pixel: a quadratic span (over the same integer control points the drawing uses) moves at most
+// 2 x its longer control leg per unit of t, and samples less than a pixel apart land in touching cells.
 int SamplingFactor(const TAB& tab, int Min) {
   int leg = 1;
   for (size_t i = 0; i + 2 < tab.size(); ++i) {
     const VECTOR2I p = tab[i + 1];
     const VECTOR2I m0{(tab[i].x + p.x) / 2, (tab[i].y + p.y) / 2};
     const VECTOR2I m2{(p.x + tab[i + 2].x) / 2, (p.y + tab[i + 2].y) / 2};
-    // One more for the integer halving of the midpoints.
-    leg = std::max(
-        {leg, std::abs(p.x - m0.x) + 1, std::abs(p.y - m0.y) + 1, std::abs(m2.x - p.x) + 1, std::abs(m2.y - p.y) + 1});
+    leg = std::max({leg, std::abs(p.x - m0.x), std::abs(p.y - m0.y), std::abs(m2.x - p.x), std::abs(m2.y - p.y)});
   }
   // 0.004 x factor x leg < 1.
   return std::min(Min, std::max(1, 249 / leg));

@@ -195,7 +195,7 @@ TEST(PieceCutter, ClampMinKeepsAtLeastTwoByTwoAndSaneCells) {
   const CASE cases[] = {
       {1024, 768, 3, 3},  {1024, 768, 15, 15},      {1024, 768, 0, 2},      {1024, 768, 1, 2},
       {1024, 768, -7, 2}, {1024, 768, 1 << 30, 48}, {4096, 4096, 1000, 64}, {8, 8, 3, 2},
-      {1, 1, 3, 2},       {0, 768, 3, 0},           {1024, -1, 3, 0},
+      {1, 1, 3, 2},       {0, 768, 3, 0},           {1024, -1, 3, 0},       {4000, 3000, 2, 3},
   };
   for (const CASE& c : cases) {
     EXPECT_EQ(GAME::ClampMin(c.width, c.height, c.Min), c.expected) << c.width << "x" << c.height << " " << c.Min;
