@@ -11,6 +11,7 @@
 #include "ST/ui/BUTTONACT.h"
 #include "ST/shell/ST_GAME.h"
 #include "ST/files/SYS_UTILS.h"
+#include "ST/platform/Log.h"
 
 namespace GAME {
 
@@ -88,11 +89,13 @@ void PUZZLE_BOOK::Draw() {
 
 void PUZZLE_BOOK::DrawTitles() {
   const size_t packs = m_buttons.size() - 1;
-  std::printf("PUZZLE_PACK_COUNT = %d size:%d\n", int(packs), int(GAME_STRINGS::book_category.size()));
+  // Lines of every drawn frame follow the verbosity switch, like the game object's own.
+  const bool verbose = platform::Verbose();
+  if (verbose) std::printf("PUZZLE_PACK_COUNT = %d size:%d\n", int(packs), int(GAME_STRINGS::book_category.size()));
   for (size_t i = 0; i < packs && i < GAME_STRINGS::book_category.size(); ++i) {
     DrawTitle(*m_buttons[i], GAME_STRINGS::book_category[i]);
   }
-  std::printf("save = %d\n", m_savesShown ? 1 : 0);
+  if (verbose) std::printf("save = %d\n", m_savesShown ? 1 : 0);
   if (m_savesShown) DrawTitle(GetSavesButton(), GAME_STRINGS::book_category_save);
   if (font) font->SetColor(GAME_CONFIG::font_main_color);
 }
