@@ -54,11 +54,17 @@ void PUZZLE::StartNow() {
     std::printf("Loading save\n");
     const FRAME* save = m_saves->GetSelectedFrame();
     if (!save) return;
-    // A save is resumed on a board of its own: a refused file leaves the menu as it was.
+    // A save is resumed on a board of its own. One the board refuses (its picture is missing or does
+    // not match it) sounds the refusal and leaves the gallery, its file kept: the press is never lost
+    // without a word, and cannot fail the same way again.
     NewBoard();
-    if (!m_board->LoadGame(save->savePath, record, m_resolutionCode)) {
-      std::printf("Save not loaded: %s\n", save->savePath.c_str());
+    const std::string path = save->savePath;
+    if (!m_board->LoadGame(path, record, m_resolutionCode)) {
+      std::printf("Save not loaded: %s\n", path.c_str());
       m_board.reset();
+      PlaySound(GAME_SOUNDS::button_disabled);
+      m_saves->Refuse(path);
+      Reload();
       return;
     }
     m_board->state = PUZZLE_PIECES_SYSTEM::STATE_PLAYING;
