@@ -240,7 +240,8 @@ int PUZZLE::UpdateScoreButton() {
 }
 
 void PUZZLE::ShowFaq(int type) {
-  const bool rotation = m_board && m_board->Logic().Tools().rotation;
+  // The board's option, not the logic's flag: the start help is asked for before the cut sets that.
+  const bool rotation = m_board && m_board->GetRotation();
   // A new help window replaces the open one; none while the player wants no more help.
   if (auto window = GAME::ShowFaq(type, rotation, *m_profile)) m_hint = std::move(window);
 }
