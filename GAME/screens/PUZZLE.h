@@ -78,7 +78,8 @@ class PUZZLE : public JST::ST {
   std::string SetPictureFolder();
   void OpenSettings();
   void CloseSettings();
-  void SetPrefences();
+  // Applies the player's settings record; store: and writes it (set.bin and game.xml) afterwards.
+  void SetPrefences(bool store = true);
   void OpenQuitQuest();
   void ToggleLiderBoard();
   void ToggleScoreBoard();

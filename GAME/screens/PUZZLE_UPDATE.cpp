@@ -13,6 +13,7 @@
 #include "GAME/screens/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/screens/PUZZLE_PACK.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
+#include "GAME/screens/PUZZLE_RESOLUTION.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
 #include "GAME/screens/PUZZLE_SETTINGS.h"
 #include "GAME/screens/SCORE_BOARD.h"
@@ -95,8 +96,14 @@ bool PUZZLE::UpdateSettingsWindow() {
   } else if (settings && rc == PUZZLE_SETTINGS::kCursor) {
     ApplyCursorLook(settings->GetCursor());
   } else if (rc == PUZZLE_SETTINGS::kModeChanged) {
-    SetPrefences();
+    // A new mode is shown on trial while its confirmation counts down, and stored only once kept: a
+    // game closed meanwhile starts again in the mode the player had.
+    PUZZLE_RESOLUTION* dialog = settings ? settings->GetModeDialog() : nullptr;
+    const bool onTrial = dialog && dialog->GetConfirmation();
+    SetPrefences(!onTrial);
     if (m_settingsWindow) (void)m_settingsWindow->Update(PUZZLE_SETTINGS::kRelayout, 0.0f);
+  } else if (rc == PUZZLE_SETTINGS::kModeKept) {
+    (void)m_profile->SaveSettings();
   }
   return true;
 }
