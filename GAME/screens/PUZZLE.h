@@ -129,6 +129,8 @@ class PUZZLE : public JST::ST {
   void UpdatePlaying();
   void UpdateParameters();
   void UpdateMenu();
+  // The menu has been left (a picture started) or a window opened over it.
+  [[nodiscard]] bool MenuLeft() const;
   void ApplyPlayPanelCode(int code);
   void ApplyBoardCode(int code);
   void ApplyCursorLook(bool gameCursor);
