@@ -76,7 +76,7 @@ struct Scene {
       seventeen.push_back({f.smallImagePath, 48, n % 2 == 0, f.fullImagePath});
       if (n >= 10) continue;
       std::FILE* out = std::fopen((folder + "s" + std::to_string(n) + ".pzl").c_str(), "w");
-      std::fprintf(out, "<pzl ImgSmAdr=\"%s\" ImgAdr=\"%s\" Min=\"5\" rt=\"1\" regCg=\"%zu\"/>",
+      std::fprintf(out, "<Save ImgSmAdr=\"%s\" ImgAdr=\"%s\" Min=\"5\" rt=\"1\" regCg=\"%zu\"><Piece posx=\"0\" posy=\"0\"/></Save>",
                    f.smallImagePath.c_str(), f.fullImagePath.c_str(), n * 3);
       std::fclose(out);
     }

@@ -76,6 +76,9 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   void SetBackColor(uint32_t argb);
   void SetSmallImage(const std::string& path) { ImgSmAdr = path; }
   [[nodiscard]] float GetDistortion() const { return m_distortion; }
+  // The turning option the picture is (or will be) cut with; the logic's flag follows only at the cut.
+  [[nodiscard]] bool GetRotation() const { return m_rotation; }
+  [[nodiscard]] uint32_t GetBackColor() const { return m_background->GetColor(); }
   void BeforeDestroy() {}
 
   // Tools; each returns the tool's new state.

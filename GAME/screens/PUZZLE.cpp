@@ -60,9 +60,10 @@ MODE ModeOfCode(int code, bool recordFull) {
   } else if (const auto size = PUZZLE_PLAYER_PROFILE::FixedModeSize(code)) {
     mode = {size->first, size->second, recordFull};
   }
-  // A window larger than the desktop cannot be shown (a settings record from another machine): the
-  // desktop's own size, full screen, can.
-  if (!mode.full && desktop.x > 0 && desktop.y > 0 && (mode.width > desktop.x || mode.height > desktop.y)) {
+  // A window that is not smaller than the desktop both ways cannot be shown with its frame (a settings
+  // record from another machine, or one stored before such windows were refused): the desktop's own
+  // size, full screen, can.
+  if (!mode.full && desktop.x > 0 && desktop.y > 0 && (mode.width >= desktop.x || mode.height >= desktop.y)) {
     std::printf("Mode %dx%d does not fit the desktop %dx%d\n", mode.width, mode.height, desktop.x, desktop.y);
     mode = {desktop.x, desktop.y, true, true};
   }
@@ -165,7 +166,7 @@ void PUZZLE::ApplyCursorLook(bool gameCursor) {
   if (mouseCursor) mouseCursor->SetColor(gameCursor ? 0xFFFFFFFFu : 0u);
 }
 
-void PUZZLE::SetPrefences() {
+void PUZZLE::SetPrefences(bool store) {
   std::printf("PUZZLE::SetPrefences()\n");
   PUZZLE_PLAYER_PROFILE* s = m_profile->GetSettings();
   if (m_state != kPlaying) {
@@ -183,7 +184,7 @@ void PUZZLE::SetPrefences() {
   std::printf("Reset...\n");
   Reset(s->screen);
   std::printf("Reset ok\n");
-  m_profile->SaveSettings();
+  if (store) (void)m_profile->SaveSettings();
   (void)UpdateScoreButton();
   SelectCategory(1);
   std::printf("Prefences ok\n");

@@ -78,7 +78,8 @@ class PUZZLE : public JST::ST {
   std::string SetPictureFolder();
   void OpenSettings();
   void CloseSettings();
-  void SetPrefences();
+  // Applies the player's settings record; store: and writes it (set.bin and game.xml) afterwards.
+  void SetPrefences(bool store = true);
   void OpenQuitQuest();
   void ToggleLiderBoard();
   void ToggleScoreBoard();
@@ -128,6 +129,8 @@ class PUZZLE : public JST::ST {
   void UpdatePlaying();
   void UpdateParameters();
   void UpdateMenu();
+  // The menu has been left (a picture started) or a window opened over it.
+  [[nodiscard]] bool MenuLeft() const;
   void ApplyPlayPanelCode(int code);
   void ApplyBoardCode(int code);
   void ApplyCursorLook(bool gameCursor);

@@ -79,6 +79,7 @@ int PUZZLE_CHANGE_SCREEN::Update() {
 
 void PUZZLE_CHANGE_SCREEN::Draw(int distortionPercent, int pieceCount) {
   using S = GAME_STRINGS;
+  m_shownDistortion = distortionPercent;
   m_panel->Draw(0);
   m_rotationText->Draw(0);
   const VECTOR2I pivot = m_rotationText->GetPivot();

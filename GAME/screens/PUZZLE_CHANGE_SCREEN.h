@@ -46,6 +46,8 @@ class PUZZLE_CHANGE_SCREEN {
   [[nodiscard]] int GetDistortion() const;  // 0..100
   [[nodiscard]] bool GetRotation() const;
   [[nodiscard]] int GetPanelHeight() const;
+  // The distortion percent the last Draw showed.
+  [[nodiscard]] int GetShownDistortion() const { return m_shownDistortion; }
 
   VAK::JSLIDER_E* GetCountSlider() { return m_count.get(); }
   VAK::JSLIDER_E* GetDistortionSlider() { return m_distortion.get(); }
@@ -62,6 +64,7 @@ class PUZZLE_CHANGE_SCREEN {
   std::unique_ptr<JBUTTONMAP4> m_ok;
   std::unique_ptr<JBUTTONMAP4> m_cancel;
   std::unique_ptr<JSPRITE> m_rotationText;
+  int m_shownDistortion = 0;
 };
 
 }  // namespace GAME

@@ -5,6 +5,7 @@
 
 #include "GAME/board/PIECE_CUTTER.h"
 #include "GAME/board/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/board/SAVED_PUZZLE.h"
 #include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/LIDER_BOARD.h"
 #include "GAME/screens/PLAY_PANEL.h"
@@ -58,9 +59,10 @@ void PUZZLE::DrawOverlay() {
     if (m_options) m_options->Draw(0);
     if (m_saveQuest) m_saveQuest->Draw(0);
     if (m_quitQuest) m_quitQuest->Draw(0);
-    // The panel is not updated beneath an open window, so its button hints would stay frozen on top
-    // of that window.
-    if (m_playPanel && !m_options && !m_saveQuest && !m_quitQuest) m_playPanel->DrawHints();
+    // The panel is not updated beneath an open window or a help that holds the game, so its button
+    // hints would stay frozen on top of them.
+    const bool helpHolds = m_hint && m_hint->IsModal();
+    if (m_playPanel && !m_options && !m_saveQuest && !m_quitQuest && !helpHolds) m_playPanel->DrawHints();
     if (m_board) m_board->DrawMagnifier();
     if (m_hint) m_hint->Draw(0);
   } else if (m_state == kParameters && m_changeScreen) {
@@ -72,7 +74,8 @@ void PUZZLE::DrawOverlay() {
           ComputeGrid(m_board->Picture()->GetWidth(), m_board->Picture()->GetHeight(), m_changeScreen->GetCount());
       count = grid.columns * grid.rows;
     }
-    m_changeScreen->Draw(m_board ? static_cast<int>(m_board->GetDistortion() * 100.0f) : 0, count);
+    // Rounded as the save stores it: truncating 0.53f * 100 would show 52 under a slider at 53.
+    m_changeScreen->Draw(m_board ? DistortPercent(m_board->GetDistortion()) : 0, count);
     if (m_board) m_board->Draw(0);
     DrawBorders();
   } else {

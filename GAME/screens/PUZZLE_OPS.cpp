@@ -54,11 +54,17 @@ void PUZZLE::StartNow() {
     std::printf("Loading save\n");
     const FRAME* save = m_saves->GetSelectedFrame();
     if (!save) return;
-    // A save is resumed on a board of its own: a refused file leaves the menu as it was.
+    // A save is resumed on a board of its own. One the board refuses (its picture is missing or does
+    // not match it) sounds the refusal and leaves the gallery, its file kept: the press is never lost
+    // without a word, and cannot fail the same way again.
     NewBoard();
-    if (!m_board->LoadGame(save->savePath, record, m_resolutionCode)) {
-      std::printf("Save not loaded: %s\n", save->savePath.c_str());
+    const std::string path = save->savePath;
+    if (!m_board->LoadGame(path, record, m_resolutionCode)) {
+      std::printf("Save not loaded: %s\n", path.c_str());
       m_board.reset();
+      PlaySound(GAME_SOUNDS::button_disabled);
+      m_saves->Refuse(path);
+      Reload();
       return;
     }
     m_board->state = PUZZLE_PIECES_SYSTEM::STATE_PLAYING;
@@ -234,7 +240,8 @@ int PUZZLE::UpdateScoreButton() {
 }
 
 void PUZZLE::ShowFaq(int type) {
-  const bool rotation = m_board && m_board->Logic().Tools().rotation;
+  // The board's option, not the logic's flag: the start help is asked for before the cut sets that.
+  const bool rotation = m_board && m_board->GetRotation();
   // A new help window replaces the open one; none while the player wants no more help.
   if (auto window = GAME::ShowFaq(type, rotation, *m_profile)) m_hint = std::move(window);
 }

@@ -96,6 +96,13 @@ void PUZZLE_RESOLUTION::SetChecksForMode(int32_t mode) {
   m_fullScreen->SetChecked(VAK::ST_GAME::Get()->IsFullScreen());
 }
 
+bool PUZZLE_RESOLUTION::WindowedModeChosen() const {
+  for (const auto& line : m_modes) {
+    if (line && line->IsChecked()) return true;
+  }
+  return false;
+}
+
 void PUZZLE_RESOLUTION::RestoreOldMode() {
   m_record->screen = m_old.screen;
   m_record->fullScreen = m_old.fullScreen;
@@ -113,7 +120,7 @@ int PUZZLE_RESOLUTION::Update(int, float) {
     }
     if (r == APPLY_RESOLUTION::kKeep) {
       m_confirmation.reset();
-      return kClosed;
+      return kKept;
     }
     return 0;
   }
@@ -131,8 +138,9 @@ int PUZZLE_RESOLUTION::Update(int, float) {
     m_record->screen = kModeDesktop;
     m_record->fullScreen = 1;
   }
-  // The desktop mode is always full screen: its check cannot be cleared while that mode is chosen.
-  if (!m_desktop->IsChecked() && m_fullScreen->Update() != 0) {
+  // Only an offered fixed mode fits in a window with its frame: the desktop mode, and a stored mode
+  // this desktop does not offer, stay full screen.
+  if (WindowedModeChosen() && m_fullScreen->Update() != 0) {
     m_record->fullScreen = m_fullScreen->IsChecked() ? 1 : 0;
     return kFullScreenToggled;
   }

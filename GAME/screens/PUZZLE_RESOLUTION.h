@@ -1,6 +1,7 @@
 // The screen-mode dialog of the settings window: the three fixed logical resolutions (each offered
-// only when the desktop is larger both ways, so a windowed mode always fits on the desktop), the
-// desktop's own mode (always full screen) and a full-screen check for the fixed modes. The chosen
+// only when the desktop is larger both ways, so a windowed mode always fits on the desktop with its
+// frame), the desktop's own mode (always full screen) and a full-screen check for the offered fixed
+// modes. The chosen
 // mode is written into the player's settings record at once; on OK a changed mode is reported for
 // the game object to apply, and must then be kept in the countdown confirmation, or it is reverted.
 //
@@ -37,7 +38,8 @@ class PUZZLE_RESOLUTION : public JSPRITE {
 
   // Update results.
   static constexpr int kUnchanged = 1;        // OK with the mode as it was: close me
-  static constexpr int kClosed = -1;          // Cancel, Escape, or a new mode kept: close me
+  static constexpr int kClosed = -1;          // Cancel or Escape: close me
+  static constexpr int kKept = 2;             // the new mode was kept in the confirmation: store it, close me
   static constexpr int kApply = -15;          // the record holds another mode: apply it
   static constexpr int kFullScreenToggled = 3;
 
@@ -68,6 +70,8 @@ class PUZZLE_RESOLUTION : public JSPRITE {
 
  private:
   void RestoreOldMode();
+  // One of the offered fixed modes is checked: the only modes that may be shown in a window.
+  [[nodiscard]] bool WindowedModeChosen() const;
 
   PUZZLE_PLAYER_PROFILE* m_record = nullptr;
   PUZZLE_PLAYER_PROFILE m_old{};  // only its screen and full-screen fields are used

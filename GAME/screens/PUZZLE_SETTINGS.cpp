@@ -61,7 +61,10 @@ int PUZZLE_SETTINGS::UpdateSubWindow() {
     return 0;
   }
   const int r = m_modeDialog->Update(0, 0.0f);
-  if (r == PUZZLE_RESOLUTION::kUnchanged || r == PUZZLE_RESOLUTION::kClosed) m_modeDialog.reset();
+  if (r == PUZZLE_RESOLUTION::kUnchanged || r == PUZZLE_RESOLUTION::kClosed || r == PUZZLE_RESOLUTION::kKept) {
+    m_modeDialog.reset();
+  }
+  if (r == PUZZLE_RESOLUTION::kKept) return kModeKept;
   if (r == PUZZLE_RESOLUTION::kFullScreenToggled) return kFullScreenToggled;
   if (r == PUZZLE_RESOLUTION::kApply) return kModeChanged;
   return 0;

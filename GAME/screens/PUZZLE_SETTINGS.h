@@ -38,6 +38,8 @@ class PUZZLE_SETTINGS : public JSPRITE {
   static constexpr int kFastCollector = 8;
   static constexpr int kFullScreenToggled = 3;
   static constexpr int kModeChanged = -15;
+  // The screen-mode dialog closed with its new mode kept: the record is to be stored now.
+  static constexpr int kModeKept = 16;
   // The argument of Update after a mode change: lay out again first.
   static constexpr int kRelayout = 15;
 

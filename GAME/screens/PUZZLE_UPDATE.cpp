@@ -2,6 +2,7 @@
 // update ends there; only without windows does the current screen (board and play panel, the cut
 // setup, or the menu) see it.
 #include <cstdio>
+#include <functional>
 
 #include "GAME/board/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/screens/FAQ_SCREEN.h"
@@ -13,6 +14,7 @@
 #include "GAME/screens/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/screens/PUZZLE_PACK.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
+#include "GAME/screens/PUZZLE_RESOLUTION.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
 #include "GAME/screens/PUZZLE_SETTINGS.h"
 #include "GAME/screens/SCORE_BOARD.h"
@@ -95,8 +97,14 @@ bool PUZZLE::UpdateSettingsWindow() {
   } else if (settings && rc == PUZZLE_SETTINGS::kCursor) {
     ApplyCursorLook(settings->GetCursor());
   } else if (rc == PUZZLE_SETTINGS::kModeChanged) {
-    SetPrefences();
+    // A new mode is shown on trial while its confirmation counts down, and stored only once kept: a
+    // game closed meanwhile starts again in the mode the player had.
+    PUZZLE_RESOLUTION* dialog = settings ? settings->GetModeDialog() : nullptr;
+    const bool onTrial = dialog && dialog->GetConfirmation();
+    SetPrefences(!onTrial);
     if (m_settingsWindow) (void)m_settingsWindow->Update(PUZZLE_SETTINGS::kRelayout, 0.0f);
+  } else if (rc == PUZZLE_SETTINGS::kModeKept) {
+    (void)m_profile->SaveSettings();
   }
   return true;
 }
@@ -290,43 +298,68 @@ void PUZZLE::UpdateParameters() {
   }
 }
 
+bool PUZZLE::MenuLeft() const {
+  return m_state != kMenu || m_settingsWindow || m_liderBoard || m_scoreBoard || m_trophyPanel || m_quitQuest ||
+         m_profile->IsManagerOpen();
+}
+
+// One input, one action: once a step starts a picture or opens a window, the rest of the update is not
+// the menu's any more. (A window opened by a click and a picture started by the Enter of the same
+// update would leave the window undrawn during play, taking every input.)
 void PUZZLE::UpdateMenu() {
   INPUT_STATE& input = Input();
-  if (m_playerButton->Update(0, 0.0f) != 0) {
-    PlaySound(GAME_SOUNDS::button_press);
-    m_profile->SaveSettings();
-    m_profile->OpenManager();
+  const std::function<void()> steps[] = {
+      [&] {
+        if (m_playerButton->Update(0, 0.0f) == 0) return;
+        PlaySound(GAME_SOUNDS::button_press);
+        m_profile->SaveSettings();
+        m_profile->OpenManager();
+      },
+      [&] { (void)m_playButton->Update(0, 0.0f); },
+      [&] {
+        if (m_scoreButton->Update(0, 0.0f) == 0 || !m_scoreButton->IsEnabled()) return;
+        PlaySound(GAME_SOUNDS::button_press);
+        ToggleScoreBoard();
+      },
+      [&] {
+        if (m_cutButton->IsEnabled()) (void)m_cutButton->Update(0, 0.0f);
+      },
+      [&] {
+        if (m_topButton->Update(0, 0.0f) == 0) return;
+        PlaySound(GAME_SOUNDS::button_press);
+        ToggleLiderBoard();
+      },
+      [&] {
+        if (m_trophyButton->Update(0, 0.0f) == 0) return;
+        PlaySound(GAME_SOUNDS::button_press);
+        ToggleTrofeiPanel();
+      },
+      [&] {
+        if (m_settingsButton->Update(0, 0.0f) != 1) return;
+        PlaySound(GAME_SOUNDS::button_press);
+        OpenSettings();
+      },
+      [&] { (void)m_exitButton->Update(0, 0.0f); },
+      [&] {
+        if (input.GetKey(INPUT_STATE::KEY_ESCAPE) == 1) OpenQuitQuest();
+      },
+      [&] {
+        if (input.GetKey(INPUT_STATE::KEY_ENTER) == 1) StartNow();
+      },
+      [&] { (void)m_book->Update(); },
+      [&] {
+        if (m_savesExist && m_category == kSavesCategory && m_saves->Update() == SavePanel::kEmpty) Reload();
+      },
+      [&] {
+        if (!m_packs.empty() && m_category <= PUZZLE_PACK_COUNT) {
+          (void)m_packs[static_cast<size_t>(m_category - 1)]->Update();
+        }
+      },
+  };
+  for (const auto& step : steps) {
+    step();
+    if (MenuLeft()) return;
   }
-  (void)m_playButton->Update(0, 0.0f);
-  // A picture started by the play button leaves the menu: nothing below is the menu's any more.
-  if (m_state != kMenu) return;
-  if (m_scoreButton->Update(0, 0.0f) != 0 && m_scoreButton->IsEnabled()) {
-    PlaySound(GAME_SOUNDS::button_press);
-    ToggleScoreBoard();
-  }
-  if (m_cutButton->IsEnabled()) (void)m_cutButton->Update(0, 0.0f);
-  if (m_state != kMenu) return;
-  if (m_topButton->Update(0, 0.0f) != 0) {
-    PlaySound(GAME_SOUNDS::button_press);
-    ToggleLiderBoard();
-  }
-  if (m_trophyButton->Update(0, 0.0f) != 0) {
-    PlaySound(GAME_SOUNDS::button_press);
-    ToggleTrofeiPanel();
-  }
-  if (m_settingsButton->Update(0, 0.0f) == 1) {
-    PlaySound(GAME_SOUNDS::button_press);
-    OpenSettings();
-  }
-  (void)m_exitButton->Update(0, 0.0f);
-  if (input.GetKey(INPUT_STATE::KEY_ESCAPE) == 1) OpenQuitQuest();
-  if (input.GetKey(INPUT_STATE::KEY_ENTER) == 1 && !m_quitQuest) StartNow();
-  if (m_state != kMenu) return;
-  (void)m_book->Update();
-  if (m_savesExist && m_category == kSavesCategory) {
-    if (m_saves->Update() == SavePanel::kEmpty) Reload();
-  }
-  if (!m_packs.empty() && m_category <= PUZZLE_PACK_COUNT) (void)m_packs[static_cast<size_t>(m_category - 1)]->Update();
 }
 
 }  // namespace GAME

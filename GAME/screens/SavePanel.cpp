@@ -1,26 +1,17 @@
 #include "GAME/screens/SavePanel.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
+#include "GAME/board/SAVED_PUZZLE.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "ST/ui/BUTTONACT.h"
 #include "ST/ui/JBUTTONMAP4.h"
 #include "ST/shell/ST_GAME.h"
 #include "ST/files/SYS_UTILS.h"
-#include "ST/files/XML_VALUE.h"
 
 namespace GAME {
-
-std::optional<SAVE_SUMMARY> ReadSaveSummary(const std::string& path) {
-  pugi::xml_document doc;
-  if (!XML_VALUE::ParseFile(doc, path)) return std::nullopt;
-  const pugi::xml_node root = doc.first_child();
-  return SAVE_SUMMARY{XML_VALUE::Text(root, "ImgSmAdr"), XML_VALUE::Text(root, "ImgAdr"), XML_VALUE::Int(root, "Min"),
-                      root.attribute("rt").as_bool(), XML_VALUE::Int(root, "regCg")};
-}
 
 SavePanel::SavePanel() {
   std::printf("SavePanel created\n");
@@ -37,7 +28,7 @@ int SavePanel::Fill(const std::string& folder) {
   for (const NAME_NODE* n = list.get(); n; n = n->next.get()) {
     std::printf("detected save %s\n", n->name.c_str());
     const std::string path = folder + n->name;
-    const std::optional<SAVE_SUMMARY> save = ReadSaveSummary(path);
+    const std::optional<SAVED_PUZZLE> save = m_refused.contains(path) ? std::nullopt : ReadSavedPuzzle(path);
     if (!save) {
       std::printf("File not opened %s\n", path.c_str());
       continue;

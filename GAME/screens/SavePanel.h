@@ -3,15 +3,17 @@
 // a save is the game object's work: it loads GetSelectedFrame()->savePath.
 //
 // The gallery lists the folder in case-insensitive name order (reversed, newest names first for the
-// game's numbered saves), so it is the same on every file system. A file that does not parse is
-// skipped and left on disk.
+// game's numbered saves), so it is the same on every file system. Only saves the board's loader would
+// read are listed: a file it refuses (not well-formed, damaged, unsafe paths, no pieces) is skipped with
+// a log line and left on disk, and so is a save the game object reports refused when it was started
+// (its picture is missing or does not match it), so that Play on a listed save never does nothing.
 //
-// Depends on FRAME_GALLERY, BUTTONACT, SYS_UTILS (listing, removing) and XML_VALUE. Filled first on
-// the loading thread, used on the main thread afterwards.
+// Depends on FRAME_GALLERY, BUTTONACT, SYS_UTILS (listing, removing) and the saved-puzzle reader.
+// Filled first on the loading thread, used on the main thread afterwards.
 #pragma once
 
 #include <memory>
-#include <optional>
+#include <set>
 #include <string>
 
 #include "GAME/screens/FRAME_GALLERY.h"
@@ -19,18 +21,6 @@
 class BUTTONACT;
 
 namespace GAME {
-
-// What the gallery shows of a saved puzzle: the root element's attributes of the same names.
-struct SAVE_SUMMARY {
-  std::string ImgSmAdr;  // thumbnail entry in the pre_pack pack
-  std::string ImgAdr;    // the picture
-  int Min = 0;           // pieces on the short side
-  bool rt = false;       // pieces are turned
-  int regCg = 0;         // joins made
-};
-
-// None when the file is missing, too large or not well-formed XML.
-[[nodiscard]] std::optional<SAVE_SUMMARY> ReadSaveSummary(const std::string& path);
 
 class SavePanel : public FRAME_GALLERY {
  public:
@@ -43,9 +33,11 @@ class SavePanel : public FRAME_GALLERY {
   SavePanel();
   ~SavePanel() override;
 
-  // Adds a thumbnail per readable .pzl file of the folder (which ends with a separator); returns how
+  // Adds a thumbnail per playable .pzl file of the folder (which ends with a separator); returns how
   // many. The selection and page are kept, brought inside the gallery.
   int Fill(const std::string& folder);
+  // The save at path could not be started: it is left out of every later fill (the file stays).
+  void Refuse(const std::string& path) { m_refused.insert(path); }
   // Deletes every thumbnail; the selection and page stay.
   void Clear();
   void PlaceFrames(int left, int top, int right, int bottom) override;
@@ -60,6 +52,7 @@ class SavePanel : public FRAME_GALLERY {
 
  private:
   std::unique_ptr<BUTTONACT> m_delete;
+  std::set<std::string> m_refused;
 };
 
 }  // namespace GAME

@@ -60,6 +60,7 @@ void INPUT_STATE::Reset() {
   m_lastKeyByte = 0;
   m_charReady = false;
   m_typedText.clear();
+  m_textEdits.clear();
 }
 
 void INPUT_STATE::OnMouseMove(int x, int y) {
@@ -106,6 +107,15 @@ bool INPUT_STATE::IsNonTypingKey(int key) {
   }
 }
 
+bool INPUT_STATE::IsEditingKey(int key) {
+  return key == KEY_BACKSPACE || key == KEY_DELETE || key == KEY_LEFT || key == KEY_RIGHT;
+}
+
+void INPUT_STATE::AddTextEdit(int key, std::u16string text) {
+  if (m_textEdits.size() >= MAX_TEXT_EDITS) return;
+  m_textEdits.push_back({key, std::move(text)});
+}
+
 void INPUT_STATE::OnKeyDown(int key) {
   if (key <= 0 || key >= KEY_COUNT) return;
   std::printf("%d\n", key);
@@ -128,6 +138,7 @@ void INPUT_STATE::OnKeyDown(int key) {
   }
   m_lastKey = key;
   m_lastKeyByte = static_cast<uint8_t>(key & 0xFF);
+  if (IsEditingKey(key)) AddTextEdit(key, {});
   if (IsNonTypingKey(key)) return;
   // The text of this press arrives after it (OnTextInput); until then it typed nothing.
   m_charReady = false;
@@ -165,8 +176,11 @@ void INPUT_STATE::OnTextInput(std::string_view utf8) {
     }
   }
   if (text.empty()) return;
+  if (!IsNonTypingKey(m_lastKey)) {
+    m_charReady = true;
+    AddTextEdit(0, text);
+  }
   m_typedText = std::move(text);
-  if (!IsNonTypingKey(m_lastKey)) m_charReady = true;
 }
 
 int INPUT_STATE::Update() {
@@ -189,6 +203,7 @@ int INPUT_STATE::Update() {
   m_lastKeyByte = 0;
   m_charReady = false;
   m_mouseDelta = {};
+  m_textEdits.clear();
   return 1;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ST/shell/VECTOR2.h"
 
@@ -32,6 +33,8 @@ class INPUT_STATE {
   static constexpr int KEY_COUNT = 256;
   // Most UTF-16 units one key press may type.
   static constexpr size_t MAX_TYPED_UNITS = 15;
+  // Most text edits kept between two updates; later ones are dropped.
+  static constexpr size_t MAX_TEXT_EDITS = 64;
 
   static constexpr int KEY_BACKSPACE = 8;
   static constexpr int KEY_TAB = 9;
@@ -42,6 +45,17 @@ class INPUT_STATE {
   // Stands for Caps Lock while Shift is held, so that the key-state table types capitals.
   static constexpr int KEY_CAPS_LOCK = 20;
   static constexpr int KEY_ESCAPE = 27;
+  static constexpr int KEY_LEFT = 37;
+  static constexpr int KEY_RIGHT = 39;
+  static constexpr int KEY_DELETE = 46;
+
+  // One edit of a text entry: a press of an editing key (Backspace, Delete, Left, Right), auto-repeats
+  // included, or the text a key press typed. Two keys within one update leave the counters and the
+  // typed text with the latest alone; the edits keep every one, in the order they were made.
+  struct TEXT_EDIT {
+    int key = 0;          // the editing key, 0 for typed text
+    std::u16string text;  // what was typed (key 0)
+  };
 
   INPUT_STATE() { Reset(); }
 
@@ -85,6 +99,8 @@ class INPUT_STATE {
   // The characters typed by the latest key press (kept across updates until the next press).
   [[nodiscard]] const std::u16string& GetTypedText() const { return m_typedText; }
   [[nodiscard]] std::string GetTypedTextUtf8() const;
+  // The edits since the previous update, oldest first.
+  [[nodiscard]] const std::vector<TEXT_EDIT>& GetTextEdits() const { return m_textEdits; }
   // Strictly inside: the border does not count.
   [[nodiscard]] bool MouseInRect(int x, int y, int width, int height) const;
   [[nodiscard]] bool MouseInCircle(float cx, float cy, float radius) const;
@@ -95,9 +111,11 @@ class INPUT_STATE {
   // Keys whose press never types a character: Backspace, Enter, Ctrl, End, Home, the arrows, Insert,
   // Delete and the numeric-pad plus.
   [[nodiscard]] static bool IsNonTypingKey(int key);
+  [[nodiscard]] static bool IsEditingKey(int key);
 
  private:
   static void SetButton(int32_t& counter, bool& releasePending, bool down);
+  void AddTextEdit(int key, std::u16string text);
 
   VECTOR2I m_mouse;
   VECTOR2I m_previousMouse;
@@ -113,4 +131,5 @@ class INPUT_STATE {
   uint8_t m_lastKeyByte = 0;
   bool m_charReady = false;
   std::u16string m_typedText;
+  std::vector<TEXT_EDIT> m_textEdits;
 };

@@ -37,7 +37,7 @@ ST_GAME::ST_GAME() {
 ST_GAME::~ST_GAME() { JoinLoadingThread(); }
 
 int ST_GAME::Init(const std::string& company, const std::string& product) {
-  if (m_desktop.x < 1024 || m_desktop.y < 768) return -2;
+  if (m_desktop.x < kMinWidth || m_desktop.y < kMinHeight) return -2;
   m_company = company;
   m_product = product;
   m_workingDirectory = platform::CurrentDirectory();

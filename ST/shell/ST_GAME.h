@@ -40,6 +40,9 @@ class ST_GAME {
   using Hook = void (*)();
 
   static constexpr int kNameBytes = 63;
+  // The smallest screen the game runs on and the smallest mode it offers.
+  static constexpr int kMinWidth = 1024;
+  static constexpr int kMinHeight = 768;
   static constexpr int kRenderRate = 90;
   static constexpr float kMaxFrameStep = 0.18f;
   // At most this much frame credit is kept, so that a slow spell does not lift the frame cap later.

@@ -109,6 +109,13 @@ void ST_GAME::LoadConfig() {
     width = m_desktop.x;
     height = m_desktop.y;
   }
+  // A size below the smallest mode (a damaged or hand-edited file, a 1 x 1 window) would open a window
+  // too small to show the game, and be written back so by every save; the smallest mode stands in.
+  if (width < kMinWidth || height < kMinHeight) {
+    std::printf("game.xml size %dx%d below the smallest mode\n", width, height);
+    width = kMinWidth;
+    height = kMinHeight;
+  }
   m_resWidth = width;
   m_resHeight = height;
 

@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr int KEY_LEFT = 37;
-constexpr int KEY_RIGHT = 39;
-constexpr int KEY_DELETE = 46;
-
 using UTF::CharAt;
 using UTF::CharUnits;
 
@@ -103,32 +99,47 @@ int JTEXTBOX::Update(int, float) {
     m_focus = CaretFromMouse(*m_input, m_x, m_y, m_width, m_height, m_margin, m_cell, GetLength(), m_caret);
   }
   if (!m_focus) return RESULT_NONE;
+  // Every edit since the previous update, in order: two letters or Backspaces typed within one update
+  // (fast typing, a slow frame) each take effect.
+  int result = RESULT_NONE;
+  for (const INPUT_STATE::TEXT_EDIT& edit : m_input->GetTextEdits()) result = Apply(edit, result);
+  return result;
+}
 
+int JTEXTBOX::Apply(const INPUT_STATE::TEXT_EDIT& edit, int result) {
   const int length = GetLength();
-  if (m_input->GetKey(KEY_RIGHT) == 1 && m_caret < length) ++m_caret;
-  if (m_input->GetKey(KEY_LEFT) == 1 && m_caret > 0) --m_caret;
-
-  if (m_input->GetKey(INPUT_STATE::KEY_BACKSPACE) == 1) {
-    if (m_caret > 0) {
-      const size_t from = UnitOffset(m_text, m_caret - 1);
-      m_text.erase(from, UnitOffset(m_text, m_caret) - from);
-      --m_caret;
-    }
-    m_typed.clear();
-    return RESULT_BACKSPACE;
+  switch (edit.key) {
+    case INPUT_STATE::KEY_RIGHT:
+      if (m_caret < length) ++m_caret;
+      return result;
+    case INPUT_STATE::KEY_LEFT:
+      if (m_caret > 0) --m_caret;
+      return result;
+    case INPUT_STATE::KEY_BACKSPACE:
+      if (m_caret > 0) {
+        const size_t from = UnitOffset(m_text, m_caret - 1);
+        m_text.erase(from, UnitOffset(m_text, m_caret) - from);
+        --m_caret;
+      }
+      m_typed.clear();
+      return RESULT_BACKSPACE;
+    case INPUT_STATE::KEY_DELETE:
+      if (m_caret < length) {
+        const size_t from = UnitOffset(m_text, m_caret);
+        m_text.erase(from, UnitOffset(m_text, m_caret + 1) - from);
+      }
+      m_typed.clear();
+      return RESULT_DELETE;
+    case 0:
+      return Type(edit.text);
+    default:
+      return result;
   }
-  if (m_input->GetKey(KEY_DELETE) == 1) {
-    if (m_caret < length) {
-      const size_t from = UnitOffset(m_text, m_caret);
-      m_text.erase(from, UnitOffset(m_text, m_caret + 1) - from);
-    }
-    m_typed.clear();
-    return RESULT_DELETE;
-  }
-  if (!m_input->IsCharReady()) return RESULT_NONE;
-  if (length >= m_limit) return RESULT_CHARACTER;
+}
 
-  m_typed = m_input->GetTypedText();
+int JTEXTBOX::Type(const std::u16string& typed) {
+  if (GetLength() >= m_limit) return RESULT_CHARACTER;
+  m_typed = typed;
   if (m_typed.empty()) return RESULT_CHARACTER;
   // The input layer drops control characters already; a text that still holds one, or any refused
   // character, is refused whole.

@@ -16,10 +16,10 @@
 #include <string>
 
 #include "ST/render/JSPRITE.h"
+#include "ST/shell/INPUT_STATE.h"
 #include "ST/shell/ST.h"
 
 class BITMAP_FONT;
-class INPUT_STATE;
 
 class JTEXTBOX : public JST::ST {
  public:
@@ -40,7 +40,9 @@ class JTEXTBOX : public JST::ST {
   JTEXTBOX(const JTEXTBOX&) = delete;
   JTEXTBOX& operator=(const JTEXTBOX&) = delete;
 
-  // 0 nothing typed, 1 a character key (inserted or refused), 2 Backspace, 3 Delete.
+  // Takes every edit since the previous update in order (INPUT_STATE::GetTextEdits); the result is
+  // that of the last one that has one: 0 nothing typed, 1 a character key (inserted or refused),
+  // 2 Backspace, 3 Delete. The arrows move the caret without a result of their own.
   int Update(int, float) override;
   int Draw(int) override;
 
@@ -83,6 +85,10 @@ class JTEXTBOX : public JST::ST {
                                            int margin, int cell, int length, int& caret);
 
  private:
+  // One edit; result is what the update has so far and is kept by the arrows.
+  int Apply(const INPUT_STATE::TEXT_EDIT& edit, int result);
+  // The text of one key press, refused whole when the box is full or it holds a refused character.
+  int Type(const std::u16string& typed);
   // Inserts as much of the typed text as the limit leaves room for, whole characters only; 1.
   int Insert();
   void PlaceBackground();

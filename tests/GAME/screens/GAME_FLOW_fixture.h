@@ -51,7 +51,7 @@ class GameFlowTest : public ::testing::Test {
     JGAMENAME = m_shell;
     VAKNAME = m_shell->GetGrafix();
     INPUTNAME = m_shell->GetInput();
-    m_shell->SetDesktopSize({1024, 768});
+    m_shell->SetDesktopSize(m_desktop);
     LoadEdition();
     LoadResources(m_shell);
     m_shell->SetLoadingThread(LoadingThread)
@@ -133,6 +133,8 @@ class GameFlowTest : public ::testing::Test {
   VAK::ST_GAME* m_shell = nullptr;
   GAME::PUZZLE* m_game = nullptr;
   std::string m_root;
+  // Set by a derived fixture's constructor.
+  VECTOR2I m_desktop{1024, 768};
   bool m_help = false;
   bool m_draw = true;
 };

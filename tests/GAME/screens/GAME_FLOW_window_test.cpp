@@ -516,21 +516,34 @@ TEST_F(GameFlow, TheSettingsWindowPreviewsVolumeAndCancelRestoresIt) {
   EXPECT_EQ(m_game->GetQuitQuestion(), nullptr) << "the Escape that closed it reached nothing else";
 }
 
-// A save the gallery can list but the board cannot play leaves the menu as it was.
-TEST_F(GameFlow, ASaveTheBoardRefusesIsNotStarted) {
-  testutil::WriteFile(m_root + "Me/1.pzl",
-                      "<Other ImgSmAdr=\"x_s.jpg\" ImgAdr=\"x.jpg\" Min=\"3\" rt=\"0\" regCg=\"2\"/>");
+// A save whose picture the board cannot find is listed (only the board finds out), but Play on it does
+// not do nothing: the refusal sounds and the save leaves the gallery, its file kept.
+TEST_F(GameFlow, ASaveTheBoardRefusesIsNotStartedAndLeavesTheGallery) {
+  testutil::WriteFile(m_root + "Me/1.pzl", "<Save ImgSmAdr=\"x_s.jpg\" ImgAdr=\"missing.jpg\" Min=\"3\" rt=\"0\" "
+                                           "regCg=\"2\"><Piece posx=\"1\" posy=\"1\"/></Save>");
   m_game->Reload();
   ASSERT_TRUE(m_game->SavesExist());
   ClickOn(m_game->GetBook()->GetSavesButton());
   ASSERT_EQ(m_game->GetCategory(), PUZZLE::kSavesCategory);
+  SOUND_SAMPLE* const kept = GAME_SOUNDS::button_disabled;
+  const std::string wav = testutil::MakeTempDir("snd") + "/refused.wav";
+  testutil::WriteFile(wav, soundtest::LongWav());
+  SOUND_SAMPLE* refused = m_shell->LoadSound(wav);
+  ASSERT_NE(refused, nullptr);
+  (void)refused->SetOverlap(true);  // an overlapping sample records that it played
+  GAME_SOUNDS::button_disabled = refused;
   ClickOn(MenuButton(PUZZLE::MENU_BUTTON::play));
+  GAME_SOUNDS::button_disabled = kept;
+  EXPECT_TRUE(refused->GetPlayed());
   EXPECT_EQ(m_game->GetState(), PUZZLE::kMenu);
   EXPECT_EQ(m_game->GetBoard(), nullptr);
   EXPECT_EQ(m_game->GetPlayPanel(), nullptr);
-  Frames(3);  // the menu keeps working
-  ClickOn(*m_game->GetBook()->GetButtons()[0]);
+  EXPECT_FALSE(m_game->SavesExist());
   EXPECT_EQ(m_game->GetCategory(), 1);
+  EXPECT_TRUE(fs::exists(m_root + "Me/1.pzl"));
+  Frames(3);  // the menu keeps working
+  ClickOn(*m_game->GetBook()->GetButtons()[1]);
+  EXPECT_EQ(m_game->GetCategory(), 2);
 }
 
 // Ctrl+Q saves only a picture being played: not in the menu, not the cut setup's preview.

@@ -84,7 +84,7 @@ TEST_F(ModeDialog, AChangeCountsDownAndIsKeptOnlyByOk) {
   EXPECT_EQ(PressKey(update, INPUT_STATE::KEY_ENTER), 0) << "no key answers the confirmation";
   EXPECT_EQ(PressKey(update, INPUT_STATE::KEY_ESCAPE), 0);
   EXPECT_EQ(confirm->GetShownSeconds(), 14) << "15 - 4 x 0.18 rounds to 14";
-  EXPECT_EQ(ClickAt(update, confirm->GetOkButton()->position), PUZZLE_RESOLUTION::kClosed);
+  EXPECT_EQ(ClickAt(update, confirm->GetOkButton()->position), PUZZLE_RESOLUTION::kKept);
   EXPECT_EQ(dialog->GetConfirmation(), nullptr);
   EXPECT_EQ(m_record.screen, PUZZLE_RESOLUTION::kModeMacAir);
 }
@@ -145,6 +145,22 @@ TEST_F(ModeDialog, AStoredModeThatIsNotOfferedChecksNoLine) {
   EXPECT_FALSE(dialog->GetModeLine(0)->IsChecked());
   EXPECT_FALSE(dialog->GetDesktopLine()->IsChecked());
   EXPECT_EQ(dialog->GetModeLine(2), nullptr);
+}
+
+// A window is offered only where it fits inside the desktop with its frame: on a 1366 x 768 desktop
+// the stored 1024 x 768 (the default where the desktop lists no such mode) stays full screen, since a
+// window as tall as the desktop would push its own buttons off the screen.
+TEST_F(ModeDialog, AModeWithoutALineCannotBeMadeAWindow) {
+  VAK::ST_GAME::Get()->SetDesktopSize({1366, 768});
+  m_record.SetDefaults(PUZZLE_RESOLUTION::kModeXga, true);
+  auto dialog = Open();
+  const UPDATE update = [&] { return dialog->Update(0, 0.0f); };
+  ASSERT_EQ(dialog->GetModeLine(0), nullptr);
+  ASSERT_TRUE(dialog->GetFullScreenLine()->IsChecked());
+  EXPECT_EQ(ClickAt(update, At(dialog->GetFullScreenLine())), 0);
+  EXPECT_TRUE(dialog->GetFullScreenLine()->IsChecked());
+  EXPECT_EQ(m_record.fullScreen, 1);
+  EXPECT_EQ(ClickAt(update, dialog->GetOkButton()->position), PUZZLE_RESOLUTION::kUnchanged);
 }
 
 }  // namespace

@@ -141,8 +141,8 @@ TEST_F(Settings, AModeChangeIsPassedOnAndTheWindowsFollowTheNewScreen) {
   EXPECT_EQ(dialog->position, VECTOR2F(720.0f, 450.0f));
   EXPECT_EQ(dialog->GetConfirmation()->position, VECTOR2F(720.0f, 450.0f));
 
-  // Kept: the dialog closes, the new mode stays in the record.
-  EXPECT_EQ(ClickAt(update, dialog->GetConfirmation()->GetOkButton()->position), 0);
+  // Kept: the dialog closes, the new mode stays in the record, and the owner is told to store it.
+  EXPECT_EQ(ClickAt(update, dialog->GetConfirmation()->GetOkButton()->position), PUZZLE_SETTINGS::kModeKept);
   EXPECT_EQ(s->GetModeDialog(), nullptr);
   EXPECT_EQ(m_record.screen, GAME::PUZZLE_RESOLUTION::kModeMacAir);
 }

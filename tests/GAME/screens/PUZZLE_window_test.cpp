@@ -103,8 +103,8 @@ TEST_F(PuzzleTest, TheFirstUpdateAppliesThePreferencesTwiceThroughThePlaceholder
   EXPECT_NE(game.GetQuitQuestion(), nullptr) << out;
 }
 
-// Code 0 is the desktop size, and saving it sets the full-screen flag: a windowed desktop-sized mode is
-// shown windowed by the first application and full screen by the second.
+// Code 0 is the desktop size, always full screen: a record that says windowed is shown full screen, and
+// saving it sets the flag.
 TEST_F(PuzzleTest, TheDesktopCodeEndsInFullScreenAfterTheFirstUpdate) {
   GAME::PUZZLE game;
   PUZZLE_PLAYER_PROFILE* s = game.GetProfile()->GetSettings();
@@ -119,10 +119,10 @@ TEST_F(PuzzleTest, TheDesktopCodeEndsInFullScreenAfterTheFirstUpdate) {
   EXPECT_NE(testutil::ReadFile(m_root + "game.xml").find("FullScreen=\"true\""), std::string::npos);
 }
 
-// A windowed mode larger than the desktop (a settings record from another machine) cannot be shown:
-// the desktop's own size is, full screen, and the record and game.xml say so from then on. Modes that
-// fit are applied as stored.
-TEST_F(PuzzleTest, AWindowLargerThanTheDesktopIsNeverApplied) {
+// A window that is not smaller than the desktop both ways (a settings record from another machine, or a
+// 1024 x 768 window on a desktop as tall) cannot be shown with its frame: the desktop's own size is,
+// full screen, and the record and game.xml say so from then on. Full-screen modes are applied as stored.
+TEST_F(PuzzleTest, AWindowThatDoesNotFitInsideTheDesktopIsNeverApplied) {
   GAME::PUZZLE game;
   PUZZLE_PLAYER_PROFILE* s = game.GetProfile()->GetSettings();
   VAK::ST_GAME* shell = VAK::ST_GAME::Get();
@@ -130,17 +130,17 @@ TEST_F(PuzzleTest, AWindowLargerThanTheDesktopIsNeverApplied) {
     int32_t code;
     uint8_t full;
     int width, height;
-    bool fullScreen;
-  } cases[] = {{2073600, 0, 1024, 768, true}, {1296000, 0, 1024, 768, true}, {786432, 0, 1024, 768, false},
-               {2073600, 1, 1920, 1080, true}};
+    int32_t stored;
+  } cases[] = {{2073600, 0, 1024, 768, 0}, {1296000, 0, 1024, 768, 0}, {786432, 0, 1024, 768, 0},
+               {2073600, 1, 1920, 1080, 2073600}, {786432, 1, 1024, 768, 786432}};
   for (const auto& c : cases) {
     s->screen = c.code;
     s->fullScreen = c.full;
     game.SetPrefences();
     EXPECT_EQ(shell->GetWidth(), c.width) << c.code << " " << int(c.full);
     EXPECT_EQ(shell->GetHeight(), c.height) << c.code;
-    EXPECT_EQ(shell->IsFullScreen(), c.fullScreen) << c.code;
-    EXPECT_EQ(s->screen, c.width == 1024 && c.code != 786432 ? 0 : c.code);
+    EXPECT_TRUE(shell->IsFullScreen()) << c.code;
+    EXPECT_EQ(s->screen, c.stored) << c.code;
   }
 }
 

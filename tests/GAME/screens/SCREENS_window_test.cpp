@@ -122,9 +122,9 @@ TEST_P(ScreenShots, SaveGallery) {
       const int Min = 3 + n % 6;
       const int total = f.PiecesFromMin(Min);
       testutil::WriteFile(folder + "save" + std::to_string(100 + n) + ".pzl",
-                          "<pzl ImgSmAdr=\"" + f.smallImagePath + "\" ImgAdr=\"" + f.fullImagePath + "\" Min=\"" +
+                          "<Save ImgSmAdr=\"" + f.smallImagePath + "\" ImgAdr=\"" + f.fullImagePath + "\" Min=\"" +
                               std::to_string(Min) + "\" rt=\"" + std::to_string(n % 2) + "\" regCg=\"" +
-                              std::to_string((total - 1) * n / 10) + "\"/>");
+                              std::to_string((total - 1) * n / 10) + "\"><Piece posx=\"0\" posy=\"0\"/></Save>");
     }
   }
   GAME::PUZZLE_BOOK book(int(packs.size()), [](int) {});

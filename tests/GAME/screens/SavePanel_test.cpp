@@ -24,9 +24,10 @@ class SaveGallery : public menutest::MenuScreensTest {
     m_folder = testutil::MakeTempDir("player") + "/";
   }
   void WriteSave(const std::string& name, int Min = 4, int joins = 9, const char* thumbnail = "square.bmp") {
-    testutil::WriteFile(m_folder + name, "<?xml version=\"1.0\"?>\n<save ImgSmAdr=\"" + std::string(thumbnail) +
+    testutil::WriteFile(m_folder + name, "<?xml version=\"1.0\"?>\n<Save ImgSmAdr=\"" + std::string(thumbnail) +
                                              "\" ImgAdr=\"pic_" + name + ".jpg\" Min=\"" + std::to_string(Min) +
-                                             "\" rt=\"1\" regCg=\"" + std::to_string(joins) + "\"/>");
+                                             "\" rt=\"1\" regCg=\"" + std::to_string(joins) +
+                                             "\"><Piece posx=\"100\" posy=\"100\"/></Save>");
   }
   void WriteSaves(int n) {
     for (int i = 0; i < n; ++i) WriteSave("s" + std::to_string(10 + i) + ".pzl");
@@ -34,11 +35,21 @@ class SaveGallery : public menutest::MenuScreensTest {
   std::string m_folder;
 };
 
-TEST_F(SaveGallery, ListsReadableSavesInReverseNameOrder) {
+// Only what the board's loader reads is listed: Play on a listed save never does nothing.
+TEST_F(SaveGallery, ListsOnlySavesTheLoaderReadsInReverseNameOrder) {
   WriteSave("b.pzl");
   WriteSave("A.pzl", 3, 1);
   WriteSave("c.PZL");
-  testutil::WriteFile(m_folder + "broken.pzl", "<save ImgSmAdr=\"square.bmp\"");
+  const char* refused[] = {
+      "<save ImgSmAdr=\"square.bmp\"",  // not well-formed
+      "<Other ImgSmAdr=\"square.bmp\" ImgAdr=\"p.jpg\" Min=\"3\"><Piece posx=\"1\" posy=\"1\"/></Other>",
+      "<Save ImgSmAdr=\"square.bmp\" ImgAdr=\"p.jpg\" Min=\"3\"/>",  // no pieces
+      "<Save ImgSmAdr=\"square.bmp\" ImgAdr=\"../p.jpg\" Min=\"3\"><Piece posx=\"1\" posy=\"1\"/></Save>",
+      "<Save ImgSmAdr=\"square.bmp\" ImgAdr=\"p.jpg\" Min=\"1\"><Piece posx=\"1\" posy=\"1\"/></Save>",
+  };
+  for (size_t i = 0; i < std::size(refused); ++i) {
+    testutil::WriteFile(m_folder + "refused" + std::to_string(i) + ".pzl", refused[i]);
+  }
   testutil::WriteFile(m_folder + "notes.txt", "<save/>");
   fs::create_directory(m_folder + "folder.pzl");
 
@@ -47,7 +58,9 @@ TEST_F(SaveGallery, ListsReadableSavesInReverseNameOrder) {
   EXPECT_EQ(saves.GetFrame(0)->savePath, m_folder + "c.PZL");
   EXPECT_EQ(saves.GetFrame(1)->savePath, m_folder + "b.pzl");
   EXPECT_EQ(saves.GetFrame(2)->savePath, m_folder + "A.pzl");
-  EXPECT_TRUE(fs::exists(m_folder + "broken.pzl"));  // skipped, not removed
+  for (size_t i = 0; i < std::size(refused); ++i) {
+    EXPECT_TRUE(fs::exists(m_folder + "refused" + std::to_string(i) + ".pzl"));  // skipped, not removed
+  }
 
   const GAME::FRAME& b = *saves.GetFrame(1);
   EXPECT_EQ(b.fullImagePath, "pic_b.pzl.jpg");
@@ -57,6 +70,13 @@ TEST_F(SaveGallery, ListsReadableSavesInReverseNameOrder) {
   EXPECT_EQ(b.GetBadge().percent, 60);
   EXPECT_EQ(saves.GetFrame(2)->GetBadge().total, 9);
   EXPECT_EQ(saves.GetFrame(2)->GetBadge().percent, 13);  // 1 / 8
+
+  // A save the game could not start is left out of every later fill, and stays on disk.
+  saves.Refuse(m_folder + "b.pzl");
+  saves.Clear();
+  ASSERT_EQ(saves.Fill(m_folder), 2);
+  EXPECT_EQ(saves.GetFrame(1)->savePath, m_folder + "A.pzl");
+  EXPECT_TRUE(fs::exists(m_folder + "b.pzl"));
 }
 
 TEST_F(SaveGallery, AnEmptyOrMissingFolderGivesAnEmptyGallery) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -179,6 +180,43 @@ TEST(InputKeys, TypedTextBelongsToTheLatestKeyPress) {
   input.OnKeyDown(0x70);
   EXPECT_EQ(input.GetTypedText(), u"");
   EXPECT_FALSE(input.IsCharReady());
+}
+
+// Fast typing or a slow frame brings several presses into one update: the counters and the typed text
+// keep only the latest, the text edits keep every one in order until the update.
+TEST(InputKeys, EveryEditOfOneUpdateIsKeptInOrder) {
+  INPUT_STATE input;
+  input.OnKeyDown('A');
+  input.OnTextInput("a");
+  input.OnKeyDown(INPUT_STATE::KEY_BACKSPACE);
+  input.OnKeyUp(INPUT_STATE::KEY_BACKSPACE);
+  input.OnKeyDown(INPUT_STATE::KEY_BACKSPACE);
+  input.OnKeyDown('B');
+  input.OnTextInput("\tb");
+  input.OnKeyDown(0x70);  // F1 edits nothing
+  input.OnKeyDown(INPUT_STATE::KEY_LEFT);
+  input.OnKeyDown(INPUT_STATE::KEY_DELETE);
+  input.OnKeyDown(INPUT_STATE::KEY_RIGHT);
+  input.OnKeyDown(107);  // the numeric-pad plus types nothing, whatever text follows it
+  input.OnTextInput("+");
+  std::vector<std::pair<int, std::u16string>> edits;
+  for (const auto& e : input.GetTextEdits()) edits.emplace_back(e.key, e.text);
+  const std::vector<std::pair<int, std::u16string>> expected{{0, u"a"},
+                                                             {INPUT_STATE::KEY_BACKSPACE, u""},
+                                                             {INPUT_STATE::KEY_BACKSPACE, u""},
+                                                             {0, u"b"},
+                                                             {INPUT_STATE::KEY_LEFT, u""},
+                                                             {INPUT_STATE::KEY_DELETE, u""},
+                                                             {INPUT_STATE::KEY_RIGHT, u""}};
+  EXPECT_EQ(edits, expected);
+  input.Update();
+  EXPECT_TRUE(input.GetTextEdits().empty());
+
+  // An update that never comes (a paused game) holds a bounded number.
+  for (int i = 0; i < 1000; ++i) input.OnTextInput("x");
+  EXPECT_EQ(input.GetTextEdits().size(), INPUT_STATE::MAX_TEXT_EDITS);
+  input.Reset();
+  EXPECT_TRUE(input.GetTextEdits().empty());
 }
 
 TEST(InputMouse, MovesKeepPreviousPositionAndDelta) {

@@ -57,12 +57,15 @@ TEST(GameXml, StoredModesAreClampedAndApplied) {
       {"<Config><Main resX=\"10", {1920, 1080}, {1920, 1080}, true},
       {"", {1920, 1080}, {1920, 1080}, true},
       {GameXml(0, 0, false), {1920, 1080}, {1920, 1080}, true},
+      // A window below the smallest mode could not show the game: it opens at that mode.
+      {GameXml(1, 1, false), {1024, 768}, {1024, 768}, false},
+      {GameXml(1440, 700, false), {1024, 768}, {1024, 768}, false},
+      {GameXml(800, 900, true), {1024, 768}, {1920, 1080}, true},
   };
   for (const Case& c : cases) {
     WriteGameXml(c.file);
     VAK::ST_GAME shell;
     ListUsualModes(shell);
-  ListUsualModes(shell);
     shell.SetDesktopSize({1920, 1080});
     ASSERT_EQ(shell.Init("Co", "Prod"), 0);
     EXPECT_EQ(VECTOR2I(shell.GetResolutionWidth(), shell.GetResolutionHeight()), c.stored) << c.file;

@@ -151,6 +151,40 @@ TEST_F(TextBoxTest, TypedTextLongerThanTheRoomLeftIsCutAtTheLimit) {
   EXPECT_EQ(m_box->GetText(), std::string(17, 'A') + "ЖЖ");
 }
 
+// Letters, Backspaces and arrows that arrive within one update (fast typing, a slow frame) all take
+// effect, in the order they were typed.
+TEST_F(TextBoxTest, EveryEditOfOneUpdateTakesEffectInOrder) {
+  INPUT_STATE& in = Keys();
+  const auto type = [&](int key, const char* text) {
+    in.OnKeyDown(key);
+    if (text) in.OnTextInput(text);
+    in.OnKeyUp(key);
+  };
+  type('A', "A");
+  type('B', "B");
+  type('C', "C");
+  type(INPUT_STATE::KEY_BACKSPACE, nullptr);
+  type(INPUT_STATE::KEY_BACKSPACE, nullptr);
+  type('Z', "Ж");
+  type(KEY_LEFT, nullptr);
+  type(KEY_LEFT, nullptr);
+  type('Y', "я");
+  EXPECT_EQ(m_box->Update(0, 0.0f), JTEXTBOX::RESULT_CHARACTER);
+  in.Update();
+  EXPECT_EQ(m_box->GetText(), "яAЖ");
+  EXPECT_EQ(m_box->GetCaret(), 1);
+  EXPECT_EQ(m_box->Update(0, 0.0f), JTEXTBOX::RESULT_NONE) << "each edit is taken once";
+  EXPECT_EQ(m_box->GetText(), "яAЖ");
+
+  type(KEY_RIGHT, nullptr);
+  type(KEY_DELETE, nullptr);
+  type(INPUT_STATE::KEY_BACKSPACE, nullptr);
+  type(KEY_RIGHT, nullptr);
+  EXPECT_EQ(m_box->Update(0, 0.0f), JTEXTBOX::RESULT_BACKSPACE) << "the last edit with a result";
+  EXPECT_EQ(m_box->GetText(), "я");
+  EXPECT_EQ(m_box->GetCaret(), 1);
+}
+
 TEST_F(TextBoxTest, CyrillicNameComesOutAsUtf8) {
   TypeAll({"Ж", "я"});
   EXPECT_EQ(m_box->GetText(), "Жя");
