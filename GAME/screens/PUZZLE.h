@@ -80,6 +80,8 @@ class PUZZLE : public JST::ST {
   void CloseSettings();
   void SetPrefences();
   void OpenQuitQuest();
+  // The menu's exit button: its click, then the quit question.
+  void ExitPressed();
   void ToggleLiderBoard();
   void ToggleScoreBoard();
   void ToggleTrofeiPanel();

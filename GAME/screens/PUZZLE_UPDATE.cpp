@@ -297,6 +297,7 @@ void PUZZLE::UpdateMenu() {
     m_profile->SaveSettings();
     m_profile->OpenManager();
   }
+  // Play, cut and exit act through their callbacks, which call StartNow, SetPzlOpt and ExitPressed.
   (void)m_playButton->Update(0, 0.0f);
   // A picture started by the play button leaves the menu: nothing below is the menu's any more.
   if (m_state != kMenu) return;
@@ -327,6 +328,11 @@ void PUZZLE::UpdateMenu() {
     if (m_saves->Update() == SavePanel::kEmpty) Reload();
   }
   if (!m_packs.empty() && m_category <= PUZZLE_PACK_COUNT) (void)m_packs[static_cast<size_t>(m_category - 1)]->Update();
+}
+
+void PUZZLE::ExitPressed() {
+  PlaySound(GAME_SOUNDS::button_press);
+  OpenQuitQuest();
 }
 
 }  // namespace GAME

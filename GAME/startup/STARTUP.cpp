@@ -286,8 +286,7 @@ void OnCutButton() {
 }
 
 void OnExitButton() {
-  PlaySound(GAME_SOUNDS::button_press);
-  if (GAME::PUZZLE* game = puzzleGame.load()) game->OpenQuitQuest();
+  if (GAME::PUZZLE* game = puzzleGame.load()) game->ExitPressed();
 }
 
 int GameMain() {

@@ -12,10 +12,11 @@ int GameMain();
 // button.
 void OnBorderComplete();
 
-// The callbacks of the menu's buttons. The category callback takes the book's category button (a
-// BUTTONACT) and selects the category held in its extra value; play starts the selected picture, cut
-// opens its parameters, exit plays the click and asks whether to quit. They do nothing before the
-// game object exists.
+// The callbacks of the menu's buttons, each one operation of the game object, where the rest of the
+// menu acts too. The category callback takes the book's category button (a BUTTONACT) and selects the
+// category held in its extra value; play starts the selected picture (PUZZLE::StartNow), cut opens its
+// parameters (PUZZLE::SetPzlOpt), exit asks whether to quit (PUZZLE::ExitPressed). They do nothing
+// before the game object exists.
 void OnCategoryButton(void* button);
 void OnPlayButton();
 void OnCutButton();
