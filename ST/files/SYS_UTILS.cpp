@@ -259,6 +259,11 @@ void SYS_UTILS::HandOverPackPair() {
 
 // ---- Step-by-step reader ----
 
+bool SYS_UTILS::IsReadablePack(const std::string& path) {
+  const PackHandle pack(unzOpen64(path.c_str()));
+  return pack && unzGoToFirstFile(pack.get()) == UNZ_OK;
+}
+
 int SYS_UTILS::OpenPack(const char* path) {
   ClosePack();
   if (!path) return -1;
