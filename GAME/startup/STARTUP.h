@@ -5,8 +5,14 @@
 
 #include <string>
 
-// Runs the whole program; its result is the process exit code (-1 when the desktop is too small).
+// Runs the whole program; its result is the process exit code: -1 when the desktop is too small, 1
+// when the game cannot start (no display, no game data, no renderer, another copy running on the same
+// user folder; each said on standard error), else that of the main loop.
 int GameMain();
+
+// The close hook: closing the window, SIGTERM or a lost display end the game as Ctrl+Q does, saving a
+// picture in play (PUZZLE::QuitNow).
+void OnClose();
 
 // Called by the board when its last border piece has been joined: releases the play panel's border
 // button.
