@@ -52,6 +52,7 @@ make_game() {
 # start NAME [ENV...]: starts the program in the background; its pid in $started.
 start() {
   local name=$1; shift
+  : >"$tmp/$name.out"
   env "$@" "$game/mozzle" >"$tmp/$name.out" 2>"$tmp/$name.err" &
   started=$!
   pids+=("$started")
@@ -201,4 +202,8 @@ case $case in
     echo "unknown case $case"; exit 2
     ;;
 esac
+# Sanitizer builds report on standard error without always changing the status.
+if grep -lE "ERROR: (Address|Leak)Sanitizer|runtime error:|WARNING: ThreadSanitizer" "$tmp"/*.err 2>/dev/null; then
+  fail "sanitizer report"
+fi
 echo "program test passed: $case"
