@@ -81,6 +81,8 @@ class PUZZLE : public JST::ST {
   // Applies the player's settings record; store: and writes it (set.bin and game.xml) afterwards.
   void SetPrefences(bool store = true);
   void OpenQuitQuest();
+  // The menu's exit button: its click, then the quit question.
+  void ExitPressed();
   void ToggleLiderBoard();
   void ToggleScoreBoard();
   void ToggleTrofeiPanel();

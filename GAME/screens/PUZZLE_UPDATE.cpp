@@ -315,6 +315,7 @@ void PUZZLE::UpdateMenu() {
         m_profile->SaveSettings();
         m_profile->OpenManager();
       },
+      // Play, cut and exit act through their callbacks, which call StartNow, SetPzlOpt and ExitPressed.
       [&] { (void)m_playButton->Update(0, 0.0f); },
       [&] {
         if (m_scoreButton->Update(0, 0.0f) == 0 || !m_scoreButton->IsEnabled()) return;
@@ -360,6 +361,11 @@ void PUZZLE::UpdateMenu() {
     step();
     if (MenuLeft()) return;
   }
+}
+
+void PUZZLE::ExitPressed() {
+  PlaySound(GAME_SOUNDS::button_press);
+  OpenQuitQuest();
 }
 
 }  // namespace GAME

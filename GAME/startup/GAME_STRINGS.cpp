@@ -1,5 +1,6 @@
 #include "GAME/startup/GAME_STRINGS.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -171,7 +172,9 @@ const char* GAME_STRINGS::Signature(std::string_view key) {
 void SaveDefaultStrings() {
   pugi::xml_document doc;
   DefaultStringsDocument(doc);
-  (void)TABLE_FILES::Save(doc, TABLE_FILES::kStringsFile, pugi::format_indent);
+  if (!TABLE_FILES::Save(doc, TABLE_FILES::kStringsFile, pugi::format_indent)) {
+    std::printf("%s cannot be written; its defaults are used\n", TABLE_FILES::kStringsFile);
+  }
 }
 
 void DefaultStringsDocument(pugi::xml_document& doc) {

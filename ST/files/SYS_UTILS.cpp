@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ST/files/UTF.h"
 #include "ST/files/ZIP_CRYPTO.h"
 #include "ST/platform/Files.h"
 #include "ST/platform/System.h"
@@ -148,33 +149,13 @@ using PackHandle = std::unique_ptr<void, PackCloser>;
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The next character of a UTF-8 name from byte i on, upper-cased for ASCII, Latin-1 and Cyrillic (the
-// letters players type); i moves past it. A byte that does not start a whole sequence stands for
-// itself, above every character, so that damaged names still sort in a fixed place.
+// letters players type); i moves past it. A damaged sequence stands for its first byte, above every
+// character, so that damaged names still sort in a fixed place.
 char32_t NextFoldedChar(std::string_view name, size_t& i) {
   const auto lead = static_cast<unsigned char>(name[i]);
-  char32_t c = lead;
-  size_t length = 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    c = lead & 0x1Fu;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    c = lead & 0x0Fu;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    c = lead & 0x07u;
-  }
-  bool whole = length == 1 || i + length <= name.size();
-  for (size_t k = 1; whole && k < length; ++k) {
-    const auto next = static_cast<unsigned char>(name[i + k]);
-    whole = (next & 0xC0u) == 0x80u;
-    c = (c << 6) | (next & 0x3Fu);
-  }
-  if (lead >= 0x80 && (length == 1 || !whole)) {
-    ++i;
-    return 0x110000u + lead;
-  }
-  i += length;
+  const std::optional<char32_t> decoded = UTF::NextChar(name, i);
+  if (!decoded) return 0x110000u + lead;
+  const char32_t c = *decoded;
   if (c >= U'a' && c <= U'z') return c - 0x20;
   if ((c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x430 && c <= 0x44F)) return c - 0x20;  // Latin-1, а..я
   if (c == 0xFF) return 0x178;                                                                  // ÿ
@@ -277,6 +258,11 @@ void SYS_UTILS::HandOverPackPair() {
 }
 
 // ---- Step-by-step reader ----
+
+bool SYS_UTILS::IsReadablePack(const std::string& path) {
+  const PackHandle pack(unzOpen64(path.c_str()));
+  return pack && unzGoToFirstFile(pack.get()) == UNZ_OK;
+}
 
 int SYS_UTILS::OpenPack(const char* path) {
   ClosePack();

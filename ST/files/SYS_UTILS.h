@@ -129,6 +129,8 @@ class SYS_UTILS {
   // The named item from the current pack when one is set, else the plain file of that name.
   [[nodiscard]] bool ReadItem(const std::string& name, std::vector<uint8_t>& out) const;
   [[nodiscard]] static bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out);
+  // True when a pack can be opened at the path and holds at least one entry (no entry is read).
+  [[nodiscard]] static bool IsReadablePack(const std::string& path);
 
   // ---- Files and folders ----
   [[nodiscard]] bool FileExists(const std::string& path) const;

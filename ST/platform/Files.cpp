@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <utility>
 
 namespace platform {
@@ -252,6 +255,21 @@ std::string DocumentsDirectory() {
   if (std::string dir = UsableFolder(DocumentsFromUserDirs(home)); !dir.empty()) return dir;
   if (std::string dir = UsableFolder(home + "/Documents"); !dir.empty()) return dir;
   return UsableFolder(home);
+}
+
+PROCESS_LOCK LockForProcess(const std::string& path) {
+  // A lock taken by flock belongs to one open file description: a second descriptor of this process
+  // would find its own lock in the way. So the paths held are remembered.
+  static std::mutex mutex;
+  static std::set<std::string> held;
+  const std::lock_guard<std::mutex> lock(mutex);
+  if (held.count(path) != 0) return PROCESS_LOCK::HELD;
+  FD fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
+  if (fd.Get() < 0) return PROCESS_LOCK::FAILED;
+  if (flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? PROCESS_LOCK::BUSY : PROCESS_LOCK::FAILED;
+  (void)fd.Release();  // kept open until the process ends
+  held.insert(path);
+  return PROCESS_LOCK::HELD;
 }
 
 std::string DataHomeDirectory() {

@@ -61,6 +61,16 @@ enum class FILE_READ { OK, MISSING, NOT_FILE, FAILED };
 // folder (XDG_CONFIG_HOME or ~/.config), ~/Documents, then the home folder itself. "" without a home.
 [[nodiscard]] std::string DocumentsDirectory();
 
+// How taking a process lock ended.
+enum class PROCESS_LOCK { HELD, BUSY, FAILED };
+
+// Takes an exclusive lock (flock) on the file, created when missing, and keeps it for the rest of the
+// process: the system lets it go when the process ends, however it ends, so a crash never leaves a
+// stale lock behind. HELD also when this process holds it already; BUSY when another process holds
+// it; FAILED when the file cannot be made or locked. The descriptor is not inherited by programs that
+// this one starts.
+[[nodiscard]] PROCESS_LOCK LockForProcess(const std::string& path);
+
 // XDG_DATA_HOME when it is an absolute path, else ~/.local/share, created when missing, without a
 // trailing '/'. "" when neither can be had.
 [[nodiscard]] std::string DataHomeDirectory();
