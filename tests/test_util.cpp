@@ -11,7 +11,8 @@
 #endif
 #endif
 #ifdef ST_TEST_SANITIZED
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's count (gcc ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include <cstdlib>
