@@ -446,8 +446,9 @@ TEST_F(GameFlow, FinishedPicturesReachTheScoreBoardTrophiesAndLeaderboard) {
   GAME::SCORE_BOARD* scores = m_game->GetScoreBoard();
   ASSERT_NE(scores, nullptr);
   ASSERT_EQ(scores->GetRowCount(), 1);
-  const GAME::PUZZLE_RESULT& row = scores->GetRow(0).GetResult();
-  EXPECT_EQ(scores->GetRow(0).number, 1);
+  ASSERT_NE(scores->GetShownRow(0), nullptr);
+  const GAME::PUZZLE_RESULT& row = scores->GetShownRow(0)->GetResult();
+  EXPECT_EQ(scores->GetShownRow(0)->number, 1);
   EXPECT_EQ(row.score, first.score);
   EXPECT_EQ(row.pieces, first.pieces);
   EXPECT_NEAR(row.hours * 3600 + row.minutes * 60 + row.seconds, first.seconds, 1);
