@@ -6,6 +6,7 @@
 #include <limits>
 #include <system_error>
 
+#include "ST/files/LOG_TEXT.h"
 #include "ST/files/SYS_UTILS.h"
 #include "ST/files/XML_VALUE.h"
 #include "ST/files/XML_WRITER.h"
@@ -118,7 +119,7 @@ int PROGRESS_HISTORY::FindFace(const std::string& face) const {
   pugi::xml_document doc;
   (void)Load(doc, m_path);
   if (FindFaceIn(doc, face) == 1) return 1;
-  std::printf("%s not detected \n", face.c_str());
+  std::printf("%s not detected \n", LogText(face).c_str());
   return -1;
 }
 

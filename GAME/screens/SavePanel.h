@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "GAME/screens/FRAME_GALLERY.h"
 
@@ -43,9 +44,10 @@ class SavePanel : public FRAME_GALLERY {
   SavePanel();
   ~SavePanel() override;
 
-  // Adds a thumbnail per readable .pzl file of the folder (which ends with a separator); returns how
-  // many. The selection and page are kept, brought inside the gallery.
-  int Fill(const std::string& folder);
+  // Adds a thumbnail per readable .pzl file of the folder (which ends with a separator) that is not
+  // one of the hidden names; returns how many. The selection and page are kept, brought inside the
+  // gallery.
+  int Fill(const std::string& folder, const std::vector<std::string>& hidden = {});
   // Deletes every thumbnail; the selection and page stay.
   void Clear();
   void PlaceFrames(int left, int top, int right, int bottom) override;

@@ -78,7 +78,8 @@ class ST_GAME {
 
   // Engine configuration file and user folder.
   void CreateDefaultConfig();
-  void SaveConfig(int resX, int resY, bool fullScreen, bool log);
+  // False when game.xml could not be written (the values are stored in the shell all the same).
+  bool SaveConfig(int resX, int resY, bool fullScreen, bool log);
   void LoadConfig();
   [[nodiscard]] std::string GetUserFolder() const;
   [[nodiscard]] std::string GetCompanyFolder() const;
