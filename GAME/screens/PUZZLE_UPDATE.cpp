@@ -46,12 +46,12 @@ int PUZZLE::Update(int, float) {
   m_trail->SetPosition(static_cast<float>(input.GetMouseX() + 16), static_cast<float>(input.GetMouseY() + 24));
   m_trail->Update(0, 0.0f);
   m_click->Update(0, 0.0f);
-  if (UpdateWriteMessage()) return 0;
 
   if (m_settingsWindow) {
     (void)UpdateSettingsWindow();
     return 0;
   }
+  if (UpdateWriteMessage()) return 0;
   const int rc = m_profile->UpdateManager();
   if (rc == PROFILE::kDialogOpen) return 0;
   if (rc == PROFILE::kPlayerChanged) {
@@ -83,8 +83,9 @@ void PUZZLE::UpdateQuitKeys() {
   (void)QuitNow();
 }
 
-// The message about files that cannot be written comes before every other window: a failed save is
-// answered here, and the notice that nothing is stored is shown once per run.
+// The message about files that cannot be written comes before every window but the settings window
+// (whose first, placeholder, update applies the player's preferences and lays the screens out): a
+// failed save is answered here, and the notice that nothing is stored is shown once per run.
 bool PUZZLE::UpdateWriteMessage() {
   if (m_profile->TakeWriteFailure()) m_storeFailed = true;
   if (!m_writeMessage && m_storeFailed && !m_storeNoticeShown) OpenWriteMessage(WRITE_MESSAGE::STORE);

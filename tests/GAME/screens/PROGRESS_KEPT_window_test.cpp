@@ -213,4 +213,28 @@ TEST_F(ProgressKept, AnEndThatCannotBeWrittenKeepsTheSaveAndTellsThePlayerOnce) 
   EXPECT_EQ(m_game->GetWriteMessage(), nullptr) << "once per run";
 }
 
+// A player folder where set.bin cannot be written (a folder stands in its place): the game starts on
+// the defaults, lays its screens out as always, and says once that nothing is being stored.
+class ProgressKeptUnwritable : public ProgressKept {
+ protected:
+  void StorePlayer() override { fs::create_directories(m_root + "Me/" + PROFILE::kSettingsFile); }
+};
+
+TEST_F(ProgressKeptUnwritable, APlayerWhoseRecordCannotBeWrittenIsToldAtStart) {
+  Frame();  // the first update applied the preferences; the notice follows
+  GAME::PUZZLE_MESSAGE_WRITE* notice = m_game->GetWriteMessage();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->GetTextKey(), "store_failed");
+  EXPECT_GT(m_game->GetMenuButton(PUZZLE::MENU_BUTTON::play)->position.y, 600.0f) << "the menu is laid out";
+  ClickOn(*m_game->GetBook()->GetButtons()[1]);
+  EXPECT_EQ(m_game->GetCategory(), 1) << "the menu waits for the answer";
+  ClickOn(*notice->GetOkButton());
+  EXPECT_EQ(m_game->GetWriteMessage(), nullptr);
+  ClickOn(*m_game->GetBook()->GetButtons()[1]);
+  EXPECT_EQ(m_game->GetCategory(), 2);
+  m_game->SetPrefences();  // stores the record again, and fails again
+  Frames(2);
+  EXPECT_EQ(m_game->GetWriteMessage(), nullptr) << "once per run";
+}
+
 }  // namespace
