@@ -161,7 +161,8 @@ void PUZZLE_PIECES_SYSTEM::WinLevel() {
   PUZZLE_PLAYER_PROFILE scratch;
   PUZZLE_PLAYER_PROFILE& record = m_record ? *m_record : scratch;
   const PUZZLE_PLAYER_PROFILE before = record;
-  const PUZZLE_RESULT result = ApplyFinishedPicture(board, record, TROPHY_THRESHOLDS::FromConfig(), LOCAL_DATE::Today());
+  const PUZZLE_RESULT result =
+      ApplyFinishedPicture(board, record, TROPHY_THRESHOLDS::FromConfig(), LOCAL_DATE::Today());
 
   // Record, history and save change together or not at all (the writer's business); the record in
   // memory follows what was written.

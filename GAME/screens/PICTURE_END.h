@@ -4,7 +4,7 @@
 // order that a crash or a failed write can always be sorted out from:
 //
 //   1. the marker (finish.xml in the player folder) names the end: the record before and after, the
-//      save, and the history file's stamp (PICTURE_END_STAMP) before the row;
+//      save, and the history file's stamp (which file it is on disk, its size and time) before the row;
 //   2. set.bin := the record after;
 //   3. the history row is appended: from here on the picture counts;
 //   4. the save is deleted;
@@ -15,7 +15,9 @@
 // every end, decides an end that a crash cut short by the history alone: a history that changed since
 // the stamp holds the row, so the end is completed (the save deleted); otherwise it is undone (set.bin
 // put back when it holds the record after). A save that cannot be deleted stays named in the marker
-// as counted: the gallery does not offer it, and every later Recover tries again.
+// as counted: the gallery does not offer it, and every later Recover tries again. The history's own
+// writing (one call, PROGRESS_HISTORY's SaveScore) is not this file's business: any append that either
+// changes the file or leaves it as it was fits.
 //
 // Depends on PROFILE (reading and writing set.bin), PROGRESS_HISTORY (the row), SYS_UTILS and the
 // platform's file stamps. Main thread only.

@@ -54,7 +54,8 @@ PROFILE::PROFILE(BITMAP_FONT* font) : m_playerName(DefaultPlayerName()), m_font(
 
   m_path = GetPlayersRoot();
   const std::string& root = m_path;
-  (void)Sys().RemoveStaleTemporaries(root, [](std::string_view name) { return name == kLastPlayerFile || name == "game.xml"; });
+  (void)Sys().RemoveStaleTemporaries(root,
+                                     [](std::string_view name) { return name == kLastPlayerFile || name == "game.xml"; });
   // The engine makes the user folder (for game.xml) before the profile runs, so a root without any
   // player and without a last player counts as the first start too: the player is asked for a name.
   const bool noPlayers = !Sys().FileExists(root + kLastPlayerFile) &&
@@ -282,7 +283,9 @@ int PROFILE::UpdateManager() {
     const std::string path = m_path + *selected;
     std::printf("DELETING %s\n", LogText(path).c_str());
     // Only a direct child folder of the players root, never through a link.
-    if (IsValidPlayerName(*selected) && !Sys().RemoveTree(path)) std::printf("Not deleted: %s\n", LogText(path).c_str());
+    if (IsValidPlayerName(*selected) && !Sys().RemoveTree(path)) {
+      std::printf("Not deleted: %s\n", LogText(path).c_str());
+    }
     m_dialog->RemoveSelected();
     const std::optional<std::string> next = m_dialog->GetSelectedName();
     if (!next || !AdoptPlayer(*next)) (void)AdoptPlayer(DefaultPlayerName());

@@ -323,7 +323,8 @@ int SYS_UTILS::LoadFromPack(const char* name) {
   ClosePack();
   if (ok) return 1;
   // Names may come from a player's files; the password stays out of the log.
-  std::printf("\n\n\nError loading zip file named | %s| file | %s|\n\n\n\n", LogText(pack).c_str(), LogText(name).c_str());
+  std::printf("\n\n\nError loading zip file named | %s| file | %s|\n\n\n\n", LogText(pack).c_str(),
+              LogText(name).c_str());
   return -1;
 }
 

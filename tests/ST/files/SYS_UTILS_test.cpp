@@ -333,9 +333,11 @@ TEST(SYS_UTILS, StaleTemporaryFilesOfTheGameGoAndNothingElse) {
   const std::string dir = testutil::MakeTempDir();
   const std::string own = std::to_string(getpid());
   const std::string parent = std::to_string(getppid());
-  for (const std::string& name : std::vector<std::string>{"set.bin.tmp.999999999.0", "set.bin.tmp." + own + ".0", "set.bin.tmp." + parent + ".1",
-        "notes.txt.tmp.999999999.0", "set.bin.tmp.x.0", "set.bin.tmp.999999999", ".tmp.999999999.0",
-        "set.bin.tmp.-5.0"}) {
+  const std::vector<std::string> names{"set.bin.tmp.999999999.0",   "set.bin.tmp." + own + ".0",
+                                       "set.bin.tmp." + parent + ".1", "notes.txt.tmp.999999999.0",
+                                       "set.bin.tmp.x.0",            "set.bin.tmp.999999999",
+                                       ".tmp.999999999.0",           "set.bin.tmp.-5.0"};
+  for (const std::string& name : names) {
     testutil::WriteFile(dir + "/" + name, "x");
   }
   fs::create_directory(dir + "/set.bin.tmp.999999999.7");
