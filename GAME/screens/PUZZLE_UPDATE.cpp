@@ -77,8 +77,8 @@ void PUZZLE::UpdateQuitKeys() {
     m_quitKeysDown = false;
     return;
   }
-  // While the message about a failed save is open, it alone answers.
-  if (m_quitKeysDown || m_writeMessage) return;
+  // While the question about a failed save is open, it alone answers.
+  if (m_quitKeysDown || (m_writeMessage && m_writeMessagePurpose != WRITE_MESSAGE::STORE)) return;
   m_quitKeysDown = true;
   (void)QuitNow();
 }
