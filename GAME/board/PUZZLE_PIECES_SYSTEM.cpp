@@ -11,6 +11,7 @@
 #include "GAME/startup/GAME_STRINGS.h"
 #include "GAME/startup/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/startup/STARTUP.h"
+#include "ST/files/LOG_TEXT.h"
 #include "ST/render/BITMAP_FONT.h"
 #include "ST/render/Grafix.h"
 #include "ST/shell/INPUT_STATE.h"
@@ -190,7 +191,7 @@ void PUZZLE_PIECES_SYSTEM::InitWith(std::unique_ptr<JSPRITE> picture, const std:
   SetOptions(Min, distortion, rotation, borderType);
   m_record = record;
   ImgAdr = path;
-  std::printf("===================== %s\n", path.c_str());
+  std::printf("===================== %s\n", LogText(path).c_str());
 
   m_picture = std::move(picture);
   const VECTOR2I size = m_grafix->GetTextureSize(m_picture->GetTexture());

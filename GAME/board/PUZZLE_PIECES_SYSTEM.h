@@ -108,14 +108,21 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   [[nodiscard]] bool SaveGame(const std::string& folder, int videoCode);
   [[nodiscard]] bool LoadGame(const std::string& path, PUZZLE_PLAYER_PROFILE* record, int videoCode);
 
-  // The end of the picture, once (the update calls it when the finish flashes end): the pocket closes,
-  // the player's record takes the picture's counters and trophies and is stored through the saver, and
-  // only when that succeeded is the save the board was loaded from deleted; then the level-complete
-  // window opens. Without a saver the save is kept.
+  // The end of the picture, once (the update calls it when the finish flashes end, the game when it
+  // quits during them): the pocket closes, the player's record takes the picture's counters and
+  // trophies, the picture's end is written through the writer set by SetPictureEnd (record, history,
+  // the save it was resumed from), and the level-complete window opens. When the end could not be
+  // written (or there is no writer) the record goes back to what it was: the picture counts nowhere.
   void WinLevel();
-  // Stores the player's settings record (the game's profile); true when it was written. Called once,
-  // by WinLevel.
-  void SetRecordSaver(std::function<bool()> saver) { m_saveRecord = std::move(saver); }
+  // Writes the end of the picture: given the record before the picture (the board's record already
+  // holds it), true when the picture counts. Called once, by WinLevel.
+  void SetPictureEnd(std::function<bool(const PUZZLE_PLAYER_PROFILE& before)> writer) {
+    m_writeEnd = std::move(writer);
+  }
+  // The last join is made: the picture is complete, whether or not its end has run yet.
+  [[nodiscard]] bool IsPictureComplete() const;
+  // Whether the picture's end was written (WinLevel has run and the writer succeeded).
+  [[nodiscard]] bool IsPictureCounted() const { return m_counted; }
   void SetLevelWindow(std::unique_ptr<JST::ST> window) { m_levelWindow = std::move(window); }
   [[nodiscard]] JST::ST* LevelWindow() { return m_levelWindow.get(); }
   void SetResolutionMessage(std::unique_ptr<JST::ST> message) { m_resolution = std::move(message); }
@@ -190,8 +197,9 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   BOARD_EFFECT_LIST m_effects;
   std::unique_ptr<JST::ST> m_levelWindow;
   std::unique_ptr<JST::ST> m_resolution;
-  std::function<bool()> m_saveRecord;
+  std::function<bool(const PUZZLE_PLAYER_PROFILE&)> m_writeEnd;
   bool m_levelWon = false;
+  bool m_counted = false;
   int m_scoreShown = 0;
   std::string m_scoreText;
 };

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "GAME/startup/GAME_RESOURCES.h"
+#include "ST/files/LOG_TEXT.h"
 #include "ST/files/SYS_UTILS.h"
 #include "ST/files/XML_VALUE.h"
 #include "ST/files/XML_WRITER.h"
@@ -17,11 +18,11 @@ namespace GAME {
 namespace {
 
 void Refuse(const std::string& name, const std::string& reason) {
-  std::printf("Saved puzzle refused: %s: %s\n", name.c_str(), reason.c_str());
+  std::printf("Saved puzzle refused: %s: %s\n", LogText(name).c_str(), reason.c_str());
 }
 
 void Normalised(const std::string& name, const char* what) {
-  std::printf("Saved puzzle %s: %s normalised\n", name.c_str(), what);
+  std::printf("Saved puzzle %s: %s normalised\n", LogText(name).c_str(), what);
 }
 
 int Turns(int trt) { return ((trt % 4) + 4) % 4; }
@@ -198,7 +199,7 @@ bool WriteSavedPuzzle(const std::string& path, const SAVED_PUZZLE& record) {
     piece.append_attribute("BK").set_value(p.BK != 0 ? 1 : 0);
   }
   if (XML_WRITER::Save(doc, path, "\t", pugi::format_indent)) return true;
-  std::printf("Saved puzzle not written: %s\n", path.c_str());
+  std::printf("Saved puzzle not written: %s\n", LogText(path).c_str());
   return false;
 }
 
@@ -246,16 +247,16 @@ std::optional<std::string> NextSaveName(const std::string& folder, const std::st
     std::string path = folder + std::to_string(n) + ".pzl";
     if (!SYS_UTILS::Get().FileExists(path)) return path;
   }
-  std::printf("No free save number below %d in %s\n", maxSave, folder.c_str());
+  std::printf("No free save number below %d in %s\n", maxSave, LogText(folder).c_str());
   return std::nullopt;
 }
 
 std::optional<std::string> SaveGameFile(const std::string& folder, const std::string& loadedFrom, int maxSave,
                                         const SAVED_PUZZLE& record) {
-  std::printf("Player dir%s\n", folder.c_str());
+  std::printf("Player dir%s\n", LogText(folder).c_str());
   std::optional<std::string> path = NextSaveName(folder, loadedFrom, maxSave);
   if (!path) return std::nullopt;
-  if (loadedFrom.empty()) std::printf("writing %s\n", path->c_str());
+  if (loadedFrom.empty()) std::printf("writing %s\n", LogText(*path).c_str());
   if (!WriteSavedPuzzle(*path, record)) return std::nullopt;
   return path;
 }

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "ST/files/LOG_TEXT.h"
 #include "ST/files/SYS_UTILS.h"
 #include "ST/files/UTF.h"
 #include "ST/files/XML_VALUE.h"
@@ -169,7 +170,7 @@ int PROGRESS_HISTORY::FindFace(const std::string& face) const {
   LOADED_HISTORY loaded;
   (void)Load(loaded, m_path);
   if (FindFaceIn(loaded.doc, face) == 1) return 1;
-  std::printf("%s not detected \n", face.c_str());
+  std::printf("%s not detected \n", LogText(face).c_str());
   return -1;
 }
 

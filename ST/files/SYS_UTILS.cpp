@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "ST/files/UTF.h"
+#include "ST/files/LOG_TEXT.h"
 #include "ST/files/ZIP_CRYPTO.h"
 #include "ST/platform/Files.h"
 #include "ST/platform/System.h"
@@ -57,7 +58,7 @@ int FindEntry(unzFile zip, const char* wanted, std::string& name, SYS_UTILS::ENT
     if (readable && name == wanted) return 1;
     const int err = unzGoToNextFile(zip);
     if (err == UNZ_END_OF_LIST_OF_FILE) {
-      std::printf("Zip not find %s\n", wanted);
+      std::printf("Zip not find %s\n", LogText(wanted).c_str());
       return 0;
     }
     if (err != UNZ_OK) return -1;
@@ -307,7 +308,9 @@ int SYS_UTILS::LoadFromPack(const char* name) {
   FreePackBuffer();
   ClosePack();
   if (ok) return 1;
-  std::printf("\n\n\nError loading zip file named | %s| file | %s| pass | %s |\n\n\n\n", pack, name, password);
+  // Names may come from a player's files; the password stays out of the log.
+  std::printf("\n\n\nError loading zip file named | %s| file | %s|\n\n\n\n", LogText(pack).c_str(),
+              LogText(name).c_str());
   return -1;
 }
 
@@ -362,6 +365,41 @@ int SYS_UTILS::RemoveFile(const std::string& path) {
   if (!FileExists(path)) return 1;
   (void)platform::DeleteFile(path);
   return 0;
+}
+
+bool SYS_UTILS::RemoveFileIfPresent(const std::string& path) {
+  return platform::DeleteFile(path) || !platform::PathExists(path);
+}
+
+std::optional<std::string> SYS_UTILS::FreeAsideName(const std::string& path, const std::string& suffix) {
+  constexpr int kMaxAsideNames = 100;
+  const std::string base = path + suffix;
+  if (!platform::PathExists(base)) return base;
+  for (int n = 2; n < kMaxAsideNames; ++n) {
+    std::string name = base + "." + std::to_string(n);
+    if (!platform::PathExists(name)) return name;
+  }
+  return std::nullopt;
+}
+
+int SYS_UTILS::RemoveStaleTemporaries(const std::string& folder,
+                                      const std::function<bool(std::string_view target)>& ours) {
+  std::vector<platform::FOLDER_ENTRY> entries;
+  if (!platform::ListFolder(folder, entries)) return 0;
+  const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  int removed = 0;
+  for (const platform::FOLDER_ENTRY& e : entries) {
+    if (e.folder) continue;
+    const std::optional<platform::TEMPORARY_NAME> temp = platform::ParseTemporaryName(e.name);
+    // A write of this process, or of another game still running, is not stale.
+    if (!temp || !ours(temp->target) || temp->pid == platform::CurrentProcessId() ||
+        platform::ProcessExists(temp->pid)) {
+      continue;
+    }
+    if (platform::DeleteFile(prefix + e.name)) ++removed;
+  }
+  if (removed > 0) std::printf("Removed %d unfinished temporary files in %s\n", removed, LogText(prefix).c_str());
+  return removed;
 }
 
 bool SYS_UTILS::RemoveTree(const std::string& path) {

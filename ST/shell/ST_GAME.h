@@ -101,7 +101,8 @@ class ST_GAME {
 
   // Engine configuration file and user folder.
   void CreateDefaultConfig();
-  void SaveConfig(int resX, int resY, bool fullScreen, bool log);
+  // False when game.xml could not be written (the values are stored in the shell all the same).
+  bool SaveConfig(int resX, int resY, bool fullScreen, bool log);
   // False when the renderer cannot start on the new window.
   [[nodiscard]] bool LoadConfig();
   [[nodiscard]] std::string GetUserFolder() const;

@@ -86,11 +86,11 @@ void ST_GAME::CreateDefaultConfig() {
   (void)WriteConfigFile(width, height, true, false);
 }
 
-void ST_GAME::SaveConfig(int resX, int resY, bool fullScreen, bool log) {
+bool ST_GAME::SaveConfig(int resX, int resY, bool fullScreen, bool log) {
   m_resWidth = resX;
   m_resHeight = resY;
   m_fullScreen = fullScreen;
-  (void)WriteConfigFile(resX, resY, fullScreen, log);
+  return WriteConfigFile(resX, resY, fullScreen, log);
 }
 
 std::optional<ST_GAME::GAME_XML> ST_GAME::ReadConfigFile(const std::string& path) {
