@@ -333,6 +333,7 @@ int PUZZLE_PIECES_SYSTEM::Update(int, float) {
   }
   const float dt = m_shell->GetFrameTime();
   m_logic->Advance(dt);
+  m_snow->angle = std::fmod(m_snow->angle + 6.0f * dt, 6.2831855f);
   UpdateEffects();
   ProcessEvents();
   const int assembled = m_logic->Counters().regF == 1 ? CODE_ASSEMBLED : CODE_NONE;

@@ -14,6 +14,7 @@
 // shared sprites, sounds, board emitters) and the resource names. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -131,6 +132,8 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   [[nodiscard]] PUZZLE_POCKET& Pocket() { return *m_pocket; }
   [[nodiscard]] JSPRITE* Picture() { return m_picture.get(); }
   [[nodiscard]] const PIECE_SPRITES& PieceSprites() const { return m_pieceSprites; }
+  // The spark that flies a join's points to the score.
+  [[nodiscard]] const JSPRITE& Spark() const { return *m_snow; }
 
   int state = STATE_NEW;
   bool progressWritten = false;
@@ -159,8 +162,13 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   // The run of same-group pieces from z towards the front: shadows, pieces, then their glows. Returns
   // the z-position of the run's frontmost member.
   int DrawGroupRun(int z);
-  // The glow a piece gets from the board's own animations (last join, border walk, finish flashes).
-  [[nodiscard]] float BoardGlow(size_t id) const;
+  // The glows a piece gets from the board's own animations (last join, border walk, finish flashes),
+  // each drawn on its own so that they stack: a flash still shows on a glowing group. Only strengths
+  // above 0 are given; returns how many.
+  using GLOWS = std::array<float, 3>;
+  [[nodiscard]] int BoardGlows(size_t id, GLOWS& glows) const;
+  // The piece's own highlight (when above 0), then its board glows.
+  void DrawGlows(size_t id, float x, float y, float own);
   void DrawPreviewPicture();
   void DrawScore();
   void DrawBand();

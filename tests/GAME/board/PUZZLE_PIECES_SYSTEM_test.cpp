@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ST/shell/FRAME_TIMER.h"
 #include "ST/render/Grafix.h"
@@ -130,6 +132,49 @@ TEST_F(BoardObject, TheMagnifierFrameStaysOnTheScreenAtItsCorner) {
     EXPECT_FLOAT_EQ(items[2].v[1].x, c.x1) << c.mx;
     EXPECT_FLOAT_EQ(items[2].v[1].y, c.y1) << c.mx;
   }
+}
+
+// The spark that carries a join's points to the score turns 6 radians a second.
+TEST_F(BoardObject, TheSparkTurns) {
+  auto board = Playing();
+  const float before = board->Spark().angle;
+  EXPECT_EQ(board->Update(0, 0.0f), 0);
+  EXPECT_FLOAT_EQ(board->Spark().angle, before + 0.6f);
+}
+
+// The preview shows the picture without smoothing.
+TEST_F(BoardObject, ThePreviewPictureIsDrawnUnfiltered) {
+  auto board = Playing();
+  EXPECT_TRUE(board->ToggleFlyFrame());
+  Grafix& g = *VAK::ST_GAME::Get()->GetGrafix();
+  g.ClearDrawList();
+  board->Draw(0);
+  int previews = 0;
+  for (const DRAW_ITEM& item : g.GetDrawList().items) {
+    if (item.texture != board->Picture()->GetTexture()) continue;
+    ++previews;
+    EXPECT_FALSE(item.smooth);
+  }
+  EXPECT_EQ(previews, 1);
+}
+
+// A piece of the group joined last, whose border walk glow comes at the same time: both glows are
+// drawn, one over the other (strengths 1 and 0.5: alphas 0.4 and 0.2).
+TEST_F(BoardObject, GlowsOfAPieceStack) {
+  auto board = Playing();
+  GAME::BOARD_LOGIC& logic = board->Logic();
+  logic.JoinPieces(0, 1);
+  logic.MutableProgress().glowPhase = 1.5707964f;
+  logic.MutableProgress().borderWalkIndex = 0;  // the walk's first piece is grid index 0
+  logic.MutableProgress().borderWalkTimer = std::asin(0.5f) / 6.2f;
+  Grafix& g = *VAK::ST_GAME::Get()->GetGrafix();
+  g.ClearDrawList();
+  board->Draw(0);
+  std::vector<uint32_t> glows;
+  for (const DRAW_ITEM& item : g.GetDrawList().items) {
+    if (item.texture == board->PieceSprites().Texture(0) && item.colorAdd) glows.push_back(item.Color());
+  }
+  EXPECT_EQ(glows, (std::vector<uint32_t>{0x66FFFFFFu, 0x33FFFFFFu}));
 }
 
 TEST_F(BoardObject, TheGhostShowsTheWholePictureAtTheCentre) {
