@@ -151,6 +151,10 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   [[nodiscard]] bool CheckSavedPicture(SAVED_PUZZLE& saved, const JSPRITE& picture, const std::string& path) const;
   // Not being played, or its picture is finished: there is nothing a save could resume.
   [[nodiscard]] bool SaveRefused() const;
+  // The picture itself when it fits the room every screen mode leaves for it (PICTURE_FIT), else a
+  // new sprite of it scaled down to fit.
+  [[nodiscard]] std::unique_ptr<JSPRITE> FitPicture(std::unique_ptr<JSPRITE> picture) const;
+  // Scales the sprite (not the picture) for the cut-setup preview, under the size limit.
   void FitPicture(int limit);
   [[nodiscard]] BOARD_METRICS Metrics() const;
   [[nodiscard]] BOARD_INPUT ReadInput() const;

@@ -42,19 +42,30 @@ class BoardObject : public ::testing::Test {
   }
 };
 
-TEST_F(BoardObject, APictureTallerThanTheRoomLeftIsScaledToFitExactly) {
+// Pictures are cut at a size that fits the smallest mode's table (920 x 552 at most). Under a tighter
+// limit (the cut setup's parameters panel) the sprite is scaled for the preview, to the room left:
+// 768 - 2 x 38 = 692 pixels on a 768 high screen, 524 under a limit of 600.
+TEST_F(BoardObject, PicturesAreCutAtAFittingSizeAndShownUnderTheLimit) {
   struct Case {
     int w, h, limit;
+    VECTOR2I cutAt;
     float scale;
     int y;
   };
-  // 768 - 2 x 38 = 692 pixels of room on a 768 high screen.
-  const Case cases[] = {{1024, 576, 0, 1.0f, 384},     {200, 692, 0, 1.0f, 384},
-                        {400, 900, 0, 692.0f / 900, 384}, {300, 600, 600, 524.0f / 600, 300}};
+  const Case cases[] = {{1024, 576, 0, {920, 518}, 1.0f, 384},
+                        {200, 500, 0, {200, 500}, 1.0f, 384},
+                        {400, 900, 0, {245, 552}, 1.0f, 384},
+                        {300, 600, 600, {276, 552}, 524.0f / 552, 300}};
   for (const Case& c : cases) {
     auto board = Board(c.w, c.h, c.limit);
+    const VECTOR2I size = VAK::ST_GAME::Get()->GetGrafix()->GetTextureSize(board->Picture()->GetTexture());
+    EXPECT_EQ(size, c.cutAt) << c.h;
+    EXPECT_EQ(board->Frame()->GetPictureSize(), c.cutAt) << c.h;
     EXPECT_FLOAT_EQ(board->Picture()->scale.x, c.scale) << c.h;
     EXPECT_EQ(board->Picture()->position, VECTOR2F(512.0f, float(c.y))) << c.h;
+    // Drawn whole at its size, as the pieces are cut from it.
+    EXPECT_EQ(board->Picture()->GetQuad().v[SPRITE_QUAD::BOTTOM_RIGHT].u, 1.0f);
+    EXPECT_EQ(board->Picture()->GetWidth(), c.cutAt.x);
   }
 }
 
