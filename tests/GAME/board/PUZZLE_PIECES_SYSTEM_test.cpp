@@ -145,6 +145,21 @@ TEST_F(BoardObject, TheMagnifierFrameStaysOnTheScreenAtItsCorner) {
   }
 }
 
+// A selected piece is drawn tinted blue: red and green at 0.55.
+TEST_F(BoardObject, ASelectedPieceIsTinted) {
+  auto board = Playing();
+  board->Logic().MutablePieces()[2].selected = true;
+  Grafix& g = *VAK::ST_GAME::Get()->GetGrafix();
+  g.ClearDrawList();
+  board->Draw(0);
+  std::vector<uint32_t> colours;
+  for (const DRAW_ITEM& item : g.GetDrawList().items) {
+    if (item.texture == board->PieceSprites().Texture(2) && !item.colorAdd) colours.push_back(item.Color());
+  }
+  ASSERT_EQ(colours.size(), 2u);  // the shadow, then the piece
+  EXPECT_EQ(colours[1], 0xFF8C8CFFu);
+}
+
 // The spark that carries a join's points to the score turns 6 radians a second.
 TEST_F(BoardObject, TheSparkTurns) {
   auto board = Playing();
