@@ -36,10 +36,10 @@ struct BOARD_METRICS {  // the UI numbers the logic needs
   int pocketButtonX = 0, pocketButtonY = 0, pocketButtonCellW = 0, pocketButtonCellH = 0;
 };
 
-// What the logic asks of widgets the view owns; tests give a fake.
 // a + b within the int range.
 [[nodiscard]] int SaturatedAdd(int a, int64_t b);
 
+// What the logic asks of widgets the view owns; tests give a fake.
 class BOARD_UI {
  public:
   virtual ~BOARD_UI() = default;

@@ -182,7 +182,7 @@ void PUZZLE_PIECES_SYSTEM::Init(const std::string& path, int Min, int limit, PUZ
   InitWith(std::make_unique<JSPRITE>(path), path, Min, limit, record, rotation, distortion, borderType);
 }
 
-std::unique_ptr<JSPRITE> PUZZLE_PIECES_SYSTEM::FitPicture(std::unique_ptr<JSPRITE> picture) const {
+std::unique_ptr<JSPRITE> PUZZLE_PIECES_SYSTEM::FittedPicture(std::unique_ptr<JSPRITE> picture) const {
   const VECTOR2I size = m_grafix->GetTextureSize(picture->GetTexture());
   const VECTOR2I fitted = FittedPictureSize(size.x, size.y);
   if (fitted == size) return picture;
@@ -218,7 +218,7 @@ void PUZZLE_PIECES_SYSTEM::InitWith(std::unique_ptr<JSPRITE> picture, const std:
   ImgAdr = path;
   std::printf("===================== %s\n", path.c_str());
 
-  m_picture = FitPicture(std::move(picture));
+  m_picture = FittedPicture(std::move(picture));
   const VECTOR2I size = m_grafix->GetTextureSize(m_picture->GetTexture());
   VAKTEX maskTexture = m_grafix->TextureCreate(std::max(size.x, 1), std::max(size.y, 1));
   m_mask = std::make_unique<JSPRITE>(maskTexture);

@@ -153,7 +153,7 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   [[nodiscard]] bool SaveRefused() const;
   // The picture itself when it fits the room every screen mode leaves for it (PICTURE_FIT), else a
   // new sprite of it scaled down to fit.
-  [[nodiscard]] std::unique_ptr<JSPRITE> FitPicture(std::unique_ptr<JSPRITE> picture) const;
+  [[nodiscard]] std::unique_ptr<JSPRITE> FittedPicture(std::unique_ptr<JSPRITE> picture) const;
   // Scales the sprite (not the picture) for the cut-setup preview, under the size limit.
   void FitPicture(int limit);
   [[nodiscard]] BOARD_METRICS Metrics() const;
