@@ -69,6 +69,25 @@ TEST_F(BoardObject, PicturesAreCutAtAFittingSizeAndShownUnderTheLimit) {
   }
 }
 
+// The size a picture is cut at depends on the picture alone: a 1024 x 576 picture cut in the smallest
+// mode and in 1920 x 1080 gives the same pieces, so a save resumes in any mode.
+TEST_F(BoardObject, APictureCutsToTheSamePiecesInEveryMode) {
+  const std::string path = testutil::MakeTempDir("pic") + "/wide.png";
+  testutil::WritePng(path, 1024, 576, 0xFF336699u);
+  std::vector<std::vector<VECTOR2F>> outlines[2];
+  for (int mode = 0; mode < 2; ++mode) {
+    VAK::ST_GAME::Get()->SystemReset(mode == 0 ? 1024 : 1920, mode == 0 ? 768 : 1080, false);
+    PUZZLE_PIECES_SYSTEM board;
+    board.Init(path, 4, 0, nullptr, false, 0.5f, 0);
+    board.state = PUZZLE_PIECES_SYSTEM::STATE_TO_CUT;
+    EXPECT_EQ(board.Update(0, 0.0f), 0);
+    for (const GAME::PUZZLE_PIECE& p : board.Logic().Pieces()) outlines[mode].push_back(p.Outline());
+    EXPECT_EQ(board.Logic().Pieces()[0].cellSize, VECTOR2I(131, 130));  // 920 x 518 in 7 x 4
+  }
+  ASSERT_EQ(outlines[0].size(), 28u);
+  EXPECT_EQ(outlines[0], outlines[1]);
+}
+
 TEST_F(BoardObject, TheCutSetupShowsTheOutlinesOverThePictureThenCutsOnTheNextUpdates) {
   auto board = Board(160, 120);
   board->state = PUZZLE_PIECES_SYSTEM::STATE_PREVIEW;
