@@ -38,10 +38,12 @@ class PIECE_SPRITES {
   [[nodiscard]] VAKTEX Texture(size_t id) const { return m_entries[id].quad.tex; }
 
   // The piece in its own colour (tinted when selected, faded with its visibility) at (x, y). Returns
-  // the highlight strength it asks for after the draw (0 for none): the pulsing hint, else the hover
-  // glow (for placed pieces only when hoverWhenPlaced).
+  // OwnGlow, the highlight strength it asks for after the draw.
   [[nodiscard]] float Draw(const PUZZLE_PIECE& p, size_t id, float x, float y, bool hoverWhenPlaced,
                            uint32_t tickMs);
+  // The highlight a fully visible piece asks for itself (0 for none): the pulsing hint, else the hover
+  // glow (for placed pieces only when hoverWhenPlaced).
+  [[nodiscard]] static float OwnGlow(const PUZZLE_PIECE& p, bool hoverWhenPlaced, uint32_t tickMs);
   // The dark copy under a fully visible piece, further off and lighter the higher it is lifted.
   void DrawShadow(const PUZZLE_PIECE& p, size_t id, float x, float y);
   // The additive white glow over the piece's shape.

@@ -14,6 +14,7 @@
 // shared sprites, sounds, board emitters) and the resource names. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -141,6 +142,8 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   [[nodiscard]] PUZZLE_POCKET& Pocket() { return *m_pocket; }
   [[nodiscard]] JSPRITE* Picture() { return m_picture.get(); }
   [[nodiscard]] const PIECE_SPRITES& PieceSprites() const { return m_pieceSprites; }
+  // The spark that flies a join's points to the score.
+  [[nodiscard]] const JSPRITE& Spark() const { return *m_snow; }
 
   int state = STATE_NEW;
   bool progressWritten = false;
@@ -158,6 +161,10 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   [[nodiscard]] bool CheckSavedPicture(SAVED_PUZZLE& saved, const JSPRITE& picture, const std::string& path) const;
   // Not being played, or its picture is finished: there is nothing a save could resume.
   [[nodiscard]] bool SaveRefused() const;
+  // The picture itself when it fits the room every screen mode leaves for it (PICTURE_FIT), else a
+  // new sprite of it scaled down to fit.
+  [[nodiscard]] std::unique_ptr<JSPRITE> FittedPicture(std::unique_ptr<JSPRITE> picture) const;
+  // Scales the sprite (not the picture) for the cut-setup preview, under the size limit.
   void FitPicture(int limit);
   [[nodiscard]] BOARD_METRICS Metrics() const;
   [[nodiscard]] BOARD_INPUT ReadInput() const;
@@ -169,8 +176,13 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   // The run of same-group pieces from z towards the front: shadows, pieces, then their glows. Returns
   // the z-position of the run's frontmost member.
   int DrawGroupRun(int z);
-  // The glow a piece gets from the board's own animations (last join, border walk, finish flashes).
-  [[nodiscard]] float BoardGlow(size_t id) const;
+  // The glows a piece gets from the board's own animations (last join, border walk, finish flashes),
+  // each drawn on its own so that they stack: a flash still shows on a glowing group. Only strengths
+  // above 0 are given; returns how many.
+  using GLOWS = std::array<float, 3>;
+  [[nodiscard]] int BoardGlows(size_t id, GLOWS& glows) const;
+  // The piece's own highlight (when above 0), then its board glows.
+  void DrawGlows(size_t id, float x, float y, float own);
   void DrawPreviewPicture();
   void DrawScore();
   void DrawBand();

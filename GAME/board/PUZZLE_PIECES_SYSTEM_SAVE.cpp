@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "GAME/board/PICTURE_FIT.h"
 #include "GAME/board/PIECE_CUTTER.h"
 #include "GAME/board/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/board/PUZZLE_RESULT.h"
@@ -65,7 +66,8 @@ bool PUZZLE_PIECES_SYSTEM::CheckSavedPicture(SAVED_PUZZLE& saved, const JSPRITE&
                 LogText(saved.ImgAdr).c_str());
     return false;
   }
-  const VECTOR2I size = m_grafix->GetTextureSize(picture.GetTexture());
+  const VECTOR2I native = m_grafix->GetTextureSize(picture.GetTexture());
+  const VECTOR2I size = FittedPictureSize(native.x, native.y);  // the size Init cuts it at
   if (ClampMin(size.x, size.y, saved.Min) != saved.Min) {
     std::printf("Saved puzzle refused: %s: %d pieces do not fit the picture\n", LogText(path).c_str(), saved.Min);
     return false;

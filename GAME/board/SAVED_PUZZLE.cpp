@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <unordered_map>
 
 #include "GAME/startup/GAME_RESOURCES.h"
@@ -32,12 +33,15 @@ int ClampPercent(float percent) {
   return static_cast<int>(std::clamp(percent, 0.0f, 100.0f) + 0.5f);
 }
 
-// Counters cannot be negative; a damaged file's negative value reads as 0.
-int Count(pugi::xml_node node, const char* attribute, const std::string& name) {
+// Group ids are refused above their own limit, not clamped.
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+
+// Counters cannot be negative; a damaged file's negative value reads as 0, a huge one as the limit.
+int Count(pugi::xml_node node, const char* attribute, const std::string& name, int limit = kSavedMaxCount) {
   const int value = XML_VALUE::Int(node, attribute);
-  if (value >= 0) return value;
+  if (value >= 0 && value <= limit) return value;
   Normalised(name, attribute);
-  return 0;
+  return value < 0 ? 0 : limit;
 }
 
 int Flag(pugi::xml_node node, const char* attribute) { return XML_VALUE::Int(node, attribute) != 0 ? 1 : 0; }
@@ -100,7 +104,7 @@ bool ReadHeader(pugi::xml_node root, SAVED_PUZZLE& r, const std::string& name) {
   r.regFastGlue = Count(root, "regFastGlue", name);
   r.regFinishP = Count(root, "regFinishP", name);
   r.regRes = XML_VALUE::Int(root, "regRes");
-  r.cstr = Count(root, "cstr", name);
+  r.cstr = Count(root, "cstr", name, kNoLimit);
   return true;
 }
 
@@ -117,7 +121,7 @@ bool ReadPieces(pugi::xml_node root, SAVED_PUZZLE& r, const std::string& name) {
     p.posx = *x;
     p.posy = *y;
     p.trt = Turns(XML_VALUE::Int(child, "trt"));
-    p.nstr = Count(child, "nstr", name);
+    p.nstr = Count(child, "nstr", name, kNoLimit);
     p.BK = Flag(child, "BK");
     if (p.nstr > kSavedMaxGroupId) {
       Refuse(name, "group id " + std::to_string(p.nstr));
