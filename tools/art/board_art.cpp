@@ -60,7 +60,19 @@ void ScorePanel(Image& img)
     InnerShadow(img, inner, 8, 3, {0.35, 0.2, 0.05, 0.45});
 }
 
+// The body's tile; the game lays the body so that a whole tile ends where the edges begin.
+constexpr int POCKET_TILE = 128;
+
 void PocketBody(Image& img) { FillDenim(img, 17); }
+
+// The cloth of an edge or the corner: the body's tile from its first row and column on, so the
+// denim runs on across the joins without a seam.
+void PocketCloth(Image& target)
+{
+    Image tile{POCKET_TILE, POCKET_TILE};
+    FillDenim(tile, 17);
+    target.Paste(tile, 0, 0);
+}
 
 // Edges and corner of the pocket: denim with a stitched seam and a rounded, shaded rim.
 // `horizontal` edge tiles along x (below the body), otherwise along y (right of the body).
@@ -70,7 +82,7 @@ void PocketEdge(Image& img, bool horizontal)
     const double w = img.Width(), h = img.Height();
     const double depth = horizontal ? h : w;
     Image denim{int(w), int(h)};
-    FillDenim(denim, 17);
+    PocketCloth(denim);
     cairo_save(cr);
     if (horizontal) cairo_rectangle(cr, 0, 0, w, depth - 8);
     else cairo_rectangle(cr, 0, 0, depth - 8, h);
@@ -111,7 +123,7 @@ void PocketCorner(Image& img)
     cairo_t* cr = img.Cr();
     const double s = img.Width();
     Image denim{int(s), int(s)};
-    FillDenim(denim, 17);
+    PocketCloth(denim);
     const double r = s - 8;
     cairo_save(cr);
     cairo_move_to(cr, 0, 0);
@@ -214,9 +226,9 @@ void AddBoardArt(Catalogue& c)
     c.Add("pocket", "button_pocket.png", 4 * 64, 64, [](Image& i) {
         FourStates(i, [](Image& cell, State s) { RoundButton(cell, s, Hex(0x4F74A8), "pouch", 26); });
     });
-    c.Add("pocket", "pocket1-1.png", 128, 128, PocketBody);
-    c.Add("pocket", "pocket1-2.png", 128, 32, [](Image& i) { PocketEdge(i, true); });
-    c.Add("pocket", "pocket2-1.png", 32, 128, [](Image& i) { PocketEdge(i, false); });
+    c.Add("pocket", "pocket1-1.png", POCKET_TILE, POCKET_TILE, PocketBody);
+    c.Add("pocket", "pocket1-2.png", POCKET_TILE, 32, [](Image& i) { PocketEdge(i, true); });
+    c.Add("pocket", "pocket2-1.png", 32, POCKET_TILE, [](Image& i) { PocketEdge(i, false); });
     c.Add("pocket", "pocket2-2.png", 32, 32, PocketCorner);
 
     c.Add("effects", "1trackbar_but.png", 60, 60, [](Image& i) { Sparkle(i, {1, 1, 1}, 4, 0.25); });
