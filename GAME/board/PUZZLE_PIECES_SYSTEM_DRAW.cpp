@@ -111,7 +111,7 @@ int PUZZLE_PIECES_SYSTEM::DrawGroupRun(int z) {
       float s = 0.0f;
       if (p.visibility >= 1.0f) {
         if (p.hint) {
-          s = 1.0f - std::sin(float(tick) * 0.005f);
+          s = PIECE_SPRITES::HintGlow(tick);
         } else if (p.hover && !p.placed) {
           s = 0.2f;
         }
