@@ -163,10 +163,22 @@ void EditBox(Image& img)
     InnerShadow(img, inner, 5, 2, {0.3, 0.15, 0, 0.35});
 }
 
-void DoorQuestion(Image& img)
+// The question windows put their picture a quarter of the window left of the centre and start the
+// question's text at the picture's right edge. The picture is therefore wider than its badge, which sits
+// at its right end, so that badge and default text stand together in the window's middle.
+constexpr int QUESTION_BADGE = 200;
+constexpr int QUESTION_GAP = 12;
+
+void QuestionPicture(Image& img, const std::function<void(Image&)>& badge)
+{
+    Image b{QUESTION_BADGE, QUESTION_BADGE};
+    badge(b);
+    img.Paste(b, img.Width() - QUESTION_GAP - QUESTION_BADGE, (img.Height() - QUESTION_BADGE) / 2.0);
+}
+
+void DoorBadge(Image& img)
 {
     IconBadge(img, RED, "door");
-    cairo_t* cr = img.Cr();
     const double s = img.Width();
     Image q{int(s * 0.45), int(s * 0.45)};
     RoundButton(q, NORMAL, GOLD, "", s * 0.17);
@@ -176,12 +188,6 @@ void DoorQuestion(Image& img)
     SetColor(qc, {1, 1, 1, 1});
     cairo_fill(qc);
     img.Paste(q, s * 0.58, s * 0.02);
-    (void)cr;
-}
-
-void SaveQuestion(Image& img)
-{
-    IconBadge(img, GREEN, "save");
 }
 
 // A curved arrow under the rotation label, pointing at the check box on its right.
@@ -383,8 +389,10 @@ void AddGuiArt(Catalogue& c)
     c.Add("gui", "fortepiano.png", 64, 64, [](Image& i) { IconBadge(i, BLUE, "speaker"); });
     c.Add("gui", "score_fon.png", 180, 180, [](Image& i) { Illustration(i, "scroll", PURPLE, "star", GOLD); });
     c.Add("gui", "select_fon.png", 200, 180, [](Image& i) { Illustration(i, "monitor", BLUE, "check", GREEN); });
-    c.Add("gui", "ExitQ.png", 128, 128, DoorQuestion);
-    c.Add("gui", "window_save_fon.png", 128, 128, SaveQuestion);
+    // Widths for the default texts "Выйти?" and "Сохранить пазл?" (big font) to stand centred.
+    c.Add("gui", "ExitQ.png", 381, 200, [](Image& i) { QuestionPicture(i, DoorBadge); });
+    c.Add("gui", "window_save_fon.png", 242, 200,
+          [](Image& i) { QuestionPicture(i, [](Image& b) { IconBadge(b, GREEN, "save"); }); });
     c.Add("gui", "rotation_text.png", 260, 40, RotationSwoosh);
     c.Add("gui", "window_standart_2_2.png", 128, 128, [](Image& i) { FillLinen(i, 8); });
     c.Add("gui", "complit_tablica.png", 540, 200, CompleteGlow);
