@@ -251,88 +251,115 @@ void Illustration(Image& img, const std::string& a, Color ca, const std::string&
     img.Paste(two, img.Width() / 2.0 + s * 0.02, img.Height() / 2.0 - s * 0.08);
 }
 
+// The help windows' pictures stand a quarter of the window left of its centre, with the text from an
+// eighth left of it: they are kept narrow and inside their image, clear of the window's border.
 void MouseIllustration(Image& img, bool rightButton)
 {
     cairo_t* cr = img.Cr();
     const double w = img.Width(), h = img.Height();
-    const double mx = w * 0.36, my = h * 0.52, mw = 90, mh = 130;
-    auto body = [&](cairo_t* k) { RoundRect(k, mx - mw / 2, my - mh / 2, mw, mh, 44); };
-    DropShadow(img, body, 8, 5, 0.4);
+    const double mw = 64, mh = 96, mx = 8 + mw / 2, my = h - 10 - mh / 2;
+    auto body = [&](cairo_t* k) { RoundRect(k, mx - mw / 2, my - mh / 2, mw, mh, 31); };
+    DropShadow(img, body, 6, 4, 0.4);
     body(cr);
     SetVertical(cr, my - mh / 2, my + mh / 2, Hex(0xFFFFFF), Hex(0xE2D6C6));
     cairo_fill(cr);
     body(cr);
-    cairo_set_line_width(cr, 3);
+    cairo_set_line_width(cr, 2.5);
     SetColor(cr, Hex(0x8C6A4A));
     cairo_stroke(cr);
     // the two buttons; the one to use is orange
+    const double split = my - mh / 2 + mh * 0.36;
     for (int side : {-1, 1}) {
         cairo_save(cr);
         body(cr);
         cairo_clip(cr);
-        cairo_rectangle(cr, side < 0 ? mx - mw / 2 : mx + 2, my - mh / 2, mw / 2 - 2, mh * 0.36);
+        cairo_rectangle(cr, side < 0 ? mx - mw / 2 : mx + 1.5, my - mh / 2, mw / 2 - 1.5, mh * 0.36);
         const bool lit = (side > 0) == rightButton;
         SetColor(cr, lit ? ORANGE : Hex(0xEFE6DA));
         cairo_fill(cr);
         cairo_restore(cr);
     }
     cairo_move_to(cr, mx, my - mh / 2);
-    cairo_line_to(cr, mx, my - mh / 2 + mh * 0.36);
-    cairo_move_to(cr, mx - mw / 2, my - mh / 2 + mh * 0.36);
-    cairo_line_to(cr, mx + mw / 2, my - mh / 2 + mh * 0.36);
-    cairo_set_line_width(cr, 2.5);
+    cairo_line_to(cr, mx, split);
+    cairo_move_to(cr, mx - mw / 2, split);
+    cairo_line_to(cr, mx + mw / 2, split);
+    cairo_set_line_width(cr, 2);
     SetColor(cr, Hex(0x8C6A4A));
     cairo_stroke(cr);
-    // what the button does
-    const double px = w * 0.76, py = h * 0.42;
+    // what the button does, above and right of the mouse
     if (rightButton) {
+        const double px = w - 46, py = 46, ps = 44;
         SetColor(cr, BLUE);
-        PiecePath(cr, px - 28, py - 28, 56, 1, -1, 1, 0);
+        PiecePath(cr, px - ps / 2, py - ps / 2, ps, 1, -1, 1, 0);
         cairo_fill(cr);
         SetColor(cr, ORANGE);
-        DrawIcon(cr, "rotate", px, py, 110);
-    } else {
-        SetColor(cr, GREEN);
-        PiecePath(cr, px - 28, py - 40, 56, 1, -1, 1, 0);
-        cairo_fill(cr);
-        cairo_move_to(cr, px - 50, py + 50);
-        cairo_line_to(cr, px - 8, py + 16);
-        cairo_set_line_width(cr, 5);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        const double dash[] = {2, 9};
-        cairo_set_dash(cr, dash, 2, 0);
-        SetColor(cr, ORANGE);
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        DrawIcon(cr, "rotate", px, py, 84);
+        return;
     }
+    const double px = w - 32, py = 30, ps = 40;
+    SetColor(cr, GREEN);
+    PiecePath(cr, px - ps / 2, py - ps / 2, ps, 1, -1, 1, 0);
+    cairo_fill(cr);
+    // the way the piece is carried, from the mouse up to the piece
+    cairo_move_to(cr, mx + 6, my - mh / 2 - 8);
+    cairo_curve_to(cr, mx + 14, 10, px - ps / 2 - 20, 12, px - ps / 2 - 6, py + 2);
+    cairo_set_line_width(cr, 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double dash[] = {0.5, 8};
+    cairo_set_dash(cr, dash, 2, 0);
+    SetColor(cr, ORANGE);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// A small denim pocket with pieces tucked in it.
 void PocketIllustration(Image& img)
 {
     cairo_t* cr = img.Cr();
     const double w = img.Width(), h = img.Height();
-    auto pocket = [&](cairo_t* k) { RoundRect(k, -30, -30, w * 0.72 + 30, h * 0.78 + 30, 24); };
-    DropShadow(img, pocket, 10, 6, 0.45);
+    const Color colours[] = {ORANGE, GOLD, GREEN};
+    for (int i = 0; i < 3; ++i) {
+        auto piece = [&](cairo_t* k) { PiecePath(k, 18 + i * 36, 14 + (i % 2) * 12, 34, 1, -1, 0, 1); };
+        DropShadow(img, piece, 3, 2, 0.3);
+        piece(cr);
+        SetColor(cr, colours[i]);
+        cairo_fill(cr);
+    }
+    auto pocket = [&](cairo_t* k) {
+        const double top = h * 0.38, r = 26;
+        cairo_new_sub_path(k);
+        cairo_move_to(k, 6, top);
+        cairo_line_to(k, w - 6, top);
+        cairo_line_to(k, w - 6, h - 10 - r);
+        cairo_arc(k, w - 6 - r, h - 10 - r, r, 0, M_PI / 2);
+        cairo_line_to(k, 6 + r, h - 10);
+        cairo_arc(k, 6 + r, h - 10 - r, r, M_PI / 2, M_PI);
+        cairo_close_path(k);
+    };
+    DropShadow(img, pocket, 6, 4, 0.4);
     Image denim{int(w), int(h)};
     FillDenim(denim, 3);
+    PaintInside(img, pocket, denim);
     cairo_save(cr);
     pocket(cr);
     cairo_clip(cr);
-    cairo_set_source_surface(cr, denim.Surface(), 0, 0);
-    cairo_paint(cr);
-    RoundRect(cr, -30, -30, w * 0.72 + 30 - 9, h * 0.78 + 30 - 9, 18);
+    // the pocket's hem along its opening, and its stitching
+    cairo_rectangle(cr, 0, h * 0.38, w, 7);
+    SetColor(cr, {1, 1, 1, 0.18});
+    cairo_fill(cr);
+    const double inset = 11;
+    cairo_move_to(cr, 6 + inset, h * 0.38 + 12);
+    cairo_line_to(cr, 6 + inset, h - 10 - 26);
+    cairo_arc_negative(cr, 6 + 26, h - 10 - 26, 26 - inset, M_PI, M_PI / 2);
+    cairo_line_to(cr, w - 6 - 26, h - 10 - inset);
+    cairo_arc_negative(cr, w - 6 - 26, h - 10 - 26, 26 - inset, M_PI / 2, 0);
+    cairo_line_to(cr, w - 6 - inset, h * 0.38 + 12);
     const double dash[] = {6, 5};
     cairo_set_dash(cr, dash, 2, 0);
     cairo_set_line_width(cr, 2);
     SetColor(cr, Hex(0xF2C46B));
     cairo_stroke(cr);
     cairo_restore(cr);
-    const Color colours[] = {ORANGE, GREEN, GOLD};
-    for (int i = 0; i < 3; ++i) {
-        SetColor(cr, colours[i]);
-        PiecePath(cr, 24 + i * 52, 40 + (i % 2) * 40, 40, 1, -1, 0, 1);
-        cairo_fill(cr);
-    }
 }
 
 void CreditsPicture(Image& img)
@@ -397,9 +424,9 @@ void AddGuiArt(Catalogue& c)
     c.Add("gui", "window_standart_2_2.png", 128, 128, [](Image& i) { FillLinen(i, 8); });
     c.Add("gui", "complit_tablica.png", 540, 200, CompleteGlow);
     c.Add("gui", "avtor_fon.png", 300, 360, CreditsPicture);
-    c.Add("gui", "windows_FAQ_fon1.png", 240, 180, PocketIllustration);
-    c.Add("gui", "windows_FAQ_fon2.png", 240, 180, [](Image& i) { MouseIllustration(i, true); });
-    c.Add("gui", "windows_FAQ_fon3.png", 240, 180, [](Image& i) { MouseIllustration(i, false); });
+    c.Add("gui", "windows_FAQ_fon1.png", 140, 140, PocketIllustration);
+    c.Add("gui", "windows_FAQ_fon2.png", 150, 150, [](Image& i) { MouseIllustration(i, true); });
+    c.Add("gui", "windows_FAQ_fon3.png", 150, 150, [](Image& i) { MouseIllustration(i, false); });
 }
 
 }  // namespace art
