@@ -190,13 +190,16 @@ void DoorBadge(Image& img)
     img.Paste(q, s * 0.58, s * 0.02);
 }
 
-// A curved arrow under the rotation label, pointing at the check box on its right.
+// A dashed arrow from under the rotation label to the check box. The image's lower right corner
+// stands a little above and left of the box's middle (the parameters panel hangs the image there), so
+// the arrow runs right under the label and bends down, its head pointing into the box.
 void RotationSwoosh(Image& img)
 {
     cairo_t* cr = img.Cr();
     const double w = img.Width(), h = img.Height();
-    cairo_move_to(cr, 12, h * 0.35);
-    cairo_curve_to(cr, w * 0.35, h * 0.95, w * 0.70, h * 0.95, w - 18, h * 0.45);
+    const double tipX = w - 9, tipY = h - 2;
+    cairo_move_to(cr, 14, h * 0.62);
+    cairo_curve_to(cr, w * 0.45, h * 0.95, w - 34, h * 0.55, tipX, tipY - 12);
     cairo_set_line_width(cr, 3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     const double dash[] = {8, 6};
@@ -204,9 +207,9 @@ void RotationSwoosh(Image& img)
     SetColor(cr, WithAlpha(ORANGE, 0.85));
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    cairo_move_to(cr, w - 4, h * 0.28);
-    cairo_line_to(cr, w - 12, h * 0.62);
-    cairo_line_to(cr, w - 28, h * 0.42);
+    cairo_move_to(cr, tipX, tipY);
+    cairo_line_to(cr, tipX - 9, tipY - 14);
+    cairo_line_to(cr, tipX + 7, tipY - 13);
     cairo_close_path(cr);
     SetColor(cr, ORANGE);
     cairo_fill(cr);
@@ -420,7 +423,7 @@ void AddGuiArt(Catalogue& c)
     c.Add("gui", "ExitQ.png", 381, 200, [](Image& i) { QuestionPicture(i, DoorBadge); });
     c.Add("gui", "window_save_fon.png", 242, 200,
           [](Image& i) { QuestionPicture(i, [](Image& b) { IconBadge(b, GREEN, "save"); }); });
-    c.Add("gui", "rotation_text.png", 260, 40, RotationSwoosh);
+    c.Add("gui", "rotation_text.png", 260, 36, RotationSwoosh);
     c.Add("gui", "window_standart_2_2.png", 128, 128, [](Image& i) { FillLinen(i, 8); });
     c.Add("gui", "complit_tablica.png", 540, 200, CompleteGlow);
     c.Add("gui", "avtor_fon.png", 300, 360, CreditsPicture);
