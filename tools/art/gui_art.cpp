@@ -215,30 +215,54 @@ void RotationSwoosh(Image& img)
     cairo_fill(cr);
 }
 
-// Drawn additively over the window, so it is light on black: a warm glow behind the results.
+// Drawn additively over the window, so it is light on black. The level-complete window centres it on
+// the results' table, a quarter (a third with trophies) of the window's height above the window's
+// centre: a warm glow behind the count and the score, and under them soft rays fanning out from the
+// play time over the window's lower part, where the trophies stand, with sparkles strewn over both.
 void CompleteGlow(Image& img)
 {
     cairo_t* cr = img.Cr();
-    const double w = img.Width(), h = img.Height();
+    const double w = img.Width(), h = img.Height(), cy = h / 2;
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
-    cairo_save(cr);
-    cairo_translate(cr, w / 2, h * 0.42);
-    cairo_scale(cr, w * 0.48, h * 0.46);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.26, 0.17, 0.04);
-    cairo_pattern_add_color_stop_rgb(p, 0.6, 0.12, 0.07, 0.0);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0, 0, 0);
-    cairo_set_source(cr, p);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    cairo_restore(cr);
-    for (int i = 0; i < 14; ++i) {
-        const double x = w * (0.12 + 0.76 * ((i * 37) % 14) / 13.0), y = h * (0.22 + 0.5 * ((i * 53) % 11) / 10.0);
-        const double r = 5 + (i % 4) * 2.5;
+    auto glow = [&](double x, double y, double rx, double ry, double r, double g, double b) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, rx, ry);
+        cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgb(p, 0, r, g, b);
+        cairo_pattern_add_color_stop_rgb(p, 0.6, r * 0.45, g * 0.4, b * 0.2);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0, 0, 0);
+        cairo_set_source(cr, p);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        cairo_restore(cr);
+    };
+    glow(w / 2, cy - 16, w * 0.44, 92, 0.26, 0.17, 0.04);
+    // rays from the play time (200 below the table's middle) down and out
+    const double rx = w / 2, ry = cy + 200;
+    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    for (int i = 0; i < 9; ++i) {
+        const double a = M_PI / 2 + (i - 4) * 0.30;
+        cairo_move_to(cr, rx, ry);
+        cairo_arc(cr, rx, ry, 280, a - 0.07, a + 0.07);
+        cairo_close_path(cr);
+        cairo_pattern_t* p = cairo_pattern_create_radial(rx, ry, 30, rx, ry, 280);
+        cairo_pattern_add_color_stop_rgb(p, 0, 0.12, 0.09, 0.03);
+        cairo_pattern_add_color_stop_rgb(p, 0.5, 0.07, 0.05, 0.015);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0, 0, 0);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+    glow(rx, ry, 120, 60, 0.14, 0.10, 0.03);
+    for (int i = 0; i < 30; ++i) {
+        const double x = w * (0.08 + 0.84 * ((i * 37) % 29) / 28.0);
+        const double y = cy - 60 + (h / 2 + 40) * ((i * 53) % 23) / 22.0;
+        const double r = 4 + (i % 4) * 2.5;
         StarPath(cr, x, y, r, r * 0.35, 4);
-        cairo_set_source_rgb(cr, 0.35, 0.28, 0.10);
+        cairo_set_source_rgb(cr, 0.33, 0.27, 0.10);
         cairo_fill(cr);
     }
 }
@@ -425,7 +449,7 @@ void AddGuiArt(Catalogue& c)
           [](Image& i) { QuestionPicture(i, [](Image& b) { IconBadge(b, GREEN, "save"); }); });
     c.Add("gui", "rotation_text.png", 260, 36, RotationSwoosh);
     c.Add("gui", "window_standart_2_2.png", 128, 128, [](Image& i) { FillLinen(i, 8); });
-    c.Add("gui", "complit_tablica.png", 540, 200, CompleteGlow);
+    c.Add("gui", "complit_tablica.png", 600, 880, CompleteGlow);
     c.Add("gui", "avtor_fon.png", 300, 360, CreditsPicture);
     c.Add("gui", "windows_FAQ_fon1.png", 140, 140, PocketIllustration);
     c.Add("gui", "windows_FAQ_fon2.png", 150, 150, [](Image& i) { MouseIllustration(i, true); });
