@@ -26,6 +26,9 @@ void ToolButton(Image& img, Color c, const std::string& icon)
     });
 }
 
+// The preview's zoom tabs hang in a row from the top edge of the picture, which at the smallest zoom is
+// only about 170 to 310 pixels wide: small tabs, a little translucent at rest, so that the picture
+// still shows along its top edge.
 void ZoomTab(Image& img, int zoom)
 {
     FourStates(img, [&](Image& cell, State s) {
@@ -33,14 +36,24 @@ void ZoomTab(Image& img, int zoom)
         const double w = cell.Width(), h = cell.Height();
         auto tab = [&](cairo_t* k) { HangingPath(k, w, h, 3, 4, 9, 0); };
         const Color fills[4] = {BLUE, Lighten(BLUE, 0.2), Darken(BLUE, 0.15), ORANGE};
-        DropShadow(cell, tab, 3, 2, 0.35);
+        DropShadow(cell, tab, 2, 1, 0.35);
         tab(cr);
         SetVertical(cr, 0, h, Lighten(fills[s], 0.25), fills[s]);
         cairo_fill(cr);
-        SetFace(cr, "sans", h * 0.55);
+        SetFace(cr, "sans", h * 0.58);
         TextCentred(cr, std::string("×") + std::to_string(zoom), w / 2, h * 0.45 + (s == PRESSED ? 1 : 0));
         SetColor(cr, {1, 1, 1, 1});
         cairo_fill(cr);
+        if (s == NORMAL) {
+            // premultiplied pixels: every channel scales with the opacity
+            uint32_t* px = cell.Pixels();
+            for (int i = 0; i < cell.Width() * cell.Height(); ++i) {
+                uint32_t v = 0;
+                for (int shift = 0; shift < 32; shift += 8) v |= uint32_t(((px[i] >> shift) & 0xFF) * 0.8) << shift;
+                px[i] = v;
+            }
+            cell.MarkDirty();
+        }
     });
 }
 
@@ -217,7 +230,7 @@ void AddBoardArt(Catalogue& c)
     c.Add("level", "button_border.png", 4 * 80, 104, [](Image& i) { ToolButton(i, ORANGE, "frame"); });
     c.Add("level", "settings_button.png", 4 * 80, 104, [](Image& i) { ToolButton(i, Hex(0x5E9BB0), "gear"); });
     for (int z = 1; z <= 3; ++z)
-        c.Add("level", "x" + std::to_string(z) + "_button.png", 4 * 46, 34, [z](Image& i) { ZoomTab(i, z); });
+        c.Add("level", "x" + std::to_string(z) + "_button.png", 4 * 36, 28, [z](Image& i) { ZoomTab(i, z); });
     c.Add("level", "close_button.png", 4 * 40, 40, [](Image& i) {
         FourStates(i, [](Image& cell, State s) { RoundButton(cell, s, RED, "cross", 15); });
     });
