@@ -48,6 +48,12 @@ class PIECE_SPRITES {
   void DrawShadow(const PUZZLE_PIECE& p, size_t id, float x, float y);
   // The additive white glow over the piece's shape.
   void DrawHighlight(const PUZZLE_PIECE& p, size_t id, float x, float y, float strength);
+  // The hint's highlight strength at the tick: it pulses from nothing up to kHintPeak and back about
+  // every 1.26 seconds, staying on as long as the hint does.
+  [[nodiscard]] static float HintGlow(uint32_t tickMs);
+  // The hinted pieces keep their picture readable at the pulse's height: at full strength the glow
+  // would turn them nearly solid white for a good part of every pulse.
+  static constexpr float kHintPeak = 0.75f;
 
   // Copies a piece image with each transparent texel given the colour of its most opaque neighbour.
   static void BleedEdges(const uint32_t* source, uint32_t* target, int width, int height);

@@ -138,6 +138,14 @@ bool ST_GAME::LoadConfig() {
   m_resWidth = width;
   m_resHeight = height;
 
+  // The window is made at the size of the mode it starts in: a window resized right after it was made
+  // shows its first frames in a surface of the old size, cut and misplaced, until the display server
+  // has caught up with the resize.
+  if (m_fullScreen) {
+    m_window.ApplyMode(m_desktop.x, m_desktop.y, true, false);
+  } else {
+    m_window.ApplyMode(m_resWidth, m_resHeight, false, true);
+  }
   m_window.WindowInit(m_name);
   m_grafix.SetMultisample(0);
   if (m_grafix.Init(m_window) != 0) return false;

@@ -237,8 +237,35 @@ TEST(PieceCutter, PreviewOutlinesDoNotDependOnThreads) {
     const CUT_OUTLINES b = GAME::BuildOutlines({many.data(), c.width, c.height}, c.Min, 1.0f, 0xFFFFFFFFu, true, 8);
     EXPECT_EQ(HashOutlines(a), HashOutlines(b)) << c.width << "x" << c.height;
     EXPECT_TRUE(one == many) << c.width << "x" << c.height;
-    EXPECT_GT(std::count(one.begin(), one.end(), 0x77FFFFFFu), 0);
   }
+}
+
+// The preview's lines are soft all round: every pixel next to a line pixel, diagonal ones included,
+// is part of a translucent white seam, so the lines show no steps or beads when the preview is drawn
+// scaled.
+TEST(PieceCutter, PreviewOutlinesHaveASoftSeamAllRound) {
+  const int w = 400;
+  const int h = 300;
+  std::vector<uint32_t> cells(static_cast<size_t>(w) * h, 0x00FFFFFFu);
+  (void)GAME::BuildOutlines({cells.data(), w, h}, 4, 1.0f, 0xFFFFFFFFu, true);
+  const auto at = [&](int x, int y) { return cells[static_cast<size_t>(y) * w + x]; };
+  int lines = 0;
+  for (int y = 1; y + 1 < h; ++y) {
+    for (int x = 1; x + 1 < w; ++x) {
+      if (at(x, y) != 0xFFFFFFFFu) continue;
+      ++lines;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const uint32_t n = at(x + dx, y + dy);
+          if (n == 0xFFFFFFFFu) continue;
+          ASSERT_EQ(n & 0x00FFFFFFu, 0x00FFFFFFu) << x + dx << "," << y + dy;
+          ASSERT_GT(n >> 24, 0u) << "an empty pixel next to the line at " << x + dx << "," << y + dy;
+          ASSERT_LT(n >> 24, 0xFFu) << x + dx << "," << y + dy;
+        }
+      }
+    }
+  }
+  EXPECT_GT(lines, 0);
 }
 
 // Neighbours share their edge points; without distortion the corners sit on the regular grid; the side

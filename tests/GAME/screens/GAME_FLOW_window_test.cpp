@@ -30,6 +30,7 @@
 #include "GAME/screens/ITEM_SCORE.h"
 #include "GAME/board/PUZZLE_RESULT.h"
 #include "GAME/startup/PROFILE.h"
+#include "ST/render/BITMAP_FONT.h"
 #include "ST/ui/BUTTONACT.h"
 #include "ST/ui/JBUTTONCHK.h"
 #include "ST/ui/JSLIDER_E.h"
@@ -259,6 +260,50 @@ TEST_F(GameFlow, TheCutButtonOpensTheParametersAndTheBoardIsCutWithThem) {
   bool turned = false;
   for (const auto& p : logic.Pieces()) turned = turned || p.turns != 0;
   EXPECT_TRUE(turned);
+}
+
+// The parameters panel stands whole on the screen: closed at the bottom by the window image's own
+// lower edge, its controls inside it, and the rotation label clear of the stitched seam along its top
+// (31 pixels below the image's top edge).
+TEST_F(GameFlow, TheParametersPanelStandsWholeOnTheScreen) {
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::cut));
+  ASSERT_EQ(m_game->GetState(), PUZZLE::kParameters);
+  GAME::PUZZLE_CHANGE_SCREEN& dialog = *m_game->GetParameterDialog();
+  Frame();
+  const int w = m_shell->GetWidth();
+  const int h = m_shell->GetHeight();
+  const float top = float(h - dialog.GetPanelHeight());
+  const VAKTEX panel[] = {dialog.GetPanel()->GetTexture(), dialog.GetPanelFoot()->GetTexture()};
+  const DRAW_ITEM* lowest = nullptr;
+  float labelTop = 1e9f;
+  const JSPRITE& arrow = *dialog.GetRotationText();
+  for (const DRAW_ITEM& item : m_shell->GetGrafix()->GetDrawList().items) {
+    if (item.texture == panel[0] || item.texture == panel[1]) {
+      if (!lowest || item.v[2].y > lowest->v[2].y) lowest = &item;
+    }
+    // The label's glyphs: above the arrow's middle, over its width.
+    const bool overArrow = item.v[0].x < arrow.position.x &&
+                           item.v[2].x > arrow.position.x - float(arrow.GetQuadWidth()) - 40.0f &&
+                           item.v[2].y < arrow.position.y - float(arrow.GetQuadHeight()) / 2.0f;
+    if (item.texture == font->GetSprite()->GetTexture() && overArrow) labelTop = std::min(labelTop, item.v[0].y);
+  }
+  ASSERT_NE(lowest, nullptr);
+  EXPECT_FLOAT_EQ(lowest->v[2].y, float(h)) << "the panel reaches the screen's bottom";
+  EXPECT_FLOAT_EQ(lowest->v[2].v, 1.0f) << "with the window's own lower edge";
+  EXPECT_GE(labelTop, top + 31.0f + 6.0f) << "the rotation label below the seam";
+  VAK::JSLIDER_E* sliders[] = {dialog.GetCountSlider(), dialog.GetDistortionSlider()};
+  std::vector<const JSPRITE*> controls{dialog.GetRotationCheck(), dialog.GetOkButton(), dialog.GetCancelButton()};
+  for (VAK::JSLIDER_E* s : sliders) {
+    controls.push_back(&s->GetMinusButton());
+    controls.push_back(&s->GetPlusButton());
+  }
+  const float left = float(w - dialog.GetPanel()->GetQuadWidth()) / 2.0f;
+  for (const JSPRITE* c : controls) {
+    EXPECT_GT(c->position.x, left);
+    EXPECT_LT(c->position.x, left + float(dialog.GetPanel()->GetQuadWidth()));
+    EXPECT_GT(c->position.y, top + 31.0f);
+    EXPECT_LT(c->position.y, float(h) - 20.0f) << "well above the screen's edge";
+  }
 }
 
 TEST_F(GameFlow, TheParametersWindowReportsOneControlPerUpdateAndClosesByKey) {
