@@ -52,7 +52,7 @@ int SOUND_SAMPLE::Play(int) {
   if (!IsLoaded()) return 0;
   const auto start = [this] {
     if (m_music) {
-      platform::PlayMusic(m_music, m_loops);
+      platform::PlayMusic(m_music.get(), m_loops);
       return -1;
     }
     return platform::PlayChunk(m_chunk, m_loops);
@@ -68,19 +68,19 @@ int SOUND_SAMPLE::Play(int) {
 }
 
 int SOUND_SAMPLE::Stop() {
-  if (m_music) platform::HaltMusic(m_music);
+  if (m_music) platform::HaltMusic(m_music.get());
   if (m_chunk) platform::HaltChannel(m_channel.load());
   return 0;
 }
 
 int SOUND_SAMPLE::Pause() {
-  if (m_music) platform::PauseMusic(m_music);
+  if (m_music) platform::PauseMusic(m_music.get());
   if (m_chunk) platform::PauseChannel(m_channel.load());
   return 0;
 }
 
 int SOUND_SAMPLE::Resume() {
-  if (m_music) platform::ResumeMusic(m_music);
+  if (m_music) platform::ResumeMusic(m_music.get());
   if (m_chunk) platform::ResumeChannel(m_channel.load());
   return 0;
 }
@@ -105,7 +105,7 @@ int SOUND_SAMPLE::SetVolume(float volume) {
     level = static_cast<int>(volume * 128.0f);
   }
   if (m_music) {
-    platform::SetMusicVolume(m_music, level);
+    platform::SetMusicVolume(m_music.get(), level);
   } else {
     platform::SetChunkVolume(m_chunk, level);
   }
@@ -113,13 +113,12 @@ int SOUND_SAMPLE::SetVolume(float volume) {
 }
 
 int SOUND_SAMPLE::GetVolume() const {
-  if (m_music) return platform::GetMusicVolume(m_music);
+  if (m_music) return platform::GetMusicVolume(m_music.get());
   return m_chunk ? platform::GetChunkVolume(m_chunk) : 0;
 }
 
 void SOUND_SAMPLE::Free() {
   platform::FreeChunk(m_chunk);
   m_chunk = nullptr;
-  platform::CloseMusic(m_music);
-  m_music = nullptr;
+  m_music.reset();
 }

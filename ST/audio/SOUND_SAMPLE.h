@@ -28,10 +28,9 @@
 #include <string>
 #include <vector>
 
+#include "ST/platform/Sound.h"
+
 struct Mix_Chunk;
-namespace platform {
-struct MUSIC_TRACK;
-}
 
 class SOUND_SAMPLE {
  public:
@@ -73,7 +72,7 @@ class SOUND_SAMPLE {
   [[nodiscard]] bool IsLoaded() const { return m_chunk != nullptr || m_music != nullptr; }
   [[nodiscard]] bool IsStreamed() const { return m_music != nullptr; }
   // The streamed track (null for a chunk), for looking at the mixer's music voice.
-  [[nodiscard]] const platform::MUSIC_TRACK* GetTrack() const { return m_music; }
+  [[nodiscard]] const platform::MUSIC_TRACK* GetTrack() const { return m_music.get(); }
   [[nodiscard]] bool GetOverlap() const { return m_overlap; }
   [[nodiscard]] bool GetPlayed() const { return m_played.load(); }
   [[nodiscard]] int GetLoops() const { return m_loops; }
@@ -87,7 +86,7 @@ class SOUND_SAMPLE {
   void Load(bool fromFile, const std::string& name, const void* buffer, size_t size);
 
   Mix_Chunk* m_chunk = nullptr;
-  platform::MUSIC_TRACK* m_music = nullptr;
+  platform::MUSIC m_music;
   bool m_overlap = false;
   std::atomic<bool> m_played{false};
   int m_loops = 0;

@@ -87,8 +87,16 @@ void SetChunkVolume(Mix_Chunk* chunk, int volume) { Mix_VolumeChunk(chunk, volum
 int GetChunkVolume(Mix_Chunk* chunk) { return Mix_VolumeChunk(chunk, -1); }
 
 struct MUSIC_TRACK {
+  MUSIC_TRACK() = default;
+  MUSIC_TRACK(const MUSIC_TRACK&) = delete;
+  MUSIC_TRACK& operator=(const MUSIC_TRACK&) = delete;
+  ~MUSIC_TRACK() {
+    Mix_FreeMusic(music);  // halts it first if it plays
+    if (stream) SDL_RWclose(stream);
+  }
+
   Mix_Music* music = nullptr;
-  SDL_RWops* stream = nullptr;  // closed here, after the music: the mixer reads it while it plays
+  SDL_RWops* stream = nullptr;  // closed after the music: the mixer reads it while it plays
   std::vector<uint8_t> bytes;   // the encoded sound of a track opened from memory
   int volume = MIX_MAX_VOLUME;
 };
@@ -102,41 +110,36 @@ bool HoldsMusic(const MUSIC_TRACK* track) {
   return track && track == g_currentMusic.load() && MixerOpen() && Mix_PlayingMusic();
 }
 
-MUSIC_TRACK* OpenMusic(MUSIC_TRACK* track, const std::string& name) {
+MUSIC OpenMusic(MUSIC track, const std::string& name) {
   if (track->stream) track->music = Mix_LoadMUS_RW(track->stream, 0);
   if (track->music) return track;
   std::printf("Music %s not loaded: %s\n", name.c_str(), Mix_GetError());
-  if (track->stream) SDL_RWclose(track->stream);
-  delete track;
   return nullptr;
 }
 
 }  // namespace
 
-MUSIC_TRACK* OpenMusicFile(const std::string& path) {
-  auto* track = new MUSIC_TRACK;
-  track->stream = SDL_RWFromFile(path.c_str(), "rb");
-  return OpenMusic(track, path);
+void MUSIC_CLOSE::operator()(MUSIC_TRACK* track) const {
+  MUSIC_TRACK* expected = track;
+  (void)g_currentMusic.compare_exchange_strong(expected, nullptr);
+  delete track;
 }
 
-MUSIC_TRACK* OpenMusicMemory(std::vector<uint8_t> bytes, const std::string& name) {
+MUSIC OpenMusicFile(const std::string& path) {
+  MUSIC track(new MUSIC_TRACK);
+  track->stream = SDL_RWFromFile(path.c_str(), "rb");
+  return OpenMusic(std::move(track), path);
+}
+
+MUSIC OpenMusicMemory(std::vector<uint8_t> bytes, const std::string& name) {
   if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
     std::printf("Music %s not loaded: no data or too large\n", name.c_str());
     return nullptr;
   }
-  auto* track = new MUSIC_TRACK;
+  MUSIC track(new MUSIC_TRACK);
   track->bytes = std::move(bytes);
   track->stream = SDL_RWFromConstMem(track->bytes.data(), static_cast<int>(track->bytes.size()));
-  return OpenMusic(track, name);
-}
-
-void CloseMusic(MUSIC_TRACK* track) {
-  if (!track) return;
-  MUSIC_TRACK* expected = track;
-  (void)g_currentMusic.compare_exchange_strong(expected, nullptr);
-  Mix_FreeMusic(track->music);  // halts it first if it plays
-  SDL_RWclose(track->stream);
-  delete track;
+  return OpenMusic(std::move(track), name);
 }
 
 void PlayMusic(MUSIC_TRACK* track, int loops) {

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,13 @@ struct Mix_Chunk;
 
 namespace platform {
 
-// A music track: the mixer's stream over a file or over the encoded bytes it keeps.
+// A music track: the mixer's stream over a file or over the encoded bytes it keeps. Dropping it halts
+// it if it plays.
 struct MUSIC_TRACK;
+struct MUSIC_CLOSE {
+  void operator()(MUSIC_TRACK* track) const;
+};
+using MUSIC = std::unique_ptr<MUSIC_TRACK, MUSIC_CLOSE>;
 
 // The mixer's native signed 16-bit sample format (0x8010 on little-endian machines).
 uint16_t AudioFormatS16();
@@ -53,10 +59,8 @@ int GetChunkVolume(Mix_Chunk* chunk);
 
 // Opens a sound file or an encoded memory block (taken over) for streaming; null, after a log line
 // naming it, when the mixer cannot read it. Only the encoded bytes stay in memory.
-MUSIC_TRACK* OpenMusicFile(const std::string& path);
-MUSIC_TRACK* OpenMusicMemory(std::vector<uint8_t> bytes, const std::string& name);
-// Halts the track if it plays, then frees it.
-void CloseMusic(MUSIC_TRACK* track);
+MUSIC OpenMusicFile(const std::string& path);
+MUSIC OpenMusicMemory(std::vector<uint8_t> bytes, const std::string& name);
 // Starts the track from its beginning in place of any music that plays (paused or not), at the track's
 // own volume; loops counts the plays after the first (-1 until halted), as for chunks.
 void PlayMusic(MUSIC_TRACK* track, int loops);
