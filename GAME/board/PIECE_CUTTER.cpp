@@ -17,6 +17,8 @@
 #include <system_error>
 #include <thread>
 
+#include "ST/platform/System.h"
+
 namespace GAME {
 namespace {
 
@@ -157,9 +159,10 @@ struct EDGE {
   int band = 0;  // the grid row the edge belongs to: its vertical edges and its bottom line
 };
 
+// One worker per CPU the process may run on: a container or taskset may give it fewer than the machine has.
 int ThreadCount(int threads) {
   if (threads > 0) return threads;
-  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  return platform::UsableCpuCount();
 }
 
 // Every edge writes the same value, and its sampled spans only skip cells that are zero, so the mask

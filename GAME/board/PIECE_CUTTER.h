@@ -65,14 +65,16 @@ inline constexpr int kOutlinePoints = 24;
 // it stands: the preview fills it with 0x00FFFFFF first and draws in 0xFFFFFFFF with the glow. A mask
 // without cells still gives the outlines of its size.
 CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow);
-// The same drawn on a given number of threads (0: one per hardware thread); the mask does not depend on it.
+// The same drawn on a given number of threads (0: one per CPU the process may use); the mask does not
+// depend on it.
 CUT_OUTLINES BuildOutlines(const PIXEL_GRID& mask, int Min, float distortion, uint32_t colour, bool glow, int threads);
 
 // Re-seeds rng with 0 first, exactly as the engine's generator is re-seeded before a cut. The picture is
 // read only. Draw order per piece: turns (rotation only), target x, target y, fly-in angle, speed.
 // A picture without pixels gives an empty result (no pieces).
 [[nodiscard]] CUT_RESULT CutPicture(const PIXEL_GRID& picture, const CUT_PARAMS& params, RANDOM_GEN& rng);
-// The same on a given number of threads (0: one per hardware thread). The result does not depend on it.
+// The same on a given number of threads (0: one per CPU the process may use). The result does not
+// depend on it.
 [[nodiscard]] CUT_RESULT CutPicture(const PIXEL_GRID& picture, const CUT_PARAMS& params, RANDOM_GEN& rng, int threads);
 
 // The pixel stage of the cut: each cell's region flood-filled out of the picture (bounded by the mask's

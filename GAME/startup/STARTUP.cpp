@@ -120,7 +120,8 @@ void LoadSounds() {
   for (const SOUND_SLOT& slot : slots) {
     // Decoding takes a while; a game closed meanwhile should not wait for every sound.
     if (shell->IsStopping()) return;
-    SOUND_SAMPLE* sample = shell->LoadSound(*slot.file);
+    // The music plays streamed: decoded whole, the two tracks would hold megabytes of samples.
+    SOUND_SAMPLE* sample = slot.music ? shell->LoadMusic(*slot.file) : shell->LoadSound(*slot.file);
     if (slot.music) {
       ApplyMusicSettings(sample, slot.music == &S::game_01);
       slot.music->store(sample);

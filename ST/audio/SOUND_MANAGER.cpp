@@ -26,20 +26,29 @@ void SOUND_MANAGER::Close() {
   m_open = false;
 }
 
-SOUND_SAMPLE* SOUND_MANAGER::LoadFile(const std::string& name) {
+template <class LOAD>
+SOUND_SAMPLE* SOUND_MANAGER::Make(LOAD load) {
   std::lock_guard<std::mutex> lock(m_lock);
   if (!m_enabled.load()) return nullptr;
   auto sample = std::make_unique<SOUND_SAMPLE>();
-  sample->LoadFile(name);
+  load(*sample);
   return Adopt(std::move(sample));
 }
 
+SOUND_SAMPLE* SOUND_MANAGER::LoadFile(const std::string& name) {
+  return Make([&](SOUND_SAMPLE& s) { s.LoadFile(name); });
+}
+
 SOUND_SAMPLE* SOUND_MANAGER::LoadMemory(const void* buffer, size_t size, const std::string& name) {
-  std::lock_guard<std::mutex> lock(m_lock);
-  if (!m_enabled.load()) return nullptr;
-  auto sample = std::make_unique<SOUND_SAMPLE>();
-  sample->LoadMemory(buffer, size, name);
-  return Adopt(std::move(sample));
+  return Make([&](SOUND_SAMPLE& s) { s.LoadMemory(buffer, size, name); });
+}
+
+SOUND_SAMPLE* SOUND_MANAGER::LoadMusicFile(const std::string& name) {
+  return Make([&](SOUND_SAMPLE& s) { s.LoadMusicFile(name); });
+}
+
+SOUND_SAMPLE* SOUND_MANAGER::LoadMusicMemory(std::vector<uint8_t> bytes, const std::string& name) {
+  return Make([&](SOUND_SAMPLE& s) { s.LoadMusicMemory(std::move(bytes), name); });
 }
 
 // Called with the lock held.

@@ -1,6 +1,6 @@
 // The mixer set-up of the engine shell: opens the audio device once (22050 Hz, signed 16-bit stereo,
-// 2048-frame mixing buffers) and creates samples from files or memory blocks. Depends on SOUND_SAMPLE
-// and the platform sound layer.
+// 2048-frame mixing buffers) and creates samples from files or memory blocks, decoded whole or, for
+// music, streamed. Depends on SOUND_SAMPLE and the platform sound layer.
 //
 // Without a device the manager is disabled for good: every load returns null and the game runs
 // silently. The manager owns the samples it creates; the shell that holds it lives for the whole run,
@@ -41,6 +41,9 @@ class SOUND_MANAGER {
   SOUND_SAMPLE* LoadFile(const std::string& name);
   // The name only labels the log line of a sound that cannot be decoded.
   SOUND_SAMPLE* LoadMemory(const void* buffer, size_t size, const std::string& name = "memory block");
+  // Streamed samples, for music: decoded as they play (see SOUND_SAMPLE).
+  SOUND_SAMPLE* LoadMusicFile(const std::string& name);
+  SOUND_SAMPLE* LoadMusicMemory(std::vector<uint8_t> bytes, const std::string& name);
 
   [[nodiscard]] bool IsEnabled() const { return m_enabled.load(); }
   [[nodiscard]] int GetFrequency() const { return m_frequency; }
@@ -51,6 +54,8 @@ class SOUND_MANAGER {
   [[nodiscard]] SOUND_SAMPLE* GetLastSample() const { return m_lastSample.load(); }
 
  private:
+  template <class LOAD>
+  SOUND_SAMPLE* Make(LOAD load);
   SOUND_SAMPLE* Adopt(std::unique_ptr<SOUND_SAMPLE> sample);
 
   int m_frequency = kFrequency;

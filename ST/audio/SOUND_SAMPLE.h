@@ -1,5 +1,12 @@
 // One sound of the game: a mixer chunk decoded whole into memory, with its play flags, loop count
-// and the channel of its last play. Depends on the platform sound layer (ST/platform/Sound.h).
+// and the channel of its last play; or, for the music, a track that the mixer decodes as it plays
+// (a few hundred kilobytes of encoded sound instead of megabytes of samples). Depends on the platform
+// sound layer (ST/platform/Sound.h).
+//
+// A streamed sample plays on the mixer's one music voice: a play starts it from the beginning in place
+// of the music that sounded (another track, or its own earlier play), and stop, pause and resume act
+// on that voice while the track holds it, and leave the music of another track alone. Its volume is
+// its own, as a chunk's is.
 //
 // A sample without chunk (a missing or undecodable sound) is valid and plays nothing: every
 // operation then does nothing and returns 0. Loads return null pointers on failure; calling a member
@@ -17,7 +24,11 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "ST/platform/Sound.h"
 
 struct Mix_Chunk;
 
@@ -36,6 +47,9 @@ class SOUND_SAMPLE {
   // decoded, or when the audio device is not open (logged; the sample then plays nothing).
   void LoadFile(const std::string& name);
   void LoadMemory(const void* buffer, size_t size, const std::string& name = "memory block");
+  // The same for streaming: the file is read as the track plays; the encoded bytes are kept.
+  void LoadMusicFile(const std::string& name);
+  void LoadMusicMemory(std::vector<uint8_t> bytes, const std::string& name);
 
   // The argument is not used (callers pass 0). Returns 1 when the play was refused: a sample played
   // with overlap on and later set to overlap off never plays again (the played flag is latched).
@@ -52,21 +66,27 @@ class SOUND_SAMPLE {
   // 0..1, stored on the chunk as v x 128 truncated and clamped to 0..128; applies at once to every
   // voice playing this sample.
   int SetVolume(float volume);
-  // Releases the chunk; the sample then plays nothing.
+  // Releases the chunk or track; the sample then plays nothing.
   void Free();
 
-  [[nodiscard]] bool IsLoaded() const { return m_chunk != nullptr; }
+  [[nodiscard]] bool IsLoaded() const { return m_chunk != nullptr || m_music != nullptr; }
+  [[nodiscard]] bool IsStreamed() const { return m_music != nullptr; }
+  // The streamed track (null for a chunk), for looking at the mixer's music voice.
+  [[nodiscard]] const platform::MUSIC_TRACK* GetTrack() const { return m_music.get(); }
   [[nodiscard]] bool GetOverlap() const { return m_overlap; }
   [[nodiscard]] bool GetPlayed() const { return m_played.load(); }
   [[nodiscard]] int GetLoops() const { return m_loops; }
   [[nodiscard]] int GetChannel() const { return m_channel.load(); }
-  // The chunk's volume 0..128, or 0 without chunk.
+  // The chunk's or track's volume 0..128, or 0 without either.
   [[nodiscard]] int GetVolume() const;
 
  private:
+  // Frees what the sample held and resets its flags; false when no sound can be decoded now.
+  bool Reset();
   void Load(bool fromFile, const std::string& name, const void* buffer, size_t size);
 
   Mix_Chunk* m_chunk = nullptr;
+  platform::MUSIC m_music;
   bool m_overlap = false;
   std::atomic<bool> m_played{false};
   int m_loops = 0;

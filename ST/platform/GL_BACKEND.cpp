@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <new>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -122,17 +124,6 @@ bool UVsInUnitSquare(const DRAW_ITEM& item) {
   return true;
 }
 
-// Runs upload with the texture's pixels unless a caller holds them locked; the version uploaded, or 0.
-template <class F>
-uint32_t WithPixels(GRAFIX_TEXTURE& t, F upload) {
-  int expected = GRAFIX_TEXTURE::FREE;
-  if (!t.access.compare_exchange_strong(expected, GRAFIX_TEXTURE::UPLOADING)) return 0;
-  const uint32_t version = t.version.load();
-  upload(t.pixels.data());
-  t.access.store(GRAFIX_TEXTURE::FREE);
-  return version;
-}
-
 void CheckGl(const char* where) {
   for (GLenum e = glGetError(); e != GL_NO_ERROR; e = glGetError()) std::printf("GL error 0x%x in %s\n", e, where);
 }
@@ -151,6 +142,8 @@ struct GL_BACKEND::STATE {
   int indexQuads = 0;
   GLuint samplers[2] = {0, 0};  // point, linear
   GLuint fbo = 0;
+  GLuint readFbo = 0;  // read-backs of textures
+  size_t droppedBytes = 0;
   int targetW = 0;
   int targetH = 0;
   float proj[4] = {1, 1, 0, 0};
@@ -158,6 +151,7 @@ struct GL_BACKEND::STATE {
   std::vector<GL_VERTEX> vertices;
   std::vector<BATCH> batches;
   std::vector<uint32_t> indices;
+  GLsync frameFences[2] = {nullptr, nullptr};  // the last two frames handed to the driver, newest first
   bool capture = false;
   std::vector<uint32_t> captured;
   int capturedW = 0;
@@ -166,6 +160,9 @@ struct GL_BACKEND::STATE {
   void MakeCurrent() {
     if (SDL_GL_GetCurrentContext() != context) SDL_GL_MakeCurrent(window, context);
   }
+  template <class F>
+  uint32_t WithPixels(GRAFIX_TEXTURE& t, F upload);
+  bool FetchPixels(GRAFIX_TEXTURE& t);
   RESOLVED Resolve(GRAFIX_TEXTURE* t, bool wantAtlas, GRAFIX_TEXTURE* fallback, RENDER_STATS& stats);
   RESOLVED ResolveAtlas(GRAFIX_TEXTURE& t, RENDER_STATS& stats);
   RESOLVED ResolveOwn(GRAFIX_TEXTURE& t, RENDER_STATS& stats);
@@ -173,7 +170,79 @@ struct GL_BACKEND::STATE {
   void EnsureIndices(int quads);
   void DrawBatches(RENDER_STATS& stats);
   void WarmUp();
+  void BoundFramesInFlight();
 };
+
+// A driver may queue any number of frames that the program hands it faster than it draws them, and
+// keep the memory of each (the software driver's binned scenes were tens of megabytes). At most two
+// frames are left in flight: the one just handed over and the one before, which is waited for.
+void GL_BACKEND::STATE::BoundFramesInFlight() {
+  if (frameFences[1]) {
+    constexpr GLuint64 kOneSecond = 1000000000;
+    (void)glClientWaitSync(frameFences[1], GL_SYNC_FLUSH_COMMANDS_BIT, kOneSecond);
+    glDeleteSync(frameFences[1]);
+  }
+  frameFences[1] = frameFences[0];
+  frameFences[0] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
+// Runs upload with the texture's pixels unless a caller holds them locked; the version uploaded, or 0.
+// Then GL holds the image and the CPU copy goes. A texture already on the GPU only (wanted now in its
+// other form, atlas slot or own texture) is read back first.
+template <class F>
+uint32_t GL_BACKEND::STATE::WithPixels(GRAFIX_TEXTURE& t, F upload) {
+  int expected = GRAFIX_TEXTURE::FREE;
+  if (!t.access.compare_exchange_strong(expected, GRAFIX_TEXTURE::UPLOADING)) return 0;
+  const uint32_t version = t.version.load();
+  const bool ok = !t.onGpuOnly || FetchPixels(t);
+  if (ok) {
+    upload(t.pixels.data());
+    // The default texture stays: every lock of it copies its pixels.
+    if (!t.isDefault) {
+      droppedBytes += t.pixels.capacity() * sizeof(uint32_t);
+      std::vector<uint32_t>().swap(t.pixels);
+      t.onGpuOnly = true;
+    }
+  }
+  t.access.store(GRAFIX_TEXTURE::FREE);
+  return ok ? version : 0;
+}
+
+// The current image is the atlas slot's or the own texture's, whichever was uploaded at this version.
+// Read through a framebuffer of its own, so that the frame's bindings stay as they are.
+bool GL_BACKEND::STATE::FetchPixels(GRAFIX_TEXTURE& t) {
+  const uint32_t version = t.version.load();
+  GLuint name = 0;
+  int x = 0;
+  int y = 0;
+  if (t.atlasPage >= 0 && t.atlasVersion == version) {
+    name = atlas->PageTexture(t.atlasPage);
+    x = t.atlasX;
+    y = t.atlasY;
+  } else if (t.glName != 0 && t.glVersion == version) {
+    name = t.glName;
+  } else {
+    return false;
+  }
+  try {
+    t.pixels.resize(size_t(t.width) * size_t(t.height));
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  MakeCurrent();
+  GLint previous = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+  if (!readFbo) glGenFramebuffers(1, &readFbo);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(x, y, t.width, t.height, GL_BGRA, GL_UNSIGNED_BYTE, t.pixels.data());
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
+  CheckGl("FetchPixels");
+  t.onGpuOnly = false;
+  return true;
+}
 
 // One quad into one pixel of the window, waited for.
 void GL_BACKEND::STATE::WarmUp() {
@@ -421,7 +490,11 @@ GL_BACKEND::~GL_BACKEND() {
   if (!m->context) return;
   m->MakeCurrent();
   m->atlas.reset();  // its pages are GL textures: gone before the context
+  for (GLsync fence : m->frameFences) {
+    if (fence) glDeleteSync(fence);
+  }
   if (m->fbo) glDeleteFramebuffers(1, &m->fbo);
+  if (m->readFbo) glDeleteFramebuffers(1, &m->readFbo);
   if (m->program) glDeleteProgram(m->program);
   glDeleteSamplers(2, m->samplers);
   glDeleteBuffers(1, &m->vbo);
@@ -544,6 +617,7 @@ void GL_BACKEND::Swap() {
   m->MakeCurrent();
   if (m->capture) m->captured = ReadWindow(m->capturedW, m->capturedH);
   SDL_GL_SwapWindow(m->window);
+  m->BoundFramesInFlight();
 }
 
 void GL_BACKEND::Finish() {
@@ -557,6 +631,10 @@ void GL_BACKEND::Free(GRAFIX_TEXTURE& texture) {
   if (texture.glName && !texture.isRenderTarget) glDeleteTextures(1, &texture.glName);
   texture.glName = 0;
 }
+
+bool GL_BACKEND::FetchPixels(GRAFIX_TEXTURE& texture) { return m->FetchPixels(texture); }
+
+size_t GL_BACKEND::TakeDroppedBytes() { return std::exchange(m->droppedBytes, size_t(0)); }
 
 std::vector<uint32_t> GL_BACKEND::ReadTarget(const GRAFIX_TEXTURE& target) const {
   m->MakeCurrent();

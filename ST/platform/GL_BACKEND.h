@@ -1,11 +1,13 @@
 // The renderer's GL back end: an OpenGL 3.3 core context on the main window (SDL2, libepoxy), the
-// render target of pass 1 (an FBO with an RGBA8 texture of back-buffer size), lazy texture uploads,
-// the shared atlas pages, and the batched execution of a recorded DRAW_LIST.
+// render target of pass 1 (an FBO with an RGBA8 texture of back-buffer size), lazy texture uploads
+// that leave the image to GL alone (the CPU copy is dropped; FetchPixels reads it back), the shared
+// atlas pages, and the batched execution of a recorded DRAW_LIST.
 //
 // Main thread only, and only after Create. This header carries no GL or SDL types; GL_BACKEND.cpp and
 // GL_ATLAS.cpp are the only renderer files that include GL.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,6 +54,12 @@ class GL_BACKEND {
 
   // Frees a released texture's GL texture and atlas place.
   void Free(GRAFIX_TEXTURE& texture);
+  // A texture whose pixels were dropped after its upload: reads its image back from its atlas slot or
+  // its own GL texture into its pixels. False when GL holds no copy of its current version or memory
+  // runs out. The caller holds the texture's access.
+  [[nodiscard]] bool FetchPixels(GRAFIX_TEXTURE& texture);
+  // Bytes of CPU pixels dropped after uploads since the last call.
+  [[nodiscard]] size_t TakeDroppedBytes();
 
   // Pixels as 0xAARRGGBB, top row first: the render target, or the window's framebuffer at its
   // drawable size. For tests and tools; slow.

@@ -4,8 +4,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <atomic>
 #include <climits>
 #include <cstdio>
+#include <utility>
 
 namespace platform {
 
@@ -83,6 +85,94 @@ void ResumeChannel(int channel) {
 
 void SetChunkVolume(Mix_Chunk* chunk, int volume) { Mix_VolumeChunk(chunk, volume); }
 int GetChunkVolume(Mix_Chunk* chunk) { return Mix_VolumeChunk(chunk, -1); }
+
+struct MUSIC_TRACK {
+  MUSIC_TRACK() = default;
+  MUSIC_TRACK(const MUSIC_TRACK&) = delete;
+  MUSIC_TRACK& operator=(const MUSIC_TRACK&) = delete;
+  ~MUSIC_TRACK() {
+    Mix_FreeMusic(music);  // halts it first if it plays
+    if (stream) SDL_RWclose(stream);
+  }
+
+  Mix_Music* music = nullptr;
+  SDL_RWops* stream = nullptr;  // closed after the music: the mixer reads it while it plays
+  std::vector<uint8_t> bytes;   // the encoded sound of a track opened from memory
+  int volume = MIX_MAX_VOLUME;
+};
+
+namespace {
+
+// The track last started: the mixer holds one music at a time and does not say which.
+std::atomic<MUSIC_TRACK*> g_currentMusic{nullptr};
+
+bool HoldsMusic(const MUSIC_TRACK* track) {
+  return track && track == g_currentMusic.load() && MixerOpen() && Mix_PlayingMusic();
+}
+
+MUSIC OpenMusic(MUSIC track, const std::string& name) {
+  if (track->stream) track->music = Mix_LoadMUS_RW(track->stream, 0);
+  if (track->music) return track;
+  std::printf("Music %s not loaded: %s\n", name.c_str(), Mix_GetError());
+  return nullptr;
+}
+
+}  // namespace
+
+void MUSIC_CLOSE::operator()(MUSIC_TRACK* track) const {
+  MUSIC_TRACK* expected = track;
+  (void)g_currentMusic.compare_exchange_strong(expected, nullptr);
+  delete track;
+}
+
+MUSIC OpenMusicFile(const std::string& path) {
+  MUSIC track(new MUSIC_TRACK);
+  track->stream = SDL_RWFromFile(path.c_str(), "rb");
+  return OpenMusic(std::move(track), path);
+}
+
+MUSIC OpenMusicMemory(std::vector<uint8_t> bytes, const std::string& name) {
+  if (bytes.empty() || bytes.size() > static_cast<size_t>(INT_MAX)) {
+    std::printf("Music %s not loaded: no data or too large\n", name.c_str());
+    return nullptr;
+  }
+  MUSIC track(new MUSIC_TRACK);
+  track->bytes = std::move(bytes);
+  track->stream = SDL_RWFromConstMem(track->bytes.data(), static_cast<int>(track->bytes.size()));
+  return OpenMusic(std::move(track), name);
+}
+
+void PlayMusic(MUSIC_TRACK* track, int loops) {
+  if (!track || !MixerOpen()) return;
+  Mix_VolumeMusic(track->volume);
+  // The mixer counts plays, where chunks count repeats; both take -1 for ever.
+  if (Mix_PlayMusic(track->music, loops < 0 ? -1 : loops + 1) == 0) {
+    g_currentMusic.store(track);
+  } else {
+    std::printf("Music not played: %s\n", Mix_GetError());
+  }
+}
+
+void HaltMusic(MUSIC_TRACK* track) {
+  if (HoldsMusic(track)) Mix_HaltMusic();
+}
+void PauseMusic(MUSIC_TRACK* track) {
+  if (HoldsMusic(track)) Mix_PauseMusic();
+}
+void ResumeMusic(MUSIC_TRACK* track) {
+  if (HoldsMusic(track)) Mix_ResumeMusic();
+}
+
+void SetMusicVolume(MUSIC_TRACK* track, int volume) {
+  if (!track) return;
+  track->volume = volume;
+  if (HoldsMusic(track)) Mix_VolumeMusic(volume);
+}
+int GetMusicVolume(const MUSIC_TRACK* track) { return track ? track->volume : 0; }
+
+bool MusicPlaying(const MUSIC_TRACK* track) { return HoldsMusic(track) && !Mix_PausedMusic(); }
+bool MusicPaused(const MUSIC_TRACK* track) { return HoldsMusic(track) && Mix_PausedMusic(); }
+int MixerMusicVolume() { return MixerOpen() ? Mix_VolumeMusic(-1) : 0; }
 
 int ChannelsPlaying(int channel) { return MixerOpen() ? Mix_Playing(channel) : 0; }
 int ChannelsPaused(int channel) { return MixerOpen() ? Mix_Paused(channel) : 0; }

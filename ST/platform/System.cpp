@@ -1,13 +1,17 @@
 #include "ST/platform/System.h"
 
 #include <SDL.h>
+#include <malloc.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -85,6 +89,19 @@ std::string ProgramDirectory() {
 void WaitForEvent(uint32_t timeoutMs) {
   if (timeoutMs == 0) return;
   SDL_WaitEventTimeout(nullptr, static_cast<int>(timeoutMs));
+}
+
+int UsableCpuCount() {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+void ReturnFreeMemory() {
+#if defined(__GLIBC__)
+  (void)malloc_trim(0);
+#endif
 }
 
 }  // namespace platform

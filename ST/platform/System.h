@@ -1,6 +1,6 @@
 // What the engine needs of the operating system besides files: the desktop size, message boxes,
-// opening a file with its associated program, the current directory, and waiting for window events.
-// Implemented on SDL2 and POSIX.
+// opening a file with its associated program, the current directory, waiting for window events, the
+// CPUs the process may use, and handing freed memory back. Implemented on SDL2, POSIX and glibc.
 #pragma once
 
 #include <cstdint>
@@ -44,5 +44,13 @@ std::string ProgramDirectory();
 
 // Blocks until a window event is pending or timeoutMs have passed; leaves the event in the queue.
 void WaitForEvent(uint32_t timeoutMs);
+
+// How many CPUs this process may run on (its affinity mask, which a container or taskset narrows);
+// at least 1.
+int UsableCpuCount();
+
+// Gives the pages of freed heap memory back to the system. The allocator keeps what the program freed
+// for reuse, and it counts as the program's own until handed back; worth a call after large frees.
+void ReturnFreeMemory();
 
 }  // namespace platform

@@ -1,15 +1,18 @@
 // One texture of the renderer: a CPU-side image plus what the GL back end made of it.
 //
 // Pixels are 32-bit values, rows top first, exactly width values per row; in memory each pixel's bytes
-// are blue, green, red, alpha (so a value reads as 0xAARRGGBB). The pixels are the truth: the back end
-// uploads them lazily, on the main thread, when the texture is drawn and its version moved on.
+// are blue, green, red, alpha (so a value reads as 0xAARRGGBB). The back end uploads them lazily, on the
+// main thread, when the texture is drawn and its version moved on, and then drops the CPU copy: the
+// driver keeps its own, and a later lock reads the pixels back from GL (`onGpuOnly`).
 //
 // Threads: any thread may lock and unlock (the loading thread fills textures while the main thread
-// draws). `access` arbitrates between one locker and the uploader; `version` counts unlocks. The
-// back-end fields are touched by the main thread only.
+// draws). `access` arbitrates between one locker and the uploader; `version` counts unlocks that may
+// have changed the pixels. The pixels and the flags after them belong to whoever holds `access`. The back-end fields are touched by the main thread
+// only.
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +24,9 @@ struct GRAFIX_TEXTURE {
   int width = 0;
   int height = 0;
   std::vector<uint32_t> pixels;  // empty for the render target, whose pixels live on the GPU only
+  bool onGpuOnly = false;        // pixels dropped after an upload; GL holds the image of `version`
+  bool readBack = false;         // locked with pixels read back from GL, whose hash follows
+  size_t readBackHash = 0;
   bool isDefault = false;
   bool isRenderTarget = false;
   std::atomic<int> access{FREE};

@@ -12,6 +12,7 @@
 #include "ST/platform/GL_BACKEND.h"
 #include "ST/platform/Log.h"
 #include "ST/platform/MAIN_WINDOW.h"
+#include "ST/platform/System.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ Grafix::Grafix() {
   m_store.ResizeRenderTarget(m_backWidth, m_backHeight);
 }
 
-Grafix::~Grafix() = default;
+// Lockers waiting for a read-back are let go before the back end that would serve them.
+Grafix::~Grafix() { m_store.SetPixelSource(nullptr); }
 
 // ---- Device and frame passes ----
 
@@ -64,6 +66,7 @@ int Grafix::Init(MAIN_WINDOW& window) {
   m_drawable = backend->DrawableSize();
   std::printf("D3DSAMP_MAXANISOTROPY: %d\n", backend->MaxAnisotropy());
   m_backend = std::move(backend);
+  m_store.SetPixelSource([this](GRAFIX_TEXTURE& t) { return m_backend->FetchPixels(t); });
   SetCamera();
   m_blend = 8;
   m_frameState = 0;
@@ -124,14 +127,27 @@ void Grafix::ResetDeviceStates() {
 
 void Grafix::CollectReleased() {
   std::vector<std::unique_ptr<GRAFIX_TEXTURE>> dead = m_store.TakeReleased();
-  if (m_backend) {
-    for (auto& t : dead) m_backend->Free(*t);
+  for (auto& t : dead) {
+    m_freedBytes += size_t(t->width) * size_t(t->height) * sizeof(uint32_t);  // on one side or both
+    if (m_backend) m_backend->Free(*t);
   }
+}
+
+// Images come and go in batches (a board's pieces after their first frame, a closed gallery), and the
+// allocator would keep their pages; so they are handed back once a batch is large enough.
+void Grafix::ReturnFreedMemory() {
+  m_freedBytes += m_store.TakeDroppedBytes();
+  if (m_backend) m_freedBytes += m_backend->TakeDroppedBytes();
+  if (m_freedBytes < kReturnBytes) return;
+  platform::ReturnFreeMemory();
+  m_freedBytes = 0;
 }
 
 int Grafix::BeginFrame() {
   if (m_frameState != 0) return -1;
+  m_store.ServePixelRequests();
   CollectReleased();
+  ReturnFreedMemory();
   ClearDrawList();
   m_stats = RENDER_STATS{};
   if (m_backend) {

@@ -12,6 +12,11 @@
 // Threads: drawing, frames, mode changes and Init run on the main thread. Texture loading, creation,
 // locking, size queries and release may also run on the loading thread; those never touch GL, uploads
 // happen lazily on the main thread. The last image size is kept per thread.
+//
+// Memory: once a texture is uploaded only GL keeps its image. Locking it again reads the pixels back
+// from GL: at once on the main thread; a lock on the loading thread waits for the next frame, so it
+// must not be made while holding the critical section that loading frames take. An unlock that leaves
+// read-back pixels as they were gives them up again without an upload.
 #pragma once
 
 #include <cstddef>
@@ -139,7 +144,8 @@ class Grafix {
   [[nodiscard]] VAKTEX TextureCreate(int width, int height);
   // The pixels, rows of exactly width values (bytes blue, green, red, alpha), or null. Sets the last
   // image size to the texture's size (-1, -1 for a bad handle), even when the lock fails. Locking the
-  // default texture gives the caller a private copy.
+  // default texture gives the caller a private copy. A texture drawn since its last change has its
+  // pixels read back from GL (see Memory above).
   [[nodiscard]] uint32_t* LockTexture(VAKTEX texture);
   // 0, or -1 when the texture was not locked. The new pixels are uploaded when next drawn.
   int UnlockTexture(VAKTEX texture);
@@ -199,11 +205,16 @@ class Grafix {
   // The item to fill, or null when nothing may be recorded now (a window exists and no pass is open).
   DRAW_ITEM* Record(DRAW_KIND kind);
   void CollectReleased();
+  void ReturnFreedMemory();
   void ResetDeviceStates();
   [[nodiscard]] DRAW_PASS CurrentPass() const;
 
+  // Freed image bytes worth handing back to the system at once.
+  static constexpr size_t kReturnBytes = size_t(4) << 20;
+
   TEXTURE_STORE m_store;
   std::unique_ptr<GL_BACKEND> m_backend;
+  size_t m_freedBytes = 0;
 
   int m_multisample = 0;
   int m_frameState = 0;

@@ -1,8 +1,11 @@
 // CPU-side textures: registry, decoding, locking, deferred release. See TEXTURE_STORE.h.
 #include "ST/render/TEXTURE_STORE.h"
 
+#include <functional>
 #include <new>
 #include <optional>
+#include <string_view>
+#include <thread>
 #include <utility>
 
 #include "ST/render/IMAGE_DECODE.h"
@@ -34,6 +37,11 @@ std::unique_ptr<GRAFIX_TEXTURE> DecodeImage(const void* bytes, size_t size) {
   } catch (const std::bad_alloc&) {
     return nullptr;
   }
+}
+
+size_t HashPixels(const GRAFIX_TEXTURE& t) {
+  const std::string_view bytes(reinterpret_cast<const char*>(t.pixels.data()), t.pixels.size() * sizeof(uint32_t));
+  return std::hash<std::string_view>{}(bytes);
 }
 
 }  // namespace
@@ -97,10 +105,60 @@ uint32_t* TEXTURE_STORE::Lock(VAKTEX t) {
   }
   for (;;) {
     int expected = GRAFIX_TEXTURE::FREE;
-    if (t->access.compare_exchange_weak(expected, GRAFIX_TEXTURE::LOCKED)) return t->pixels.data();
+    if (t->access.compare_exchange_weak(expected, GRAFIX_TEXTURE::LOCKED)) break;
     if (expected == GRAFIX_TEXTURE::LOCKED) return nullptr;
     std::this_thread::yield();  // the main thread is uploading it; that takes a moment
   }
+  if (!t->onGpuOnly) return t->pixels.data();
+  if (ReadBack(*t)) {
+    t->readBack = true;
+    t->readBackHash = HashPixels(*t);
+    return t->pixels.data();
+  }
+  t->access.store(GRAFIX_TEXTURE::FREE);
+  return nullptr;
+}
+
+// Called by the locker, which holds the texture's access.
+bool TEXTURE_STORE::ReadBack(GRAFIX_TEXTURE& t) {
+  std::unique_lock<std::mutex> lock(m_mutex);
+  if (!m_pixelSource) return false;
+  if (std::this_thread::get_id() == m_sourceThread) {
+    const PIXEL_SOURCE source = m_pixelSource;
+    lock.unlock();
+    return source(t);
+  }
+  PIXEL_REQUEST request;
+  request.texture = &t;
+  m_requests.push_back(&request);
+  m_served.wait(lock, [&] { return request.done; });
+  return request.ok;
+}
+
+void TEXTURE_STORE::SetPixelSource(PIXEL_SOURCE source) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_pixelSource = std::move(source);
+  m_sourceThread = std::this_thread::get_id();
+  if (m_pixelSource) return;
+  for (PIXEL_REQUEST* r : m_requests) r->done = true;
+  m_requests.clear();
+  m_served.notify_all();
+}
+
+void TEXTURE_STORE::ServePixelRequests() {
+  std::vector<PIXEL_REQUEST*> pending;
+  PIXEL_SOURCE source;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_requests.empty() || std::this_thread::get_id() != m_sourceThread) return;
+    pending.swap(m_requests);
+    source = m_pixelSource;
+  }
+  // The lockers wait, holding their textures' access: the pixels are this thread's meanwhile.
+  for (PIXEL_REQUEST* r : pending) r->ok = source && source(*r->texture);
+  std::lock_guard<std::mutex> lock(m_mutex);
+  for (PIXEL_REQUEST* r : pending) r->done = true;
+  m_served.notify_all();
 }
 
 int TEXTURE_STORE::Unlock(VAKTEX t) {
@@ -109,9 +167,17 @@ int TEXTURE_STORE::Unlock(VAKTEX t) {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_defaultCopies.erase(std::this_thread::get_id()) ? 0 : -1;
   }
-  int expected = GRAFIX_TEXTURE::LOCKED;
-  if (!t->access.compare_exchange_strong(expected, GRAFIX_TEXTURE::FREE)) return -1;
-  t->version.fetch_add(1);
+  if (t->access.load() != GRAFIX_TEXTURE::LOCKED) return -1;
+  // Pixels read back and left as they were (the cut only reads its picture): GL's image is still
+  // current, so the copy goes again and nothing is uploaded.
+  if (std::exchange(t->readBack, false) && HashPixels(*t) == t->readBackHash) {
+    m_droppedBytes.fetch_add(t->pixels.capacity() * sizeof(uint32_t));
+    std::vector<uint32_t>().swap(t->pixels);
+    t->onGpuOnly = true;
+  } else {
+    t->version.fetch_add(1);
+  }
+  t->access.store(GRAFIX_TEXTURE::FREE);
   return 0;
 }
 
@@ -131,6 +197,8 @@ std::vector<std::unique_ptr<GRAFIX_TEXTURE>> TEXTURE_STORE::TakeReleased() {
   out.swap(m_released);
   return out;
 }
+
+size_t TEXTURE_STORE::TakeDroppedBytes() { return m_droppedBytes.exchange(0); }
 
 void TEXTURE_STORE::ResizeRenderTarget(int w, int h) {
   std::lock_guard<std::mutex> lock(m_mutex);

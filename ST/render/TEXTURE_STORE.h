@@ -4,11 +4,17 @@
 //
 // Threads: every public function may be called from any thread. Released textures are kept until the
 // main thread collects them (TakeReleased), so a handle recorded in the current frame's draw list stays
-// valid until that frame has been executed.
+// valid until that frame has been executed. A texture whose pixels only GL holds (dropped after its
+// upload) gets them back through the pixel source, which runs on the back end's thread: a lock there
+// reads them at once, a lock on another thread waits until that thread serves it (the renderer does at
+// every frame), so such a locker must not hold anything a frame waits for.
 #pragma once
 
 #include <cstddef>
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -43,8 +49,9 @@ class TEXTURE_STORE {
   [[nodiscard]] VECTOR2I Size(VAKTEX t) const;
 
   // The pixels of a live texture, rows of exactly width values; null when the texture is already
-  // locked, is the render target, or is not live. Locking the default texture hands out a private
-  // copy (per thread) so that writers cannot change the image every failed load shares.
+  // locked, is the render target, or is not live, and when its pixels are on the GPU only and cannot
+  // be read back. Locking the default texture hands out a private copy (per thread) so that writers
+  // cannot change the image every failed load shares.
   [[nodiscard]] uint32_t* Lock(VAKTEX t);
   // 0, or -1 when the texture was not locked.
   [[nodiscard]] int Unlock(VAKTEX t);
@@ -53,6 +60,15 @@ class TEXTURE_STORE {
   [[nodiscard]] int Release(VAKTEX t);
   // The textures released since the last call; the caller frees their GL objects, then drops them.
   [[nodiscard]] std::vector<std::unique_ptr<GRAFIX_TEXTURE>> TakeReleased();
+
+  // Reads a texture's image back from GL into its pixels (and clears onGpuOnly); false when it cannot.
+  using PIXEL_SOURCE = std::function<bool(GRAFIX_TEXTURE&)>;
+  // Set by the thread the source runs on; an empty source fails every read-back, waiting ones included.
+  void SetPixelSource(PIXEL_SOURCE source);
+  // The source's thread: reads back what lockers on other threads wait for.
+  void ServePixelRequests();
+  // Bytes of pixels given up since the last call by unlocks that changed nothing GL did not have.
+  [[nodiscard]] size_t TakeDroppedBytes();
 
   [[nodiscard]] VAKTEX Default() const { return m_default.get(); }
   [[nodiscard]] VAKTEX RenderTarget() const { return m_renderTarget.get(); }
@@ -64,7 +80,14 @@ class TEXTURE_STORE {
   void SetLastSize(VECTOR2I size);
 
  private:
+  struct PIXEL_REQUEST {
+    GRAFIX_TEXTURE* texture = nullptr;
+    bool ok = false;
+    bool done = false;
+  };
+
   VAKTEX Register(std::unique_ptr<GRAFIX_TEXTURE> texture);
+  bool ReadBack(GRAFIX_TEXTURE& t);
 
   mutable std::mutex m_mutex;
   std::unique_ptr<GRAFIX_TEXTURE> m_default;
@@ -73,4 +96,9 @@ class TEXTURE_STORE {
   std::vector<std::unique_ptr<GRAFIX_TEXTURE>> m_released;
   std::unordered_map<std::thread::id, VECTOR2I> m_lastSize;
   std::unordered_map<std::thread::id, std::vector<uint32_t>> m_defaultCopies;
+  PIXEL_SOURCE m_pixelSource;
+  std::thread::id m_sourceThread;
+  std::vector<PIXEL_REQUEST*> m_requests;
+  std::condition_variable m_served;
+  std::atomic<size_t> m_droppedBytes{0};
 };

@@ -111,6 +111,8 @@ class ST_GAME {
   // A new sample from the current pack when one is set, else from the plain file of that name; null
   // when the entry cannot be read or the sound manager is disabled.
   SOUND_SAMPLE* LoadSound(const std::string& name);
+  // The same for a music track, which is streamed as it plays instead of decoded whole.
+  SOUND_SAMPLE* LoadMusic(const std::string& name);
 
   ST_GAME* SetLoadingThread(ThreadHook hook);
   ST_GAME* SetUpdateCallback(Hook hook);
@@ -176,6 +178,7 @@ class ST_GAME {
   void SetWaiter(std::function<void(uint32_t)> waiter) { m_wait = std::move(waiter); }
 
  private:
+  SOUND_SAMPLE* LoadSoundSample(const std::string& name, bool streamed);
   void WaitForWork();
   void ApplyLoadingBlend();
   [[nodiscard]] bool UserFolderExists() const;

@@ -1,6 +1,6 @@
 // The board object headless (the renderer records, nothing is drawn): the picture's fit, the cut into
 // the playing state, the resolution message's hold on the board, the magnifier's frame at the screen's
-// corner and the ghost picture.
+// corner, the ghost picture, and the music a board switches to and back.
 #include "GAME/board/PUZZLE_PIECES_SYSTEM.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "GAME/startup/GAME_GLOBALS.h"
+#include "ST/audio/SOUND_SAMPLE.h"
+#include "ST/audio/SOUND_fixtures.h"
+#include "ST/platform/Sound.h"
 #include "ST/shell/FRAME_TIMER.h"
 #include "ST/render/Grafix.h"
 #include "ST/shell/INPUT_STATE.h"
@@ -241,6 +245,35 @@ TEST_F(BoardObject, TheGhostShowsTheWholePictureAtTheCentre) {
   }
   EXPECT_EQ(ghosts, 1);
   EXPECT_FALSE(board->ToggleGhost());
+}
+
+// A board plays its own track in place of the menu's, each at its own volume; when the board goes the
+// menu's track comes back.
+TEST_F(BoardObject, ABoardSwitchesTheStreamedMusicAndBack) {
+  VAK::ST_GAME* shell = VAK::ST_GAME::Get();
+  const std::string folder = testutil::MakeTempDir("music");
+  testutil::WriteFile(folder + "/music.wav", soundtest::LongWav());
+  SOUND_SAMPLE* menu = shell->LoadMusic(folder + "/music.wav");
+  SOUND_SAMPLE* play = shell->LoadMusic(folder + "/music.wav");
+  ASSERT_TRUE(menu && play && menu->IsStreamed() && play->IsStreamed());
+  for (SOUND_SAMPLE* track : {menu, play}) track->SetLoop(true);
+  menu->SetVolume(0.5f);
+  play->SetVolume(0.25f);
+  GAME_SOUNDS::game_01.store(menu);
+  GAME_SOUNDS::game_02.store(play);
+  (void)menu->Play(0);
+  {
+    auto board = Board(160, 120);
+    EXPECT_TRUE(platform::MusicPlaying(play->GetTrack()));
+    EXPECT_FALSE(platform::MusicPlaying(menu->GetTrack()));
+    EXPECT_EQ(platform::MixerMusicVolume(), 32);
+    menu->SetVolume(1.0f);  // the menu's own level, kept for its return
+    EXPECT_EQ(platform::MixerMusicVolume(), 32);
+  }
+  EXPECT_TRUE(platform::MusicPlaying(menu->GetTrack())) << "the board's stop left the menu's music alone";
+  EXPECT_EQ(platform::MixerMusicVolume(), 128);
+  GAME_SOUNDS::game_01.store(nullptr);
+  GAME_SOUNDS::game_02.store(nullptr);
 }
 
 }  // namespace

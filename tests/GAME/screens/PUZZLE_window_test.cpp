@@ -60,10 +60,12 @@ class PuzzleTest : public ::testing::Test {
     ASSERT_EQ(SYS_UTILS::Get().WriteBlock(m_root + "Me/set.bin", bytes.data(), bytes.size()), 0);
   }
 
-  static SOUND_SAMPLE* LoadWav(const std::string& name) {
+  // Music tracks are streamed, as the game loads them.
+  static SOUND_SAMPLE* LoadWav(const std::string& name, bool music = false) {
     const std::string path = testutil::MakeTempDir("snd") + "/" + name + ".wav";
     testutil::WriteFile(path, soundtest::LongWav());
-    return VAK::ST_GAME::Get()->LoadSound(path);
+    VAK::ST_GAME* shell = VAK::ST_GAME::Get();
+    return music ? shell->LoadMusic(path) : shell->LoadSound(path);
   }
 
   std::string m_root;
@@ -147,8 +149,8 @@ TEST_F(PuzzleTest, AWindowThatDoesNotFitInsideTheDesktopIsNeverApplied) {
 // The music tracks take the music volume, every other sound the effects volume; the constructor
 // applies them at once, before any preference is applied.
 TEST_F(PuzzleTest, TheConstructorSplitsTheVolumesBetweenMusicAndEffects) {
-  GAME_SOUNDS::game_01.store(LoadWav("game_01"));
-  GAME_SOUNDS::game_02.store(LoadWav("game_02"));
+  GAME_SOUNDS::game_01.store(LoadWav("game_01", true));
+  GAME_SOUNDS::game_02.store(LoadWav("game_02", true));
   GAME_SOUNDS::button_press = LoadWav("button_press");
   GAME_SOUNDS::tools_off = LoadWav("tools_off");
   ASSERT_NE(GAME_SOUNDS::button_press, nullptr);

@@ -47,7 +47,9 @@ TEST(StartupSounds, SlotsFollowTheTableAndAMissingOneIsLoggedAndLeftEmpty) {
   ASSERT_NE(play, nullptr);
   EXPECT_EQ(play->GetLoops(), -1);
   EXPECT_FALSE(play->GetOverlap());
+  EXPECT_TRUE(play->IsStreamed()) << "the music is streamed, the short sounds decoded whole";
   ASSERT_NE(GAME_SOUNDS::puzzle_selection, nullptr);
+  EXPECT_FALSE(GAME_SOUNDS::puzzle_selection->IsStreamed());
   EXPECT_TRUE(GAME_SOUNDS::puzzle_selection->GetOverlap());
   EXPECT_NE(GAME_SOUNDS::tools_off, nullptr);
   EXPECT_NE(GAME_SOUNDS::button_disabled, nullptr);
@@ -70,7 +72,8 @@ TEST(StartupSounds, TheMenuMusicStartsSilentAndLooped) {
   EXPECT_EQ(menu->GetLoops(), -1);
   EXPECT_FALSE(menu->GetOverlap());
   EXPECT_EQ(menu->GetVolume(), 0);
-  EXPECT_EQ(platform::ChannelsPlaying(menu->GetChannel()), 1);
+  EXPECT_TRUE(platform::MusicPlaying(menu->GetTrack()));
+  EXPECT_EQ(platform::MixerMusicVolume(), 0);
 }
 
 // A desktop below 1024 x 768 ends the program with the message and -1, before any window or file of
@@ -96,24 +99,25 @@ TEST(StartupHooks, FocusLossPausesAndResumesBothMusicTracks) {
   VAK::ST_GAME* shell = VAK::ST_GAME::Get();
   const std::string folder = testutil::MakeTempDir("music");
   for (const char* name : {"game_01", "game_02"}) testutil::WriteFile(folder + "/" + name + ".wav", soundtest::LongWav());
-  SOUND_SAMPLE* menu = shell->LoadSound(folder + "/game_01.wav");
-  SOUND_SAMPLE* play = shell->LoadSound(folder + "/game_02.wav");
-  ASSERT_TRUE(menu && play);
+  SOUND_SAMPLE* menu = shell->LoadMusic(folder + "/game_01.wav");
+  SOUND_SAMPLE* play = shell->LoadMusic(folder + "/game_02.wav");
+  ASSERT_TRUE(menu && play && menu->IsStreamed() && play->IsStreamed());
   OnDeactivate();  // before loading: nothing to pause
   GAME_SOUNDS::game_01.store(menu);
   GAME_SOUNDS::game_02.store(play);
+  for (SOUND_SAMPLE* track : {menu, play}) track->SetLoop(true);
+  (void)menu->Play(0);
+  // The menu's music, then the board's in its place, as a board's start switches them.
   for (SOUND_SAMPLE* track : {menu, play}) {
-    track->SetLoop(true);
-    (void)track->Play(0);
-    ASSERT_GE(track->GetChannel(), 0);
+    if (track == play) {
+      menu->Stop();
+      (void)play->Play(0);
+    }
+    OnDeactivate();
+    EXPECT_TRUE(platform::MusicPaused(track->GetTrack()));
+    OnActivate();
+    EXPECT_TRUE(platform::MusicPlaying(track->GetTrack()));
   }
-  OnDeactivate();
-  EXPECT_EQ(platform::ChannelsPaused(menu->GetChannel()), 1);
-  EXPECT_EQ(platform::ChannelsPaused(play->GetChannel()), 1);
-  OnActivate();
-  EXPECT_EQ(platform::ChannelsPaused(menu->GetChannel()), 0);
-  EXPECT_EQ(platform::ChannelsPaused(play->GetChannel()), 0);
-  EXPECT_EQ(platform::ChannelsPlaying(menu->GetChannel()), 1);
   GAME_SOUNDS::game_01.store(nullptr);
   GAME_SOUNDS::game_02.store(nullptr);
 }

@@ -122,8 +122,9 @@ TEST_F(LoadingThreadTest, LoadsUnderTheLockWaitsForTheSplashAndLeavesLoadingMode
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->GetLoops(), -1);
   EXPECT_FALSE(menu->GetOverlap());
-  EXPECT_EQ(platform::ChannelsPlaying(menu->GetChannel()), 1);
+  EXPECT_TRUE(platform::MusicPlaying(menu->GetTrack()));
   EXPECT_EQ(menu->GetVolume(), static_cast<int>(0.3f * 128));
+  EXPECT_EQ(platform::MixerMusicVolume(), menu->GetVolume());
   EXPECT_EQ(GAME_SOUNDS::game_02.load(), nullptr);
 
   // The current pack is the main thread's now.

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ST/audio/SOUND_fixtures.h"
 #include "ST/shell/ST_GAME.h"
@@ -80,13 +81,24 @@ TEST(SoundManager, LoadsFromFilesAndMemoryAndKeepsEmptySamplesForBadSounds) {
       {"short text", false, "not a sound", false},
       {"empty memory", false, std::string(), false},
   };
-  for (const Case& c : cases) {
-    SOUND_SAMPLE* s = c.fromFile ? manager.LoadFile(c.source) : manager.LoadMemory(c.source.data(), c.source.size());
-    ASSERT_NE(s, nullptr) << c.what;
-    EXPECT_EQ(s->IsLoaded(), c.loaded) << c.what;
-    EXPECT_EQ(manager.GetLastSample(), s) << c.what;
-    EXPECT_EQ(s->GetChannel(), -1);
-    EXPECT_FALSE(s->GetPlayed());
+  for (const bool streamed : {false, true}) {
+    for (const Case& c : cases) {
+      SOUND_SAMPLE* s = nullptr;
+      if (streamed) {
+        s = c.fromFile ? manager.LoadMusicFile(c.source)
+                       : manager.LoadMusicMemory(std::vector<uint8_t>(c.source.begin(), c.source.end()), c.what);
+      } else {
+        s = c.fromFile ? manager.LoadFile(c.source) : manager.LoadMemory(c.source.data(), c.source.size());
+      }
+      ASSERT_NE(s, nullptr) << c.what;
+      EXPECT_EQ(s->IsLoaded(), c.loaded) << c.what << " streamed " << streamed;
+      EXPECT_EQ(s->IsStreamed(), c.loaded && streamed) << c.what;
+      EXPECT_EQ(manager.GetLastSample(), s) << c.what;
+      EXPECT_EQ(s->GetChannel(), -1);
+      EXPECT_FALSE(s->GetPlayed());
+      EXPECT_EQ(s->Play(0), 0);
+      s->Stop();
+    }
   }
 }
 
@@ -115,13 +127,18 @@ TEST(SoundManager, CloseSilencesItsSamplesAndDisablesLoads) {
   s->SetLoop(true);
   s->Play(0);
   ASSERT_EQ(platform::ChannelsPlaying(-1), 1);
+  SOUND_SAMPLE* music = manager.LoadMusicMemory(std::vector<uint8_t>(wav.begin(), wav.end()), "music");
+  music->Play(0);
+  ASSERT_TRUE(platform::MusicPlaying(music->GetTrack()));
 
   manager.Close();
   EXPECT_FALSE(manager.IsEnabled());
   EXPECT_FALSE(platform::AudioRunning());
-  EXPECT_FALSE(s->IsLoaded());
-  EXPECT_EQ(s->Play(0), 0);
-  EXPECT_EQ(s->Stop(), 0);
+  for (SOUND_SAMPLE* sample : {s, music}) {
+    EXPECT_FALSE(sample->IsLoaded());
+    EXPECT_EQ(sample->Play(0), 0);
+    EXPECT_EQ(sample->Stop(), 0);
+  }
   EXPECT_EQ(manager.LoadMemory(wav.data(), wav.size()), nullptr);
   manager.Close();  // a second close does nothing
 }
@@ -220,6 +237,11 @@ TEST(SoundManager, DecodesOggFiles) {
   SOUND_SAMPLE* m = manager.LoadMemory(ogg.data(), ogg.size());
   ASSERT_NE(m, nullptr);
   EXPECT_TRUE(m->IsLoaded());
+  SOUND_SAMPLE* streamed = manager.LoadMusicMemory(std::vector<uint8_t>(ogg.begin(), ogg.end()), "tone.ogg");
+  ASSERT_NE(streamed, nullptr);
+  EXPECT_TRUE(streamed->IsStreamed());
+  streamed->Play(0);
+  EXPECT_TRUE(platform::MusicPlaying(streamed->GetTrack()));
 }
 
 // The disk driver writes the mixed stream to a file, so the test sees what a speaker would get.

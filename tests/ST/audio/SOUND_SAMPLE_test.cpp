@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include "ST/audio/SOUND_fixtures.h"
 #include "ST/audio/SOUND_MANAGER.h"
@@ -186,6 +189,67 @@ TEST_F(SoundSampleTest, LoopingSampleOutlastsItsLengthAndOneShotEnds) {
   loop->SetLoop(false);
   EXPECT_EQ(loop->GetLoops(), 0);
   loop->Stop();
+}
+
+// The music tracks share the mixer's one music voice: a play takes it over at the track's own volume,
+// and the other track's stop, pause or volume leave it alone.
+TEST_F(SoundSampleTest, StreamedTracksTakeTheMusicVoiceInTurnEachAtItsOwnVolume) {
+  const std::string wav = soundtest::LongWav();
+  SOUND_SAMPLE* menu = m_manager.LoadMusicMemory(std::vector<uint8_t>(wav.begin(), wav.end()), "menu");
+  SOUND_SAMPLE* play = m_manager.LoadMusicMemory(std::vector<uint8_t>(wav.begin(), wav.end()), "play");
+  ASSERT_TRUE(menu->IsStreamed() && play->IsStreamed());
+  menu->SetVolume(0.5f);
+  play->SetVolume(0.25f);
+  menu->Play(0);
+  EXPECT_EQ(platform::MixerMusicVolume(), 64);
+  for (auto other : {&SOUND_SAMPLE::Stop, &SOUND_SAMPLE::Pause}) {
+    (play->*other)();
+    EXPECT_TRUE(platform::MusicPlaying(menu->GetTrack()));
+  }
+  EXPECT_EQ(platform::ChannelsPlaying(-1), 0) << "no mixer channel holds music";
+
+  menu->Stop();
+  play->Play(0);
+  EXPECT_TRUE(platform::MusicPlaying(play->GetTrack()));
+  EXPECT_FALSE(platform::MusicPlaying(menu->GetTrack()));
+  EXPECT_EQ(platform::MixerMusicVolume(), 32);
+  menu->SetVolume(1.0f);
+  EXPECT_EQ(menu->GetVolume(), 128);
+  EXPECT_EQ(platform::MixerMusicVolume(), 32);
+  play->SetVolume(0.3f);
+  EXPECT_EQ(platform::MixerMusicVolume(), 38);
+
+  play->Pause();
+  EXPECT_TRUE(platform::MusicPaused(play->GetTrack()));
+  play->Resume();
+  EXPECT_TRUE(platform::MusicPlaying(play->GetTrack()));
+  menu->Play(0);  // in place of the other, even without its stop
+  EXPECT_TRUE(platform::MusicPlaying(menu->GetTrack()));
+  EXPECT_EQ(platform::MixerMusicVolume(), 128);
+  play->Stop();
+  EXPECT_TRUE(platform::MusicPlaying(menu->GetTrack()));
+  menu->Stop();
+  EXPECT_FALSE(platform::MusicPlaying(menu->GetTrack()));
+}
+
+// The loop count means for a track what it means for a chunk: once, or again until stopped.
+TEST_F(SoundSampleTest, AStreamedTrackPlayedOnceEndsAndALoopedOneGoesOn) {
+  const std::string wav = soundtest::MakeWav(2205);  // 0.1 s
+  SOUND_SAMPLE* track = m_manager.LoadMusicMemory(std::vector<uint8_t>(wav.begin(), wav.end()), "short");
+  const auto start = std::chrono::steady_clock::now();
+  track->Play(0);
+  while (platform::MusicPlaying(track->GetTrack()) && std::chrono::steady_clock::now() < start + std::chrono::seconds(5)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_FALSE(platform::MusicPlaying(track->GetTrack()));
+  const auto once = std::chrono::steady_clock::now() - start;
+
+  track->SetLoop(true);
+  track->Play(0);
+  std::this_thread::sleep_for(3 * once);
+  EXPECT_TRUE(platform::MusicPlaying(track->GetTrack()));
+  track->Stop();
+  EXPECT_FALSE(platform::MusicPlaying(track->GetTrack()));
 }
 
 TEST(SoundSampleNoAudio, SampleMadeWhileAudioIsNotRunningLogsAndStaysSilent) {

@@ -8,7 +8,9 @@
 #include <atomic>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
+#include "ST/render/GRAFIX_TEXTURE.h"
 #include "ST/render/Grafix.h"
 #include "ST/platform/GL_BACKEND.h"
 #include "ST/platform/MAIN_WINDOW.h"
@@ -220,6 +222,86 @@ TEST_F(GrafixWindow, TexturesFilledOnAnotherThreadShowOneWholeFillPerFrame) {
   loader.join();
   frame();
   EXPECT_EQ(At(Scene(), 1, 1), kFills[199 % 3]);
+}
+
+// Once drawn, an image lives in GL only; a lock brings back exactly the pixels it had, from an atlas
+// slot (small) or from a texture of its own (large), and a change made under a later lock shows.
+TEST_F(GrafixWindow, DrawnTexturesGiveUpTheirCpuPixelsAndALockReadsThemBack) {
+  struct Case {
+    int w, h;
+    const char* where;
+  };
+  for (const Case c : {Case{5, 3, "atlas slot"}, Case{300, 2, "own texture"}}) {
+    VAKTEX t = g.TextureCreate(c.w, c.h);
+    std::vector<uint32_t> image(size_t(c.w) * size_t(c.h));
+    for (size_t i = 0; i < image.size(); ++i) image[i] = uint32_t(i * 2654435761u) | 0x01000000u;
+    std::copy(image.begin(), image.end(), g.LockTexture(t));
+    ASSERT_EQ(g.UnlockTexture(t), 0);
+    Begin();
+    Draw(t, 0, 0, 5, 2, 0);
+    ASSERT_EQ(g.EndFramePass(), 0);
+    ASSERT_EQ(g.PresentPass(), 0);
+    ASSERT_EQ(g.Present(), 0);
+    EXPECT_TRUE(t->pixels.empty()) << c.where;
+
+    uint32_t* px = g.LockTexture(t);
+    ASSERT_NE(px, nullptr) << c.where;
+    EXPECT_EQ(g.GetLastImageSize(), VECTOR2I(c.w, c.h));
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), px)) << c.where;
+    // Only read: GL's image stays current, the copy goes again and nothing is uploaded.
+    ASSERT_EQ(g.UnlockTexture(t), 0);
+    EXPECT_TRUE(t->pixels.empty()) << c.where;
+    Begin();
+    Draw(t, 0, 0, 5, 2, 0);
+    ASSERT_EQ(g.EndFramePass(), 0);
+    EXPECT_EQ(g.GetStats().textureUploads, 0) << c.where;
+    ASSERT_EQ(g.PresentPass(), 0);
+    ASSERT_EQ(g.Present(), 0);
+
+    px = g.LockTexture(t);
+    ASSERT_NE(px, nullptr) << c.where;
+    std::fill(px, px + image.size(), 0xFF00FF00u);
+    ASSERT_EQ(g.UnlockTexture(t), 0);
+    Begin();
+    Draw(t, 0, 0, 5, 2, 0);
+    ASSERT_EQ(g.EndFramePass(), 0);
+    EXPECT_EQ(At(Scene(), 1, 1), 0xFF00FF00u) << c.where;
+    ASSERT_EQ(g.PresentPass(), 0);
+    ASSERT_EQ(g.Present(), 0);
+    EXPECT_EQ(g.ReleaseTexture(t), 0);
+  }
+}
+
+// The loading thread may lock a texture the main thread has drawn: it waits for the next frame, which
+// reads the pixels back for it.
+TEST_F(GrafixWindow, ALockOnAnotherThreadGetsDrawnPixelsBackAtTheNextFrame) {
+  VAKTEX t = Solid(4, 4, 0xFF123456);
+  auto frame = [&] {
+    Begin();
+    Draw(t, 0, 0, 4, 4, 0);
+    ASSERT_EQ(g.EndFramePass(), 0);
+    ASSERT_EQ(g.PresentPass(), 0);
+    ASSERT_EQ(g.Present(), 0);
+  };
+  frame();
+  std::atomic<bool> done{false};
+  std::vector<uint32_t> seen;
+  std::thread loader([&] {
+    if (uint32_t* px = g.LockTexture(t)) {
+      seen.assign(px, px + 16);
+      std::fill(px, px + 16, 0xFF0000FFu);
+      (void)g.UnlockTexture(t);
+    }
+    done = true;
+  });
+  while (!done) frame();
+  loader.join();
+  EXPECT_EQ(seen, std::vector<uint32_t>(16, 0xFF123456u));
+  frame();
+  Begin();
+  Draw(t, 0, 0, 4, 4, 0);
+  ASSERT_EQ(g.EndFramePass(), 0);
+  EXPECT_EQ(At(Scene(), 1, 1), 0xFF0000FFu);
 }
 
 TEST_F(GrafixWindow, ATextureLockedBeforeItsFirstUploadShowsAsTheDefault) {
