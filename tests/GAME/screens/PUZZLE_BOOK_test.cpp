@@ -56,9 +56,9 @@ TEST_F(Book, ThreePacksWithoutSavesShowThreeOfFourButtons) {
   // (652 - 115) / 4 = 134 apart at most, but never more than 1.2 button heights (58).
   const float step = 1.2f * 58.0f;
   for (size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(buttons[i]->position, VECTOR2F(102 - 624 / 8 + 65 + 47, float(int(115 + float(i) * step + 100))));
+    EXPECT_EQ(buttons[i]->position, VECTOR2F(102 - 736 / 8 + 65 + 47, float(int(115 + float(i) * step + 100))));
   }
-  EXPECT_EQ(book.GetSavesButton().position, VECTOR2F(136, 552));
+  EXPECT_EQ(book.GetSavesButton().position, VECTOR2F(122, 552));
 
   menutest::Renderer().ClearDrawList();
   book.Draw();
