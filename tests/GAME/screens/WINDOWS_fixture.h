@@ -27,7 +27,7 @@ inline const std::string& ImagePack() {
       const char* name;
       int w, h;
     } images[] = {{"window.bmp", 760, 600},  {"mini.bmp", 600, 440},   {"button.bmp", 600, 64},
-                  {"flat.bmp", 880, 60},     {"slider.bmp", 128, 32},  {"round.bmp", 160, 40},
+                  {"flat.bmp", 1000, 60},    {"slider.bmp", 128, 32},  {"round.bmp", 160, 40},
                   {"check.bmp", 80, 40},     {"table.bmp", 600, 46},   {"back.bmp", 530, 96},
                   {"picture.bmp", 180, 180}, {"icon.bmp", 64, 64},     {"plain.bmp", 128, 128},
                   {"wide.bmp", 200, 100},    {"tall.bmp", 100, 200},   {"square.bmp", 256, 256}};
