@@ -35,8 +35,8 @@ class JTEXTBOX : public JST::ST {
   static constexpr float BLINK_PERIOD = 1.0f;
 
   // Top-left corner at the shell's screen centre, width 200, height 1.7 cells, focused, empty. The cell
-  // (every character's place) is the font's line height times its scale, at least 1 pixel, so a font
-  // that failed to load (or none) still gives a usable box.
+  // (the room the limit allows each character, and the text's height) is the font's line height times
+  // its scale, at least 1 pixel, so a font that failed to load (or none) still gives a usable box.
   JTEXTBOX(const std::string& backgroundImage, BITMAP_FONT* font);
   ~JTEXTBOX() override;
   JTEXTBOX(const JTEXTBOX&) = delete;
@@ -76,7 +76,7 @@ class JTEXTBOX : public JST::ST {
   [[nodiscard]] static bool IsRefusedChar(char32_t c);
 
   // The box rules JEDITTEXT shares.
-  // Every character's place: the font's line height times its scale, at least 1 pixel.
+  // The cell: the font's line height times its scale, at least 1 pixel (JEDITTEXT's fixed places).
   [[nodiscard]] static int CellOf(const BITMAP_FONT* font);
   // The timer grows by dt: the caret shows below half a period, hides up to a period, and at a period
   // or more the timer returns to 0 with the phase left as it was.
