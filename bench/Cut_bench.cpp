@@ -2,13 +2,15 @@
 // the scatter draws) with one thread per hardware thread and on one core, its pixel stage alone, and
 // the preview's outlines. The cut runs between two frames while the player waits: about 1000 pieces of
 // a 1024 x 576 picture should take at most 40 ms, of a 1920 x 1080 one at most 100 ms; the preview's
-// outlines (Min about 20, glow on) at most 10 ms.
+// outlines (Min about 20, glow on) at most 10 ms. A picture larger than the room every mode leaves is
+// scaled down to it before it is cut, at most 50 ms for a 2400 x 1600 one.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "GAME/board/PICTURE_FIT.h"
 #include "GAME/board/PIECE_CUTTER.h"
 
 namespace {
@@ -72,6 +74,13 @@ int Pieces(const SIZE& s) {
   return grid.columns * grid.rows;
 }
 
+void Fit(benchmark::State& state, int width, int height) {
+  std::vector<uint32_t> cells = Picture(width, height);
+  const PIXEL_GRID picture{cells.data(), width, height};
+  const VECTOR2I fitted = GAME::FittedPictureSize(width, height);
+  for (auto _ : state) benchmark::DoNotOptimize(GAME::ScalePixelsDown(picture, fitted.x, fitted.y));
+}
+
 std::string Name(const char* kind, const SIZE& s, int value) {
   return std::string(kind) + "/" + std::to_string(s.width) + "x" + std::to_string(s.height) + "/" +
          std::to_string(value);
@@ -87,6 +96,12 @@ const bool kRegistered = [] {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark(Name("CutPixels", s, Pieces(s)).c_str(), Pixels, s.width, s.height, s.Min, 0)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  }
+  for (const SIZE s : {SIZE{1024, 576, 0}, SIZE{2400, 1600, 0}}) {
+    benchmark::RegisterBenchmark(Name("FitPicture", s, GAME::FittedPictureSize(s.width, s.height).x).c_str(), Fit,
+                                 s.width, s.height)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
   }

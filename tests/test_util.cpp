@@ -1,6 +1,19 @@
 #include "test_util.h"
 
+#include <malloc.h>
 #include <stb_image_write.h>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ST_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ST_TEST_SANITIZED 1
+#endif
+#endif
+#ifdef ST_TEST_SANITIZED
+// The sanitizer runtime's count (gcc ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include <cstdlib>
 #include <fstream>
@@ -31,6 +44,15 @@ std::string ReadFile(const std::string& path) {
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+size_t HeapInUse() {
+#ifdef ST_TEST_SANITIZED
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+#endif
 }
 
 void WritePng(const std::string& path, int width, int height, uint32_t argb) {

@@ -2,6 +2,7 @@
 // and small file utilities for fixtures.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,10 @@ bool InCi();
 // Makes an encrypted pack (a ZIP without extension, entries stored flat) from files in a folder, with
 // Info-ZIP's zip. False when zip is missing or fails.
 bool MakePack(const std::string& pack, const std::string& folder, const std::string& password);
+
+// Bytes of heap the process has allocated and not freed (the sanitizer's count under a sanitizer),
+// for tests that bound what an operation keeps.
+size_t HeapInUse();
 
 // Path of a file in the source tree, e.g. SourcePath("tests/ST/fixtures/a.fnt").
 std::string SourcePath(const std::string& relative);

@@ -100,7 +100,7 @@ void BOARD_LOGIC::SetSelectionLift(int direction) {
 
 void BOARD_LOGIC::MoveSelection(float dx, float dy) {
   for (PUZZLE_PIECE& p : m_pieces) {
-    if (!p.selected || IsLockedGroup(p.group)) continue;
+    if (!p.selected || p.placed || IsLockedGroup(p.group)) continue;
     float mx = dx;
     float my = dy;
     if (p.group == 0 && p.lift == 0.0f && p.turnProgress == 0.0f) {

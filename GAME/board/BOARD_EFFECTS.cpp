@@ -75,8 +75,10 @@ PARTICLE_BULLET::PARTICLE_BULLET(VAK::PARTIC* emitter, JSPRITE* sprite, int star
 int64_t PARTICLE_BULLET::Update() {
   const float dt = FrameStep();
   m_trailTimer += dt;
-  if (position.x > float(m_boxLeft) && position.x < float(m_boxRight) && position.y > float(m_boxTop) &&
-      position.y < float(m_boxBottom)) {
+  // Done once above the end point; a spark that starts exactly at its height has no height to climb,
+  // would never get above it and so has arrived.
+  const bool arrived = position.y < float(m_boxBottom) || m_start.y == m_end.y;
+  if (position.x > float(m_boxLeft) && position.x < float(m_boxRight) && position.y > float(m_boxTop) && arrived) {
     return -1;
   }
   position.x += dt * float(m_end.x - m_start.x) * 2.0f;

@@ -64,7 +64,8 @@ class BONUS : public JST::STE {
 };
 
 // A spark flying from start to end in half a second, bursting 5 particles of the emitter along its
-// way every hundredth of a second; it finishes once it is above the end point.
+// way every hundredth of a second; it finishes once it is above the end point (at once when it starts
+// at the end point's height).
 class PARTICLE_BULLET : public JST::STE {
  public:
   PARTICLE_BULLET(VAK::PARTIC* emitter, JSPRITE* sprite, int startX, int startY, int endX, int endY);

@@ -2,6 +2,7 @@
 // re-alignment of groups and the pull of the finished frame onto the board.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -51,9 +52,10 @@ bool BOARD_LOGIC::TryConnect(int id) {
 bool BOARD_LOGIC::IsNear(int a, int b) const {
   const PUZZLE_PIECE& A = m_pieces[a];
   const PUZZLE_PIECE& B = m_pieces[b];
-  const int dx = A.GetX() - B.GetX();
-  const int dy = A.GetY() - B.GetY();
-  const int d = static_cast<int>(std::sqrt(static_cast<float>(dx * dx + dy * dy)));
+  const int64_t dx = int64_t{A.GetX()} - B.GetX();
+  const int64_t dy = int64_t{A.GetY()} - B.GetY();
+  // Squared in 64 bits: a piece far off the screen must not overflow the distance.
+  const int64_t d = static_cast<int64_t>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
   return std::abs(d - B.cellSize.y) <= 9 || std::abs(d - B.cellSize.x) <= 9;
 }
 
@@ -87,6 +89,8 @@ bool BOARD_LOGIC::SideFits(int a, int b) const {
   return ax > bx && std::abs(ay - by) <= 9 && u == 1 && v == 0;             // right
 }
 
+// The dropped side moves to its partner, unless it lies on its place: then the partner's side comes
+// to it instead (a placed piece never moves).
 void BOARD_LOGIC::PlaceNextTo(int a, int b) {
   const PUZZLE_PIECE& A = m_pieces[a];
   const PUZZLE_PIECE& B = m_pieces[b];
@@ -100,11 +104,17 @@ void BOARD_LOGIC::PlaceNextTo(int a, int b) {
   } else {
     y = by < ay ? by + step.y : by - step.y;
   }
-  MoveHeld(a, static_cast<float>(x - ax), static_cast<float>(y - ay));
+  const float dx = static_cast<float>(x - ax);
+  const float dy = static_cast<float>(y - ay);
+  if (!A.placed) {
+    MoveHeld(a, dx, dy);
+  } else if (!B.placed) {
+    MoveHeld(b, -dx, -dy);
+  }
 }
 
 void BOARD_LOGIC::JoinPieces(int a, int b) {
-  if (m_progress.heldTime < 2.0f) ++m_counters.regFastGlue;
+  if (m_progress.heldTime < 2.0f) m_counters.regFastGlue = SaturatedAdd(m_counters.regFastGlue, 1);
   const int points = ScoreJoin(a, b);
   PUZZLE_PIECE& A = m_pieces[a];
   PUZZLE_PIECE& B = m_pieces[b];
@@ -131,6 +141,8 @@ void BOARD_LOGIC::JoinPieces(int a, int b) {
   } else {
     B.group = group;
   }
+  // Joined to a piece on its place, the other side lies on its own place too.
+  if (A.placed || B.placed) SetPlaced(a);
   A.lift = 0.0f;
   RaiseGroup(group, true);
   SetGroupLift(1, group, true);
@@ -177,27 +189,31 @@ VECTOR2I BOARD_LOGIC::BoardPlace(int id) const {
   return {static_cast<int>(left) + p.column * cell.x, static_cast<int>(top) + p.row * cell.y};
 }
 
+// A piece still in its quarter turn is not upright yet, whatever its turn count says.
 bool BOARD_LOGIC::TryPlaceOnBoard(int id) {
   const PUZZLE_PIECE& p = m_pieces[id];
-  if (p.turns != 0) return false;
+  if (p.turns != 0 || p.turnProgress > 0.0f) return false;
   const VECTOR2I place = BoardPlace(id);
-  const int dx = place.x - p.GetX();
-  const int dy = place.y - p.GetY();
-  const int d = static_cast<int>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+  const int64_t dx = int64_t{place.x} - p.GetX();
+  const int64_t dy = int64_t{place.y} - p.GetY();
+  const int64_t d = static_cast<int64_t>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
   if (!(d < p.cellSize.x / 3 || d < p.cellSize.y / 3)) return false;
   MoveHeld(id, static_cast<float>(dx), static_cast<float>(dy));
   SetPlaced(id);
   return true;
 }
 
+// Placed pieces lie exactly on their places (whole pixels, so a save gives them back as placed) and
+// leave the selection: they can no longer be moved with it.
 void BOARD_LOGIC::SetPlaced(int id) {
   const int group = m_pieces[id].group;
-  if (group == 0) {
-    m_pieces[id].placed = true;
-    return;
-  }
-  for (PUZZLE_PIECE& p : m_pieces) {
-    if (p.group == group) p.placed = true;
+  for (int i = 0; i < static_cast<int>(m_pieces.size()); ++i) {
+    PUZZLE_PIECE& p = m_pieces[i];
+    if (i != id && (group == 0 || p.group != group)) continue;
+    const VECTOR2I place = BoardPlace(i);
+    p.PlaceAt(place.x, place.y);
+    p.placed = true;
+    p.selected = false;
   }
 }
 
@@ -236,7 +252,7 @@ void BOARD_LOGIC::RealignPair(int m, int r) {
 }
 
 void BOARD_LOGIC::MoveGridPiece(int id, int dx, int dy) {
-  m_pieces[id].MoveBy(static_cast<float>(dx), static_cast<float>(dy));
+  if (!m_pieces[id].placed) m_pieces[id].MoveBy(static_cast<float>(dx), static_cast<float>(dy));
 }
 
 // The finished frame turns upright and lies exactly on the picture's place.

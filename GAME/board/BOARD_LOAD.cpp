@@ -1,6 +1,9 @@
 // Builds the board's pieces from a fresh cut, and puts a saved game back over such a cut.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <span>
+#include <unordered_map>
 
 #include "GAME/board/BOARD_LOGIC.h"
 #include "GAME/board/PIECE_CUTTER.h"
@@ -73,17 +76,32 @@ void BOARD_LOGIC::RestoreSaved(const SAVED_PUZZLE& saved) {
     if (FrameGroup() != 0) LowerGroup(FrameGroup(), true);
     m_progress.borderWalkIndex = -2;
   }
-  // Only fast collecting lays a piece exactly on its place (the frame group, which also lies there, is
-  // held by the border lock instead).
-  const int frame = FrameGroup();
-  for (size_t i = 0; i < m_pieces.size(); ++i) {
-    PUZZLE_PIECE& p = m_pieces[i];
-    if (p.group != 0 && p.group == frame) continue;
-    const VECTOR2I place = BoardPlace(static_cast<int>(i));
-    p.placed = p.turns == 0 && p.inPocket == 0 && p.position.x == static_cast<float>(place.x) &&
-               p.position.y == static_cast<float>(place.y);
-  }
+  RestorePlaced();
   if (c.regF <= 1 && m_progress.finishIndex == -1) m_progress.finishIndex = 0;
+}
+
+// Only fast collecting lays a piece on its place, but a save from before it laid them on whole pixels
+// may hold fractions (the fly-in and the drag leave them): within half a pixel counts. A group is
+// placed when every member lies on its place. The finished frame, which also lies there, is held by
+// the border lock instead.
+void BOARD_LOGIC::RestorePlaced() {
+  std::unordered_map<int, bool> groupOnPlace;
+  std::vector<uint8_t> onPlace(m_pieces.size(), 0);
+  for (size_t i = 0; i < m_pieces.size(); ++i) {
+    const PUZZLE_PIECE& p = m_pieces[i];
+    const VECTOR2I place = BoardPlace(static_cast<int>(i));
+    onPlace[i] = p.turns == 0 && p.inPocket == 0 && std::fabs(p.position.x - static_cast<float>(place.x)) <= 0.5f &&
+                 std::fabs(p.position.y - static_cast<float>(place.y)) <= 0.5f;
+    if (p.group == 0) continue;
+    const auto [it, first] = groupOnPlace.try_emplace(p.group, true);
+    it->second = it->second && onPlace[i] != 0;
+  }
+  for (size_t i = 0; i < m_pieces.size(); ++i) {
+    const PUZZLE_PIECE& p = m_pieces[i];
+    if (IsLockedGroup(p.group)) continue;
+    const bool placed = p.group == 0 ? onPlace[i] != 0 : groupOnPlace[p.group];
+    if (placed && !p.placed) SetPlaced(static_cast<int>(i));
+  }
 }
 
 void BOARD_LOGIC::FillSaved(SAVED_PUZZLE& saved) const {

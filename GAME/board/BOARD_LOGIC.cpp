@@ -155,8 +155,11 @@ void BOARD_LOGIC::RegroupAfterLoad() {
 // One update of play.
 
 void BOARD_LOGIC::Advance(float dt) {
-  m_counters.regTa += dt;
-  m_counters.regT += dt;
+  // The clock stops at the last join: the finish flashes are no play time.
+  if (m_counters.regF > 1) {
+    m_counters.regTa += dt;
+    m_counters.regT += dt;
+  }
   m_score.Tick(dt);
   Tick(dt);
   if (m_band.on) UpdateBandSelection();
@@ -229,23 +232,26 @@ void BOARD_LOGIC::TickPieces(float dt) {
 }
 
 // A resting piece outside the play rectangle (or beyond the open pocket's area) slides back at
-// 1000 pixels per second, pulling its group or selection along.
+// 1000 pixels per second, pulling its group or selection along. Each push stops at the edge it pushes
+// from, however long the frame was; a placed piece stays where it is.
 void BOARD_LOGIC::PushBack(int id, float step) {
   const PUZZLE_PIECE& p = m_pieces[id];
-  if (p.lift != 0.0f || p.velocity.x != 0 || p.velocity.y != 0) return;
+  if (p.placed || p.lift != 0.0f || p.velocity.x != 0 || p.velocity.y != 0) return;
   const float half = static_cast<float>(p.cellSize.x / 2);
   const float move = 1000.0f * step;
-  if (p.position.x > static_cast<float>(m_playBR.x) - half) MoveHeld(id, -move, 0.0f);
-  if (p.position.x < static_cast<float>(m_playTL.x) + half) MoveHeld(id, move, 0.0f);
-  if (p.position.y < static_cast<float>(m_playTL.y) + half) MoveHeld(id, 0.0f, move);
-  if (p.position.y > static_cast<float>(m_playBR.y) - half) MoveHeld(id, 0.0f, -move);
+  const float right = static_cast<float>(m_playBR.x) - half;
+  const float left = static_cast<float>(m_playTL.x) + half;
+  const float top = static_cast<float>(m_playTL.y) + half;
+  const float bottom = static_cast<float>(m_playBR.y) - half;
+  if (p.position.x > right) MoveHeld(id, -std::min(move, p.position.x - right), 0.0f);
+  if (p.position.x < left) MoveHeld(id, std::min(move, left - p.position.x), 0.0f);
+  if (p.position.y < top) MoveHeld(id, 0.0f, std::min(move, top - p.position.y));
+  if (p.position.y > bottom) MoveHeld(id, 0.0f, -std::min(move, p.position.y - bottom));
   if (p.inPocket != 0) {
-    if (p.position.x > static_cast<float>(m_pocket.openW) - static_cast<float>(p.cellSize.x) / 1.2f) {
-      MoveHeld(id, -move, 0.0f);
-    }
-    if (p.position.y > static_cast<float>(m_pocket.openH) - static_cast<float>(p.cellSize.y) / 1.2f) {
-      MoveHeld(id, 0.0f, -move);
-    }
+    const float pocketRight = static_cast<float>(m_pocket.openW) - static_cast<float>(p.cellSize.x) / 1.2f;
+    const float pocketBottom = static_cast<float>(m_pocket.openH) - static_cast<float>(p.cellSize.y) / 1.2f;
+    if (p.position.x > pocketRight) MoveHeld(id, -std::min(move, p.position.x - pocketRight), 0.0f);
+    if (p.position.y > pocketBottom) MoveHeld(id, 0.0f, -std::min(move, p.position.y - pocketBottom));
   }
 }
 
@@ -260,6 +266,11 @@ int BOARD_LOGIC::CountGroup(int group) const {
   int n = 0;
   for (const PUZZLE_PIECE& p : m_pieces) n += p.group == group ? 1 : 0;
   return n;
+}
+
+bool BOARD_LOGIC::HoldsPlaced(int group) const {
+  return group != 0 &&
+         std::any_of(m_pieces.begin(), m_pieces.end(), [&](const PUZZLE_PIECE& p) { return p.group == group && p.placed; });
 }
 
 bool BOARD_LOGIC::GroupHasBorder(int group) const {

@@ -36,6 +36,9 @@ struct BOARD_METRICS {  // the UI numbers the logic needs
   int pocketButtonX = 0, pocketButtonY = 0, pocketButtonCellW = 0, pocketButtonCellH = 0;
 };
 
+// a + b within the int range.
+[[nodiscard]] int SaturatedAdd(int a, int64_t b);
+
 // What the logic asks of widgets the view owns; tests give a fake.
 class BOARD_UI {
  public:
@@ -188,9 +191,11 @@ class BOARD_LOGIC {
   // grid index): each piece at its saved centre, at rest, with its turns, group and pocket flag;
   // regrouped; the file's counters restored, but the fragment counters (regF, regBr, regFinishP, loose
   // singles) recounted from the groups. A finished border lies at the back with its walk done, pieces
-  // lying unturned exactly on their place are placed again, and a picture already complete starts its
-  // finish. The score counter is not touched.
+  // lying unturned on their place are placed again (RestorePlaced), and a picture already complete
+  // starts its finish. The score counter is not touched.
   void RestoreSaved(const SAVED_PUZZLE& saved);
+  // Marks placed again what a save left lying on its place (within half a pixel), exactly there.
+  void RestorePlaced();
   // The pieces and counters of this game into a record (grid order); the picture's fields are left.
   void FillSaved(SAVED_PUZZLE& saved) const;
   // The pocket slides shut (the end of a picture).
@@ -260,6 +265,8 @@ class BOARD_LOGIC {
   void PushBack(int id, float step);
   [[nodiscard]] int CountGroup(int group) const;
   [[nodiscard]] bool GroupHasBorder(int group) const;
+  // A group with a placed member lies on the picture's place: it behaves as placed.
+  [[nodiscard]] bool HoldsPlaced(int group) const;
   [[nodiscard]] bool InHintCell(const PUZZLE_PIECE& p) const;
   [[nodiscard]] bool InClosedPocket(const PUZZLE_PIECE& p) const { return p.inPocket != 0 && !m_pocket.open; }
   void Emit(BOARD_SOUND sound) { m_events.push_back(BOARD_EVENT::Sound(sound)); }

@@ -15,11 +15,15 @@ int Trunc(float v) { return static_cast<int>(v); }
 
 }  // namespace
 
+// Over the open pocket only the pocket's own pieces can be taken: board pieces lying under it are
+// hidden by it.
 int BOARD_LOGIC::HitTest(int x, int y) const {
+  const bool pocketOnly = m_pocket.open && m_pocket.IsMouseOver(static_cast<float>(x), static_cast<float>(y));
   for (int id : m_z) {
     const PUZZLE_PIECE& p = m_pieces[id];
     if (m_tools.borderFilter && !p.border && p.group == 0) continue;
     if (InClosedPocket(p)) continue;
+    if (pocketOnly && p.inPocket == 0) continue;
     if (p.HitTest(x, y)) return id;
   }
   return -1;
@@ -82,7 +86,7 @@ int BOARD_LOGIC::HandleRightPress(const BOARD_INPUT&) {
     if (picked) m_held = -1;
     return 0;
   };
-  if (InClosedPocket(p)) return refuse();
+  if (InClosedPocket(p) || p.placed || HoldsPlaced(p.group)) return refuse();
   if (p.selected) {
     Emit(BOARD_SOUND::element_rotation);
     for (PUZZLE_PIECE& s : m_pieces) {
@@ -137,7 +141,7 @@ int BOARD_LOGIC::HandleLeftPress(const BOARD_INPUT&) {
     Emit(BOARD_SOUND::element_pickup);
     if (m_pocket.open) ParkSelection(true);
   } else if (p.group != 0) {
-    if (IsLockedGroup(p.group) || fromOutside) return band();
+    if (IsLockedGroup(p.group) || HoldsPlaced(p.group) || fromOutside) return band();
     HighlightGroup(p.group);
     RaiseGroup(p.group, true);
     Emit(BOARD_SOUND::element_pickup);
@@ -277,8 +281,10 @@ int BOARD_LOGIC::HandleRelease(const BOARD_INPUT&) {
 
 // Moving and turning.
 
+// A placed piece never moves, nor does a group that holds one.
 void BOARD_LOGIC::MoveHeld(int id, float dx, float dy) {
   PUZZLE_PIECE& p = m_pieces[id];
+  if (p.placed) return;
   if (p.selected) {
     MoveSelection(dx, dy);
   } else if (p.group != 0) {
@@ -289,7 +295,7 @@ void BOARD_LOGIC::MoveHeld(int id, float dx, float dy) {
 }
 
 void BOARD_LOGIC::MoveGroup(int group, float dx, float dy) {
-  if (IsLockedGroup(group)) return;
+  if (IsLockedGroup(group) || HoldsPlaced(group)) return;
   for (PUZZLE_PIECE& p : m_pieces) {
     if (p.group == group) p.MoveBy(dx, dy);
   }

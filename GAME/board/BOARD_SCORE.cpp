@@ -1,11 +1,28 @@
 // Scoring of joins, the game's counters, and the two animations that follow the completed border
 // and the completed picture.
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "GAME/board/BOARD_LOGIC.h"
 #include "ST/shell/RANDOM_GEN.h"
 
 namespace GAME {
+
+namespace {
+
+constexpr double kIntMax = std::numeric_limits<int>::max();
+
+// A non-negative amount as an int, at most INT_MAX (a join right after another can make the speed
+// factor as large as the frame step is small).
+int Whole(double amount) { return static_cast<int>(std::clamp(amount, 0.0, kIntMax)); }
+
+}  // namespace
+
+int SaturatedAdd(int a, int64_t b) {
+  return static_cast<int>(std::clamp(int64_t{a} + b, int64_t{std::numeric_limits<int>::min()},
+                                     int64_t{std::numeric_limits<int>::max()}));
+}
 
 void SCORE_COUNTER::SetTarget(int score) {
   if (score <= 0) return;
@@ -44,8 +61,8 @@ int BOARD_LOGIC::ScoreJoin(int a, int b) {
   if (c.regBr <= 1) {
     if (c.regFinishP != 0) {
       const int frame = FrameGroup();
-      if (frame != 0 && A.group == frame) c.regFinishP += c.sideB;
-      if (frame != 0 && B.group == frame) c.regFinishP += c.sideA;
+      if (frame != 0 && A.group == frame) c.regFinishP = SaturatedAdd(c.regFinishP, c.sideB);
+      if (frame != 0 && B.group == frame) c.regFinishP = SaturatedAdd(c.regFinishP, c.sideA);
     } else {
       m_tools.borderFilter = false;
       BOARD_EVENT e;
@@ -55,7 +72,7 @@ int BOARD_LOGIC::ScoreJoin(int a, int b) {
     }
     if (c.regF > 1 && m_progress.borderWalkIndex == -1) m_progress.borderWalkIndex = m_borderList.empty() ? -2 : 0;
   }
-  ++c.regCg;
+  c.regCg = SaturatedAdd(c.regCg, 1);
   if (c.regT > 0.0f) {
     if (c.newGroupSize > 10) {
       Emit(BOARD_SOUND::element_connection_high);
@@ -66,11 +83,12 @@ int BOARD_LOGIC::ScoreJoin(int a, int b) {
     }
   }
   const float x = c.regT == 0.0f ? 2.0f : 2.0f / c.regT;
-  c.regPf = static_cast<int>(static_cast<float>(c.regPf) + x);
-  const int points = static_cast<int>(x * static_cast<float>(c.newGroupSize) + 12.0f);
-  c.regSc += points;
+  // Counters restored from a save may stand near the top of the range: every addition saturates.
+  c.regPf = Whole(static_cast<double>(static_cast<float>(c.regPf) + x));
+  const int points = Whole(static_cast<double>(x * static_cast<float>(c.newGroupSize) + 12.0f));
+  c.regSc = SaturatedAdd(c.regSc, points);
   if (c.regF <= 1) {
-    c.regSc += m_columns * m_rows;
+    c.regSc = SaturatedAdd(c.regSc, int64_t{m_columns} * m_rows);
     if (m_progress.finishIndex == -1) {
       m_progress.finishIndex = 0;
       Emit(BOARD_SOUND::level_win);

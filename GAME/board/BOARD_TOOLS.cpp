@@ -17,8 +17,10 @@ bool BOARD_LOGIC::ToggleGhost() { return Toggle(m_tools.ghost); }
 bool BOARD_LOGIC::ToggleMagnifier() { return Toggle(m_tools.magnifier); }
 bool BOARD_LOGIC::ToggleFlyFrame() { return Toggle(m_tools.preview); }
 
+// After the border walk the filter has nothing left to show and cannot be switched on; one switched on
+// during the walk must still go off, or the inner pieces would stay hidden.
 bool BOARD_LOGIC::ToggleBorderFilter() {
-  if (m_progress.borderWalkIndex == -2) return m_tools.borderFilter;
+  if (m_progress.borderWalkIndex == -2 && !m_tools.borderFilter) return false;
   return Toggle(m_tools.borderFilter);
 }
 
@@ -65,7 +67,7 @@ bool BOARD_LOGIC::ShowHint() {
       m_hint.cells[0] = {m_pieces[s].column, m_pieces[s].row};
       m_hint.cells[1] = {P.column, P.row};
       m_hint.shown = true;
-      ++m_counters.regH;
+      m_counters.regH = SaturatedAdd(m_counters.regH, 1);
       return true;
     }
     m_pieces[s].hint = false;
@@ -87,7 +89,9 @@ void BOARD_LOGIC::SortPieces() {
   const int w = m_pieces[0].cellSize.x;
   const int cx = m_metrics.centre.x;
   const int cy = m_metrics.centre.y;
-  const auto movable = [&](const PUZZLE_PIECE& p) { return p.group == 0 && p.inPocket == 0 && p.visibility != 0.0f; };
+  const auto movable = [&](const PUZZLE_PIECE& p) {
+    return p.group == 0 && p.inPocket == 0 && p.visibility != 0.0f && !p.placed;
+  };
   for (int j = 0; j < q; ++j) {
     for (int k = 0; k < 4; ++k) {
       const int index = k * q + j;

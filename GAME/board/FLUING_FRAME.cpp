@@ -30,7 +30,11 @@ int FLUING_FRAME::Update(int, float) {
   }
   const int left = m_input->GetLeftButton();
   const int right = m_input->GetRightButton();
-  if ((left == 1 || right == 1) && !m_dragging) {
+  // A press on a zoom button is the button's: a drag starting under it would move the frame away from
+  // the mouse (when the pointer arrived in the same update), and the click would never complete.
+  const bool onZoomButton = m_buttons[0]->IsMouseInside() || m_buttons[1]->IsMouseInside() ||
+                            m_buttons[2]->IsMouseInside();
+  if ((left == 1 || right == 1) && !m_dragging && !onZoomButton) {
     m_dragging = true;
     return DRAG;
   }

@@ -22,7 +22,9 @@ namespace {
 
 constexpr uint32_t kAlphaMask = 0xFF000000u;
 constexpr uint32_t kColourMask = 0x00FFFFFFu;
-constexpr uint32_t kGlowColour = 0x77FFFFFFu;
+// The preview outlines' seam: its opacity beside a line pixel and diagonally off it.
+constexpr uint32_t kGlowSideAlpha = 0x88;
+constexpr uint32_t kGlowDiagonalAlpha = 0x40;
 
 // Cells smaller than this lose their tabs to integer truncation, and more pieces than a
 // kMaxMin-on-the-short-side grid only cost memory. Cells larger than kMaxCellSide would need edges
@@ -259,14 +261,21 @@ class OUTLINE_WRITER {
   const std::vector<VECTOR2I>& m_corners;
 };
 
-// Each pixel equal to the colour gets a translucent white seam on its four sides.
+// Each pixel equal to the colour gets a translucent seam of its colour all round, fainter on the
+// diagonals: the line pixels become soft round dots, so the outlines stay smooth, without steps or
+// beads, where the preview shows the picture smaller or larger than it is.
 void GlowOutlines(const PIXEL_GRID& mask, uint32_t colour) {
+  const uint32_t rgb = colour & 0x00FFFFFFu;
   for (int y = 0; y < mask.height; ++y) {
     for (int x = 0; x < mask.width; ++x) {
       if (mask.At(x, y) != colour) continue;
-      const std::array<VECTOR2I, 4> around{{{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}};
-      for (const VECTOR2I n : around) {
-        if (mask.Contains(n.x, n.y) && mask.At(n.x, n.y) != colour) mask.At(n.x, n.y) = kGlowColour;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          if (!mask.Contains(x + dx, y + dy)) continue;
+          uint32_t& cell = mask.At(x + dx, y + dy);
+          const uint32_t alpha = dx != 0 && dy != 0 ? kGlowDiagonalAlpha : kGlowSideAlpha;
+          if (cell != colour && (cell >> 24) < alpha) cell = (alpha << 24) | rgb;
+        }
       }
     }
   }

@@ -97,10 +97,18 @@ float PIECE_SPRITES::Draw(const PUZZLE_PIECE& p, size_t id, float x, float y, bo
   c.a = p.visibility;
   if (p.selected) c.r = c.g = 0.55f;
   Emit(e, p, x, y, 1, c.ToArgb());
+  return OwnGlow(p, hoverWhenPlaced, tickMs);
+}
+
+float PIECE_SPRITES::OwnGlow(const PUZZLE_PIECE& p, bool hoverWhenPlaced, uint32_t tickMs) {
   if (p.visibility < 1.0f) return 0.0f;
-  if (p.hint) return 1.0f - std::sin(float(tickMs) * 0.005f);
+  if (p.hint) return HintGlow(tickMs);
   if (p.hover && (!p.placed || hoverWhenPlaced)) return 0.2f;
   return 0.0f;
+}
+
+float PIECE_SPRITES::HintGlow(uint32_t tickMs) {
+  return kHintPeak * 0.5f * (1.0f - std::sin(float(tickMs) * 0.005f));
 }
 
 void PIECE_SPRITES::DrawShadow(const PUZZLE_PIECE& p, size_t id, float x, float y) {

@@ -38,14 +38,22 @@ class PIECE_SPRITES {
   [[nodiscard]] VAKTEX Texture(size_t id) const { return m_entries[id].quad.tex; }
 
   // The piece in its own colour (tinted when selected, faded with its visibility) at (x, y). Returns
-  // the highlight strength it asks for after the draw (0 for none): the pulsing hint, else the hover
-  // glow (for placed pieces only when hoverWhenPlaced).
+  // OwnGlow, the highlight strength it asks for after the draw.
   [[nodiscard]] float Draw(const PUZZLE_PIECE& p, size_t id, float x, float y, bool hoverWhenPlaced,
                            uint32_t tickMs);
+  // The highlight a fully visible piece asks for itself (0 for none): the pulsing hint, else the hover
+  // glow (for placed pieces only when hoverWhenPlaced).
+  [[nodiscard]] static float OwnGlow(const PUZZLE_PIECE& p, bool hoverWhenPlaced, uint32_t tickMs);
   // The dark copy under a fully visible piece, further off and lighter the higher it is lifted.
   void DrawShadow(const PUZZLE_PIECE& p, size_t id, float x, float y);
   // The additive white glow over the piece's shape.
   void DrawHighlight(const PUZZLE_PIECE& p, size_t id, float x, float y, float strength);
+  // The hint's highlight strength at the tick: it pulses from nothing up to kHintPeak and back about
+  // every 1.26 seconds, staying on as long as the hint does.
+  [[nodiscard]] static float HintGlow(uint32_t tickMs);
+  // The hinted pieces keep their picture readable at the pulse's height: at full strength the glow
+  // would turn them nearly solid white for a good part of every pulse.
+  static constexpr float kHintPeak = 0.75f;
 
   // Copies a piece image with each transparent texel given the colour of its most opaque neighbour.
   static void BleedEdges(const uint32_t* source, uint32_t* target, int width, int height);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "GAME/board/PICTURE_FIT.h"
 #include "GAME/board/PIECE_CUTTER.h"
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
@@ -11,6 +12,7 @@
 #include "GAME/startup/GAME_STRINGS.h"
 #include "GAME/startup/PUZZLE_PLAYER_PROFILE.h"
 #include "GAME/startup/STARTUP.h"
+#include "ST/files/LOG_TEXT.h"
 #include "ST/render/BITMAP_FONT.h"
 #include "ST/render/Grafix.h"
 #include "ST/shell/INPUT_STATE.h"
@@ -181,6 +183,31 @@ void PUZZLE_PIECES_SYSTEM::Init(const std::string& path, int Min, int limit, PUZ
   InitWith(std::make_unique<JSPRITE>(path), path, Min, limit, record, rotation, distortion, borderType);
 }
 
+std::unique_ptr<JSPRITE> PUZZLE_PIECES_SYSTEM::FittedPicture(std::unique_ptr<JSPRITE> picture) const {
+  const VECTOR2I size = m_grafix->GetTextureSize(picture->GetTexture());
+  const VECTOR2I fitted = FittedPictureSize(size.x, size.y);
+  if (fitted == size) return picture;
+  std::vector<uint32_t> pixels;
+  {
+    const LOCKED_TEXTURE source(*m_grafix, picture->GetTexture());
+    pixels = ScalePixelsDown(source.Grid(), fitted.x, fitted.y);
+  }
+  if (pixels.empty()) return picture;
+  std::printf("Picture fitted from %dx%d to %dx%d\n", size.x, size.y, fitted.x, fitted.y);
+  VAKTEX texture = m_grafix->TextureCreate(fitted.x, fitted.y);
+  {
+    const LOCKED_TEXTURE target(*m_grafix, texture);
+    if (!target.Grid().cells) {
+      (void)m_grafix->ReleaseTexture(texture);
+      return picture;
+    }
+    std::copy(pixels.begin(), pixels.end(), target.Grid().cells);
+  }
+  auto fittedPicture = std::make_unique<JSPRITE>(texture);
+  fittedPicture->SetUV(0.0f, 0.0f, 1.0f, 1.0f);  // drawn whole, as a picture read from a file is
+  return fittedPicture;
+}
+
 void PUZZLE_PIECES_SYSTEM::InitWith(std::unique_ptr<JSPRITE> picture, const std::string& path, int Min, int limit,
                                     PUZZLE_PLAYER_PROFILE* record, bool rotation, float distortion, int borderType) {
   std::printf("PIECE SYSTEM    Init\n");
@@ -190,9 +217,9 @@ void PUZZLE_PIECES_SYSTEM::InitWith(std::unique_ptr<JSPRITE> picture, const std:
   SetOptions(Min, distortion, rotation, borderType);
   m_record = record;
   ImgAdr = path;
-  std::printf("===================== %s\n", path.c_str());
+  std::printf("===================== %s\n", LogText(path).c_str());
 
-  m_picture = std::move(picture);
+  m_picture = FittedPicture(std::move(picture));
   const VECTOR2I size = m_grafix->GetTextureSize(m_picture->GetTexture());
   VAKTEX maskTexture = m_grafix->TextureCreate(std::max(size.x, 1), std::max(size.y, 1));
   m_mask = std::make_unique<JSPRITE>(maskTexture);
@@ -333,6 +360,7 @@ int PUZZLE_PIECES_SYSTEM::Update(int, float) {
   }
   const float dt = m_shell->GetFrameTime();
   m_logic->Advance(dt);
+  m_snow->angle = std::fmod(m_snow->angle + 6.0f * dt, 6.2831855f);
   UpdateEffects();
   ProcessEvents();
   const int assembled = m_logic->Counters().regF == 1 ? CODE_ASSEMBLED : CODE_NONE;

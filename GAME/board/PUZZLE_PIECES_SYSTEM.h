@@ -14,6 +14,7 @@
 // shared sprites, sounds, board emitters) and the resource names. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -108,14 +109,21 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   [[nodiscard]] bool SaveGame(const std::string& folder, int videoCode);
   [[nodiscard]] bool LoadGame(const std::string& path, PUZZLE_PLAYER_PROFILE* record, int videoCode);
 
-  // The end of the picture, once (the update calls it when the finish flashes end): the pocket closes,
-  // the player's record takes the picture's counters and trophies and is stored through the saver, and
-  // only when that succeeded is the save the board was loaded from deleted; then the level-complete
-  // window opens. Without a saver the save is kept.
+  // The end of the picture, once (the update calls it when the finish flashes end, the game when it
+  // quits during them): the pocket closes, the player's record takes the picture's counters and
+  // trophies, the picture's end is written through the writer set by SetPictureEnd (record, history,
+  // the save it was resumed from), and the level-complete window opens. When the end could not be
+  // written (or there is no writer) the record goes back to what it was: the picture counts nowhere.
   void WinLevel();
-  // Stores the player's settings record (the game's profile); true when it was written. Called once,
-  // by WinLevel.
-  void SetRecordSaver(std::function<bool()> saver) { m_saveRecord = std::move(saver); }
+  // Writes the end of the picture: given the record before the picture (the board's record already
+  // holds it), true when the picture counts. Called once, by WinLevel.
+  void SetPictureEnd(std::function<bool(const PUZZLE_PLAYER_PROFILE& before)> writer) {
+    m_writeEnd = std::move(writer);
+  }
+  // The last join is made: the picture is complete, whether or not its end has run yet.
+  [[nodiscard]] bool IsPictureComplete() const;
+  // Whether the picture's end was written (WinLevel has run and the writer succeeded).
+  [[nodiscard]] bool IsPictureCounted() const { return m_counted; }
   void SetLevelWindow(std::unique_ptr<JST::ST> window) { m_levelWindow = std::move(window); }
   [[nodiscard]] JST::ST* LevelWindow() { return m_levelWindow.get(); }
   void SetResolutionMessage(std::unique_ptr<JST::ST> message) { m_resolution = std::move(message); }
@@ -134,6 +142,8 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   [[nodiscard]] PUZZLE_POCKET& Pocket() { return *m_pocket; }
   [[nodiscard]] JSPRITE* Picture() { return m_picture.get(); }
   [[nodiscard]] const PIECE_SPRITES& PieceSprites() const { return m_pieceSprites; }
+  // The spark that flies a join's points to the score.
+  [[nodiscard]] const JSPRITE& Spark() const { return *m_snow; }
 
   int state = STATE_NEW;
   bool progressWritten = false;
@@ -151,6 +161,10 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   [[nodiscard]] bool CheckSavedPicture(SAVED_PUZZLE& saved, const JSPRITE& picture, const std::string& path) const;
   // Not being played, or its picture is finished: there is nothing a save could resume.
   [[nodiscard]] bool SaveRefused() const;
+  // The picture itself when it fits the room every screen mode leaves for it (PICTURE_FIT), else a
+  // new sprite of it scaled down to fit.
+  [[nodiscard]] std::unique_ptr<JSPRITE> FittedPicture(std::unique_ptr<JSPRITE> picture) const;
+  // Scales the sprite (not the picture) for the cut-setup preview, under the size limit.
   void FitPicture(int limit);
   [[nodiscard]] BOARD_METRICS Metrics() const;
   [[nodiscard]] BOARD_INPUT ReadInput() const;
@@ -162,8 +176,13 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   // The run of same-group pieces from z towards the front: shadows, pieces, then their glows. Returns
   // the z-position of the run's frontmost member.
   int DrawGroupRun(int z);
-  // The glow a piece gets from the board's own animations (last join, border walk, finish flashes).
-  [[nodiscard]] float BoardGlow(size_t id) const;
+  // The glows a piece gets from the board's own animations (last join, border walk, finish flashes),
+  // each drawn on its own so that they stack: a flash still shows on a glowing group. Only strengths
+  // above 0 are given; returns how many.
+  using GLOWS = std::array<float, 3>;
+  [[nodiscard]] int BoardGlows(size_t id, GLOWS& glows) const;
+  // The piece's own highlight (when above 0), then its board glows.
+  void DrawGlows(size_t id, float x, float y, float own);
   void DrawPreviewPicture();
   void DrawScore();
   void DrawBand();
@@ -190,8 +209,9 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   BOARD_EFFECT_LIST m_effects;
   std::unique_ptr<JST::ST> m_levelWindow;
   std::unique_ptr<JST::ST> m_resolution;
-  std::function<bool()> m_saveRecord;
+  std::function<bool(const PUZZLE_PLAYER_PROFILE&)> m_writeEnd;
   bool m_levelWon = false;
+  bool m_counted = false;
   int m_scoreShown = 0;
   std::string m_scoreText;
 };

@@ -55,28 +55,36 @@ void PUZZLE_PIECES_SYSTEM::DrawPreviewState() {
   }
 }
 
-float PUZZLE_PIECES_SYSTEM::BoardGlow(size_t id) const {
+int PUZZLE_PIECES_SYSTEM::BoardGlows(size_t id, GLOWS& glows) const {
   const PUZZLE_PIECE& p = m_logic->Pieces()[id];
   const BOARD_PROGRESS& progress = m_logic->Progress();
-  float glow = 0.0f;
-  if (p.group != 0 && p.group == progress.lastJoinedGroup) glow = std::sin(progress.glowPhase);
+  int n = 0;
+  const auto add = [&](float strength) {
+    if (strength > 0.0f) glows[size_t(n++)] = strength;
+  };
+  if (p.group != 0 && p.group == progress.lastJoinedGroup) add(std::sin(progress.glowPhase));
   const std::vector<int>& border = m_logic->BorderList();
   if (progress.borderWalkIndex >= 0 && size_t(progress.borderWalkIndex) < border.size() &&
       size_t(border[size_t(progress.borderWalkIndex)]) == id) {
-    glow = std::max(glow, std::sin(progress.borderWalkTimer * 6.2f));
+    add(std::sin(progress.borderWalkTimer * 6.2f));
   }
-  if (progress.finishIndex >= 0 && size_t(progress.finishIndex) == id) {
-    glow = std::max(glow, std::sin(progress.finishTimer * 6.2f));
-  }
-  return glow;
+  if (progress.finishIndex >= 0 && size_t(progress.finishIndex) == id) add(std::sin(progress.finishTimer * 6.2f));
+  return n;
+}
+
+void PUZZLE_PIECES_SYSTEM::DrawGlows(size_t id, float x, float y, float own) {
+  const PUZZLE_PIECE& p = m_logic->Pieces()[id];
+  if (own > 0.0f) m_pieceSprites.DrawHighlight(p, id, x, y, own);
+  GLOWS glows{};
+  const int n = BoardGlows(id, glows);
+  for (int i = 0; i < n; ++i) m_pieceSprites.DrawHighlight(p, id, x, y, glows[size_t(i)]);
 }
 
 void PUZZLE_PIECES_SYSTEM::DrawPiece(size_t id) {
   const PUZZLE_PIECE& p = m_logic->Pieces()[id];
   m_pieceSprites.DrawShadow(p, id, p.position.x, p.position.y);
-  const float s = m_pieceSprites.Draw(p, id, p.position.x, p.position.y, false, m_shell->GetTimer()->GetTime());
-  const float glow = std::max(s, BoardGlow(id));
-  if (glow > 0.0f) m_pieceSprites.DrawHighlight(p, id, p.position.x, p.position.y, glow);
+  const float own = m_pieceSprites.Draw(p, id, p.position.x, p.position.y, false, m_shell->GetTimer()->GetTime());
+  DrawGlows(id, p.position.x, p.position.y, own);
 }
 
 void PUZZLE_PIECES_SYSTEM::DrawPieceAt(size_t id, float x, float y) {
@@ -98,26 +106,18 @@ int PUZZLE_PIECES_SYSTEM::DrawGroupRun(int z) {
   }
   const uint32_t tick = m_shell->GetTimer()->GetTime();
   bool anyGlow = false;
+  GLOWS glows{};
   for (int i = z; i >= front; --i) {
     const size_t id = size_t(order[size_t(i)]);
     const PUZZLE_PIECE& p = pieces[id];
     const float s = m_pieceSprites.Draw(p, id, p.position.x, p.position.y, false, tick);
-    anyGlow = anyGlow || s > 0.0f || BoardGlow(id) > 0.0f;
+    anyGlow = anyGlow || s > 0.0f || BoardGlows(id, glows) > 0;
   }
   if (anyGlow) {
     for (int i = z; i >= front; --i) {
       const size_t id = size_t(order[size_t(i)]);
       const PUZZLE_PIECE& p = pieces[id];
-      float s = 0.0f;
-      if (p.visibility >= 1.0f) {
-        if (p.hint) {
-          s = 1.0f - std::sin(float(tick) * 0.005f);
-        } else if (p.hover && !p.placed) {
-          s = 0.2f;
-        }
-      }
-      s = std::max(s, BoardGlow(id));
-      if (s > 0.0f) m_pieceSprites.DrawHighlight(p, id, p.position.x, p.position.y, s);
+      DrawGlows(id, p.position.x, p.position.y, PIECE_SPRITES::OwnGlow(p, false, tick));
     }
   }
   return front;
@@ -205,9 +205,7 @@ void PUZZLE_PIECES_SYSTEM::DrawPreviewPicture() {
   }
   m_picture->SetColor(0xFFFFFFFFu);
   m_frame->Layout();
-  m_grafix->SetSmoothFilter(true);
   m_picture->DrawTransformed(m_frame->position.x, m_frame->position.y, zoom, zoom, 0.0f, 0, 0);
-  m_grafix->SetSmoothFilter(false);
   m_frame->Draw(0);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "GAME/board/PICTURE_FIT.h"
 #include "GAME/board/PIECE_CUTTER.h"
 #include "GAME/board/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/board/PUZZLE_RESULT.h"
@@ -13,6 +14,7 @@
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/PUZZLE_PLAYER_PROFILE.h"
 #include "ST/render/Grafix.h"
+#include "ST/files/LOG_TEXT.h"
 #include "ST/files/SYS_UTILS.h"
 
 namespace GAME {
@@ -24,11 +26,15 @@ bool PUZZLE_PIECES_SYSTEM::SaveRefused() const {
   }
   // Once the last join is made the picture counts as finished: a save of it would only be deleted by
   // the end of the picture, or resume a picture that is already won.
-  if (m_levelWon || m_levelWindow || m_logic->Progress().finishIndex != -1 || m_logic->Counters().regF <= 1) {
+  if (IsPictureComplete()) {
     std::printf("Nothing saved: the picture is finished\n");
     return true;
   }
   return false;
+}
+
+bool PUZZLE_PIECES_SYSTEM::IsPictureComplete() const {
+  return m_levelWon || m_levelWindow || m_logic->Progress().finishIndex != -1 || m_logic->Counters().regF <= 1;
 }
 
 bool PUZZLE_PIECES_SYSTEM::SaveGame(const std::string& folder, int videoCode) {
@@ -56,12 +62,14 @@ bool PUZZLE_PIECES_SYSTEM::SaveGame(const std::string& folder, int videoCode) {
 bool PUZZLE_PIECES_SYSTEM::CheckSavedPicture(SAVED_PUZZLE& saved, const JSPRITE& picture,
                                              const std::string& path) const {
   if (picture.GetTexture() == nullptr || picture.GetTexture() == m_grafix->GetDefaultTexture()) {
-    std::printf("Saved puzzle refused: %s: the picture %s cannot be read\n", path.c_str(), saved.ImgAdr.c_str());
+    std::printf("Saved puzzle refused: %s: the picture %s cannot be read\n", LogText(path).c_str(),
+                LogText(saved.ImgAdr).c_str());
     return false;
   }
-  const VECTOR2I size = m_grafix->GetTextureSize(picture.GetTexture());
+  const VECTOR2I native = m_grafix->GetTextureSize(picture.GetTexture());
+  const VECTOR2I size = FittedPictureSize(native.x, native.y);  // the size Init cuts it at
   if (ClampMin(size.x, size.y, saved.Min) != saved.Min) {
-    std::printf("Saved puzzle refused: %s: %d pieces do not fit the picture\n", path.c_str(), saved.Min);
+    std::printf("Saved puzzle refused: %s: %d pieces do not fit the picture\n", LogText(path).c_str(), saved.Min);
     return false;
   }
   const CUT_GRID grid = ComputeGrid(size.x, size.y, saved.Min);
@@ -85,7 +93,7 @@ struct SAVED_PACK {
 }  // namespace
 
 bool PUZZLE_PIECES_SYSTEM::LoadGame(const std::string& path, PUZZLE_PLAYER_PROFILE* record, int videoCode) {
-  std::printf("Loading... %s\n", path.c_str());
+  std::printf("Loading... %s\n", LogText(path).c_str());
   if (state != STATE_NEW || m_picture) {
     std::printf("Saved puzzle not loaded: the board is in use\n");
     return false;
@@ -153,19 +161,17 @@ void PUZZLE_PIECES_SYSTEM::WinLevel() {
   board.rotation = m_logic->Tools().rotation;
   board.Min = m_logic->Min();
   PUZZLE_PLAYER_PROFILE scratch;
+  PUZZLE_PLAYER_PROFILE& record = m_record ? *m_record : scratch;
+  const PUZZLE_PLAYER_PROFILE before = record;
   const PUZZLE_RESULT result =
-      ApplyFinishedPicture(board, m_record ? *m_record : scratch, TROPHY_THRESHOLDS::FromConfig(), LOCAL_DATE::Today());
+      ApplyFinishedPicture(board, record, TROPHY_THRESHOLDS::FromConfig(), LOCAL_DATE::Today());
 
-  // The save is deleted only once the record holding this picture is stored: a failure between the
-  // two then keeps the save instead of losing the picture's trophies.
-  const bool stored = m_record && m_saveRecord && m_saveRecord();
-  if (m_record && !stored) std::printf("The player's record was not stored\n");
-  if (!loadedFrom.empty()) {
-    if (stored) {
-      (void)SYS_UTILS::Get().RemoveFile(loadedFrom);
-    } else {
-      std::printf("Save kept: %s\n", loadedFrom.c_str());
-    }
+  // Record, history and save change together or not at all (the writer's business); the record in
+  // memory follows what was written.
+  m_counted = m_record && m_writeEnd && m_writeEnd(before);
+  if (!m_counted) {
+    record = before;
+    std::printf("The picture is not counted%s\n", loadedFrom.empty() ? "" : "; its save is kept");
   }
 
   if (!m_levelWindow) {

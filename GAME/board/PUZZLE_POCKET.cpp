@@ -1,11 +1,38 @@
 #include "GAME/board/PUZZLE_POCKET.h"
 
+#include <cmath>
+
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "ST/shell/ST_GAME.h"
 #include "ST/files/SYS_UTILS.h"
 
 namespace GAME {
+
+namespace {
+
+// The tiled length in tiles, moved on to end on a whole tile: the tile's start then lies where the
+// part meets the inner corner point, so the parts' cloth runs on across the joins.
+void EndOnWholeTile(float& from, float& to) {
+  const float length = to - from;
+  to = std::ceil(length);
+  from = to - length;
+}
+
+// Tiles the part over its size, its whole tiles meeting at the inner corner point along x and/or y.
+void TileToCorner(JSPRITE& part, bool alongX, bool alongY) {
+  part.FitUVToSize();
+  const SPRITE_QUAD& q = part.GetQuad();
+  float u0 = q.v[SPRITE_QUAD::TOP_LEFT].u;
+  float v0 = q.v[SPRITE_QUAD::TOP_LEFT].v;
+  float u1 = q.v[SPRITE_QUAD::BOTTOM_RIGHT].u;
+  float v1 = q.v[SPRITE_QUAD::BOTTOM_RIGHT].v;
+  if (alongX) EndOnWholeTile(u0, u1);
+  if (alongY) EndOnWholeTile(v0, v1);
+  part.SetUV(u0, v0, u1, v1);
+}
+
+}  // namespace
 
 PUZZLE_POCKET::PUZZLE_POCKET() {
   {
@@ -26,13 +53,13 @@ void PUZZLE_POCKET::Reset() {
   const int openY = m_openSize.y - m_corner->GetHeight();
   m_bottom->SetSize(openX, m_bottom->GetHeight());
   m_bottom->SetAnchor(JSPRITE::ANCHOR_TOP_RIGHT);
-  m_bottom->FitUVToSize();
+  TileToCorner(*m_bottom, true, false);
   m_right->SetSize(m_right->GetWidth(), openY);
   m_right->SetAnchor(JSPRITE::ANCHOR_BOTTOM_LEFT);
-  m_right->FitUVToSize();
+  TileToCorner(*m_right, false, true);
   m_body->SetSize(openX, openY);
   m_body->SetAnchor(JSPRITE::ANCHOR_BOTTOM_RIGHT);
-  m_body->FitUVToSize();
+  TileToCorner(*m_body, true, true);
   m_corner->SetAnchor(JSPRITE::ANCHOR_TOP_LEFT);
   for (JSPRITE* part : {m_bottom.get(), m_right.get(), m_body.get(), m_corner.get()}) part->SetPosition(20, 20);
   const VECTOR2I cell = m_button->GetCellSize();

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <unordered_map>
 
 #include "GAME/startup/GAME_RESOURCES.h"
+#include "ST/files/LOG_TEXT.h"
 #include "ST/files/SYS_UTILS.h"
 #include "ST/files/XML_VALUE.h"
 #include "ST/files/XML_WRITER.h"
@@ -17,11 +19,11 @@ namespace GAME {
 namespace {
 
 void Refuse(const std::string& name, const std::string& reason) {
-  std::printf("Saved puzzle refused: %s: %s\n", name.c_str(), reason.c_str());
+  std::printf("Saved puzzle refused: %s: %s\n", LogText(name).c_str(), reason.c_str());
 }
 
 void Normalised(const std::string& name, const char* what) {
-  std::printf("Saved puzzle %s: %s normalised\n", name.c_str(), what);
+  std::printf("Saved puzzle %s: %s normalised\n", LogText(name).c_str(), what);
 }
 
 int Turns(int trt) { return ((trt % 4) + 4) % 4; }
@@ -31,12 +33,15 @@ int ClampPercent(float percent) {
   return static_cast<int>(std::clamp(percent, 0.0f, 100.0f) + 0.5f);
 }
 
-// Counters cannot be negative; a damaged file's negative value reads as 0.
-int Count(pugi::xml_node node, const char* attribute, const std::string& name) {
+// Group ids are refused above their own limit, not clamped.
+constexpr int kNoLimit = std::numeric_limits<int>::max();
+
+// Counters cannot be negative; a damaged file's negative value reads as 0, a huge one as the limit.
+int Count(pugi::xml_node node, const char* attribute, const std::string& name, int limit = kSavedMaxCount) {
   const int value = XML_VALUE::Int(node, attribute);
-  if (value >= 0) return value;
+  if (value >= 0 && value <= limit) return value;
   Normalised(name, attribute);
-  return 0;
+  return value < 0 ? 0 : limit;
 }
 
 int Flag(pugi::xml_node node, const char* attribute) { return XML_VALUE::Int(node, attribute) != 0 ? 1 : 0; }
@@ -99,7 +104,7 @@ bool ReadHeader(pugi::xml_node root, SAVED_PUZZLE& r, const std::string& name) {
   r.regFastGlue = Count(root, "regFastGlue", name);
   r.regFinishP = Count(root, "regFinishP", name);
   r.regRes = XML_VALUE::Int(root, "regRes");
-  r.cstr = Count(root, "cstr", name);
+  r.cstr = Count(root, "cstr", name, kNoLimit);
   return true;
 }
 
@@ -116,7 +121,7 @@ bool ReadPieces(pugi::xml_node root, SAVED_PUZZLE& r, const std::string& name) {
     p.posx = *x;
     p.posy = *y;
     p.trt = Turns(XML_VALUE::Int(child, "trt"));
-    p.nstr = Count(child, "nstr", name);
+    p.nstr = Count(child, "nstr", name, kNoLimit);
     p.BK = Flag(child, "BK");
     if (p.nstr > kSavedMaxGroupId) {
       Refuse(name, "group id " + std::to_string(p.nstr));
@@ -198,7 +203,7 @@ bool WriteSavedPuzzle(const std::string& path, const SAVED_PUZZLE& record) {
     piece.append_attribute("BK").set_value(p.BK != 0 ? 1 : 0);
   }
   if (XML_WRITER::Save(doc, path, "\t", pugi::format_indent)) return true;
-  std::printf("Saved puzzle not written: %s\n", path.c_str());
+  std::printf("Saved puzzle not written: %s\n", LogText(path).c_str());
   return false;
 }
 
@@ -246,16 +251,16 @@ std::optional<std::string> NextSaveName(const std::string& folder, const std::st
     std::string path = folder + std::to_string(n) + ".pzl";
     if (!SYS_UTILS::Get().FileExists(path)) return path;
   }
-  std::printf("No free save number below %d in %s\n", maxSave, folder.c_str());
+  std::printf("No free save number below %d in %s\n", maxSave, LogText(folder).c_str());
   return std::nullopt;
 }
 
 std::optional<std::string> SaveGameFile(const std::string& folder, const std::string& loadedFrom, int maxSave,
                                         const SAVED_PUZZLE& record) {
-  std::printf("Player dir%s\n", folder.c_str());
+  std::printf("Player dir%s\n", LogText(folder).c_str());
   std::optional<std::string> path = NextSaveName(folder, loadedFrom, maxSave);
   if (!path) return std::nullopt;
-  if (loadedFrom.empty()) std::printf("writing %s\n", path->c_str());
+  if (loadedFrom.empty()) std::printf("writing %s\n", LogText(*path).c_str());
   if (!WriteSavedPuzzle(*path, record)) return std::nullopt;
   return path;
 }

@@ -72,6 +72,9 @@ inline constexpr int kSavedMinHigh = 100;
 inline constexpr float kSavedMaxCoordinate = 1.0e6f;
 // Group ids beyond this are damage; it keeps a new join's id (cstr + 1) far from overflowing.
 inline constexpr int kSavedMaxGroupId = 1 << 24;
+// Counters beyond this (hints, joins, score, fast joins...) are damage and read as this: far above any
+// real game, far enough below INT_MAX that play goes on counting.
+inline constexpr int kSavedMaxCount = 1000000000;
 // Timers beyond this (about 31 years) are damage and read as this.
 inline constexpr float kSavedMaxSeconds = 1.0e9f;
 // Children beyond this many are never read: no grid is that large.
@@ -89,8 +92,8 @@ inline constexpr size_t kSavedMaxPieces = 1 << 16;
 
 // The record of the file, or none (with a log line naming the path and the reason) when the file is
 // missing, unparsable or cannot be played. Values the game can live with are normalised instead:
-// turns modulo 4, flags to 0/1, negative counters and group ids to 0, out-of-range distortion and
-// timers clamped, cstr raised to the highest group id.
+// turns modulo 4, flags to 0/1, negative counters and group ids to 0, out-of-range distortion,
+// counters and timers clamped, cstr raised to the highest group id.
 [[nodiscard]] std::optional<SAVED_PUZZLE> ReadSavedPuzzle(const std::string& path);
 // The same over the bytes of a file (the reader's whole input, for fuzzing); name is used in log lines.
 [[nodiscard]] std::optional<SAVED_PUZZLE> ParseSavedPuzzle(std::span<const uint8_t> bytes,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "GAME/screens/TEXT_BLOCK.h"
 #include "GAME/screens/WINDOW_PARTS.h"
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
@@ -17,9 +18,15 @@ namespace GAME {
 
 namespace {
 
-constexpr float kTextGap = 12.0f;
-// The share of the window's width taken by its frame on either side.
-constexpr float kFrame = 0.08f;
+// The pictures carry their own margin; the text starts just past them.
+constexpr float kTextGap = 4.0f;
+// The window's stitched seam runs this far inside the image's edge; the text keeps clear of it.
+constexpr float kSeamInset = 35.0f;
+constexpr float kSeamClearance = 18.0f;
+// The help texts are several lines of running text: looser than the font's own line height.
+constexpr float kLineSpacing = 1.3f;
+// Between the title's line and the first line of a text.
+constexpr float kTitleGap = 20.0f;
 
 const std::string& WindowImage(int type) {
   return type == FAQ_SCREEN::kTurnedPieces ? GAME_RESOURCES::window : GAME_RESOURCES::window_mini;
@@ -72,32 +79,46 @@ int FAQ_SCREEN::Draw(int) {
   m_picture1->Draw(0);
   if (m_picture2) m_picture2->Draw(0);
   m_ok->Draw(0);
-  const float x = position.x;
-  const float y = position.y;
-  const float w = static_cast<float>(GetQuadWidth());
-  const float h = static_cast<float>(GetQuadHeight());
+  const float titleY = position.y - (m_type == kTurnedPieces ? 0.4f : 0.25f) * static_cast<float>(GetQuadHeight());
   if (big_font) big_font->SetColor(GAME_CONFIG::font_main_color);
-  PrintAt(big_font, ANCHOR_CENTER, x, y - (m_type == kTurnedPieces ? 0.4f : 0.25f) * h, GAME_STRINGS::faq_header);
-  if (font) font->SetColor(GAME_CONFIG::font_main_color);
-  // The texts start an eighth of the width left of the centre, or right of the pictures when those
-  // reach further, and shrink when they would cross the window's right edge; each block of lines is
-  // centred on its picture.
+  PrintAt(big_font, ANCHOR_CENTER, position.x, titleY, GAME_STRINGS::faq_header);
+  DrawTexts(titleY);
+  return 0;
+}
+
+// The texts start an eighth of the width left of the centre, or right of the pictures when those reach
+// further, and shrink when they would come near the window's seam. Each block of lines is centred on
+// its place, moved down when its first line would crowd the title.
+void FAQ_SCREEN::DrawTexts(float titleY) const {
+  if (!font) return;
+  const float x = position.x;
+  const float w = static_cast<float>(GetQuadWidth());
+  font->SetColor(GAME_CONFIG::font_main_color);
+  font->SetLineHeight(static_cast<int>(static_cast<float>(font->GetSize()) * kLineSpacing));
   const float pictureRight = m_picture1->position.x + static_cast<float>(m_picture1->GetQuadWidth()) / 2.0f;
   const float tx = std::max(x - w / 8.0f, pictureRight + kTextGap);
-  const float room = x + w / 2.0f - kFrame * w - tx;
+  const float room = x + w / 2.0f - kSeamInset - kSeamClearance - tx;
+  const float titleBottom = titleY + (big_font ? static_cast<float>(big_font->GetLineHeight()) / 2.0f : 0.0f);
+  const auto print = [&](float y, const std::string& text) {
+    const float factor = FitScale(font, text, room);
+    const float line = static_cast<float>(font->GetLineHeight()) * font->GetScale() * factor;
+    const float height = static_cast<float>(LineCount(text) - 1) * line + static_cast<float>(font->GetSize()) * factor;
+    y = std::max(y, titleBottom + kTitleGap + height / 2.0f);
+    PrintScaled(font, ANCHOR_LEFT, tx, y, text, factor);
+  };
   switch (m_type) {
     case kTurnedPieces:
-      PrintFitted(font, ANCHOR_LEFT, tx, m_picture1->position.y, GAME_STRINGS::faq_about_mouse_rotation, room);
-      PrintFitted(font, ANCHOR_LEFT, tx, m_picture2->position.y, GAME_STRINGS::faq_about_mouse_no_rot, room);
+      print(m_picture1->position.y, GAME_STRINGS::faq_about_mouse_rotation);
+      print(m_picture2->position.y, GAME_STRINGS::faq_about_mouse_no_rot);
       break;
     case kUnturnedPieces:
-      PrintFitted(font, ANCHOR_LEFT, tx, y, GAME_STRINGS::faq_about_mouse_no_rot, room);
+      print(position.y, GAME_STRINGS::faq_about_mouse_no_rot);
       break;
     default:
-      PrintFitted(font, ANCHOR_LEFT, tx, y - 20.0f, GAME_STRINGS::faq_about_pocket, room);
+      print(position.y - 20.0f, GAME_STRINGS::faq_about_pocket);
       break;
   }
-  return 0;
+  font->ResetLineHeight();
 }
 
 std::unique_ptr<FAQ_SCREEN> ShowFaq(int request, bool rotation, PROFILE& profile) {

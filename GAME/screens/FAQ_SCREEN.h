@@ -44,6 +44,9 @@ class FAQ_SCREEN : public JSPRITE {
   JSPRITE* GetPicture(int i) { return i == 0 ? m_picture1.get() : m_picture2.get(); }
 
  private:
+  // The explanations, in the main font, below the title drawn at titleY.
+  void DrawTexts(float titleY) const;
+
   bool m_modal = false;
   float m_timer = 0.0f;
   int m_type = 0;

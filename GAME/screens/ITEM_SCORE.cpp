@@ -1,7 +1,5 @@
 #include "GAME/screens/ITEM_SCORE.h"
 
-#include <utility>
-
 #include "GAME/screens/WINDOW_PARTS.h"
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
@@ -19,12 +17,14 @@ VECTOR2I ITEM_SCORE::FitThumbnail(int w, int h) {
   return {static_cast<int>(side * static_cast<float>(w) / static_cast<float>(h)), kThumbnail};
 }
 
-ITEM_SCORE::ITEM_SCORE(VAKTEX texture, std::unique_ptr<PUZZLE_RESULT> result, BITMAP_FONT* font)
-    : m_thumbnail(std::make_unique<JSPRITE>(texture)), m_result(std::move(result)), m_font(font) {
-  const VECTOR2I size = FitThumbnail(m_thumbnail->GetWidth(), m_thumbnail->GetHeight());
-  m_thumbnail->SetSize(size.x, size.y);
-  m_thumbnail->SetAnchor(JSPRITE::ANCHOR_CENTER);
+void ITEM_SCORE::FitThumbnailSprite(JSPRITE& thumbnail) {
+  const VECTOR2I size = FitThumbnail(thumbnail.GetWidth(), thumbnail.GetHeight());
+  thumbnail.SetSize(size.x, size.y);
+  thumbnail.SetAnchor(JSPRITE::ANCHOR_CENTER);
 }
+
+ITEM_SCORE::ITEM_SCORE(JSPRITE* thumbnail, const PUZZLE_RESULT& result, BITMAP_FONT* font)
+    : m_thumbnail(thumbnail), m_result(result), m_font(font) {}
 
 ITEM_SCORE::~ITEM_SCORE() = default;
 
@@ -36,20 +36,20 @@ int ITEM_SCORE::Draw(int y) {
     big_font->SetAlignment(JSPRITE::ANCHOR_CENTER);
     big_font->Print(static_cast<int>(x - 250.0f), y, "%i.", number);
   }
-  Grafix* renderer = m_thumbnail->GetRenderer();
+  Grafix* renderer = m_thumbnail ? m_thumbnail->GetRenderer() : nullptr;
   if (renderer) renderer->SetSmoothFilter(true);
-  if (whiteSplain) {
+  if (whiteSplain && m_thumbnail) {
     whiteSplain->SetSize(m_thumbnail->GetQuadWidth() + 10, m_thumbnail->GetQuadHeight() + 10);
     whiteSplain->SetAnchor(JSPRITE::ANCHOR_CENTER);
     // Unscaled, whatever scale the shared plane carries, so that the frame is 5 pixels wide.
     const VECTOR2I pivot = whiteSplain->GetPivot();
     whiteSplain->DrawTransformed(x - 125.0f, fy, 1.0f, 1.0f, 0.0f, pivot.x, pivot.y);
   }
-  m_thumbnail->DrawAt(x - 125.0f, fy);
+  if (m_thumbnail) m_thumbnail->DrawAt(x - 125.0f, fy);
   if (renderer) renderer->SetSmoothFilter(false);
   if (!m_font) return 0;
   using S = GAME_STRINGS;
-  const PUZZLE_RESULT& r = *m_result;
+  const PUZZLE_RESULT& r = m_result;
   PrintAt(m_font, JSPRITE::ANCHOR_LEFT, x + 10.0f, fy - 30.0f, S::Format("score_board_item_score", r.score));
   PrintAt(m_font, JSPRITE::ANCHOR_LEFT, x + 10.0f, fy, S::Format("score_board_item_piece", r.pieces));
   const std::string time = r.hours != 0

@@ -8,6 +8,7 @@
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
 #include "ST/render/BITMAP_FONT.h"
+#include "ST/render/Grafix.h"
 #include "ST/shell/INPUT_STATE.h"
 #include "ST/ui/JBUTTONMAP4.h"
 #include "ST/shell/ST_GAME.h"
@@ -29,6 +30,9 @@ constexpr int kSecondRow = 170;
 constexpr int kStep = 95;
 // Between the piece count and the rotation badge.
 constexpr int kBadgeGap = 6;
+// The congratulation heads the window in the main font drawn half as large again, so that it stands
+// over the bold titles below it instead of reading as a small note.
+constexpr float kHeaderScale = 1.5f;
 
 // The window image name, after the first line of the constructor's log (written before the image loads).
 const std::string& LoggedStart(const std::string& window) {
@@ -41,6 +45,18 @@ void PrintAt(BITMAP_FONT* f, int alignment, int x, int y, const std::string& tex
   f->SetColor(GAME_CONFIG::font_main_color);
   f->SetAlignment(alignment);
   f->PrintText(x, y, text);
+}
+
+// The text centred on (x, y) in the font enlarged by the factor, smoothly filtered.
+void PrintEnlarged(BITMAP_FONT* f, int x, int y, const std::string& text, float factor) {
+  if (!f) return;
+  const float kept = f->GetScale();
+  f->SetScale(kept * factor);
+  Grafix* renderer = VAK::ST_GAME::Get()->GetGrafix();
+  renderer->SetSmoothFilter(true);
+  PrintAt(f, JSPRITE::ANCHOR_CENTER, x, y, text);
+  renderer->SetSmoothFilter(false);
+  f->SetScale(kept);
 }
 
 }  // namespace
@@ -160,8 +176,8 @@ int JDIALOGWIN::Draw(int) {
   m_table->Draw(0);
   DrawTexts();
   m_close->Draw(0);
-  PrintAt(font, JSPRITE::ANCHOR_CENTER, int(position.x), int(m_table->position.y) - 35,
-          GAME_STRINGS::Format("dialog_win_header_1"));
+  PrintEnlarged(font, int(position.x), int(m_table->position.y) - 35, GAME_STRINGS::Format("dialog_win_header_1"),
+                kHeaderScale);
   for (const auto& trophy : m_trophies) trophy->Draw(0);
   for (const auto& trophy : m_trophies) trophy->DrawHint();
   return 0;

@@ -1,12 +1,17 @@
 #include "GAME/screens/PROGRESS_HISTORY.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
+#include "ST/files/LOG_TEXT.h"
 #include "ST/files/SYS_UTILS.h"
+#include "ST/files/UTF.h"
 #include "ST/files/XML_VALUE.h"
 #include "ST/files/XML_WRITER.h"
 
@@ -18,7 +23,14 @@ namespace fs = std::filesystem;
 
 constexpr const char* kRoot = "root";
 constexpr const char* kElement = "element";
+constexpr const char* kFace = "face";
+// The attributes of an element, in the order they are written.
+constexpr std::array<const char*, 5> kAttributes = {kFace, "score", "count", "rotata", "time"};
 constexpr int kMaxAsideNames = 100;
+
+std::string_view Bounded(const char* name, std::string_view value) {
+  return UTF::CutUtf8(value, std::strcmp(name, kFace) == 0 ? kMaxFaceBytes : kMaxValueBytes);
+}
 
 // "<file>.damaged", or the first free "<file>.damaged.N" when earlier damage is still kept there.
 std::string AsideName(const std::string& path) {
@@ -32,24 +44,57 @@ std::string AsideName(const std::string& path) {
   return base;
 }
 
-// Keeps a file that cannot be parsed for the player (or a support request) instead of writing a new
-// history over it. False when it could not be moved, so that nothing replaces it.
-bool MoveAside(const std::string& path) {
+// Keeps a damaged file for the player (or a support request) instead of writing a new history over
+// it. False when it could not be moved, so that nothing replaces it.
+bool MoveAside(const std::string& path, const char* why) {
   const std::string aside = AsideName(path);
   std::error_code ec;
   fs::rename(path, aside, ec);
   if (ec) {
-    std::printf("Progress file %s is damaged and could not be moved aside: %s\n", path.c_str(),
+    std::printf("Progress file %s is damaged (%s) and could not be moved aside: %s\n", path.c_str(), why,
                 ec.message().c_str());
     return false;
   }
-  std::printf("Progress file %s is damaged; moved to %s, a new history starts\n", path.c_str(), aside.c_str());
+  std::printf("Progress file %s is damaged (%s); moved to %s, a new history starts\n", path.c_str(), why,
+              aside.c_str());
   return true;
 }
 
-bool Load(pugi::xml_document& doc, const std::string& path) { return XML_VALUE::ParseFile(doc, path); }
+// The file parsed in place from its bytes, which the document points into: both live as long as this.
+struct LOADED_HISTORY {
+  std::vector<uint8_t> bytes;
+  pugi::xml_document doc;
+  pugi::xml_parse_status status = pugi::status_file_not_found;
+};
+
+// Reads and parses the file; false (with an empty document) when it cannot be read.
+bool Load(LOADED_HISTORY& loaded, const std::string& path) {
+  if (!SYS_UTILS::ReadFileBytes(path, loaded.bytes)) return false;
+  loaded.status = loaded.doc.load_buffer_inplace(loaded.bytes.data(), loaded.bytes.size()).status;
+  return true;
+}
 
 }  // namespace
+
+void PROGRESS_ROWS::Add(const pugi::xml_node& element) {
+  const std::string face(Bounded(kFace, element.attribute(kFace).value()));
+  const auto [it, added] = m_faceIndex.try_emplace(face, static_cast<uint32_t>(m_faces.size()));
+  if (added) m_faces.push_back(face);
+  PROGRESS_ROW row;
+  row.score = XML_VALUE::Int(element, "score");
+  row.pieces = XML_VALUE::Int(element, "count");
+  row.seconds = PlayTimeSeconds(element);
+  row.face = it->second;
+  m_rows.push_back(row);
+}
+
+PUZZLE_RESULT PROGRESS_ROWS::ResultOf(size_t i) const {
+  PUZZLE_RESULT result;
+  result.score = m_rows[i].score;
+  result.pieces = m_rows[i].pieces;
+  result.SetPlayTime(m_rows[i].seconds);
+  return result;
+}
 
 std::string FormatPlayTime(double seconds) {
   // to_chars with a precision formats as printf's %g does, but never looks at the locale.
@@ -66,18 +111,9 @@ int32_t PlayTimeSeconds(const pugi::xml_node& element) {
   return static_cast<int32_t>(t);
 }
 
-PROGRESS_ROW ReadRow(const pugi::xml_node& element) {
-  PROGRESS_ROW row;
-  row.result.score = XML_VALUE::Int(element, "score");
-  row.result.pieces = XML_VALUE::Int(element, "count");
-  row.result.SetPlayTime(PlayTimeSeconds(element));
-  row.face = XML_VALUE::Text(element, "face");
-  return row;
-}
-
 void AppendEntry(pugi::xml_node root, const PROGRESS_ENTRY& entry) {
   pugi::xml_node e = root.append_child(kElement);
-  e.append_attribute("face").set_value(entry.face.c_str());
+  e.append_attribute(kFace).set_value(std::string(Bounded(kFace, entry.face)).c_str());
   e.append_attribute("score").set_value(entry.score);
   e.append_attribute("count").set_value(entry.count);
   e.append_attribute("rotata").set_value(entry.rotation);
@@ -85,29 +121,45 @@ void AppendEntry(pugi::xml_node root, const PROGRESS_ENTRY& entry) {
 }
 
 int FindFaceIn(const pugi::xml_document& doc, const std::string& face) {
+  // Compared as written: a face past its bound is stored cut.
+  const std::string_view wanted = Bounded(kFace, face);
   for (pugi::xml_node child : doc.document_element().children()) {
-    if (face == child.attribute("face").value()) return 1;
+    if (wanted == Bounded(kFace, child.attribute(kFace).value())) return 1;
   }
   return -1;
 }
 
-pugi::xml_node EnsureRoot(pugi::xml_document& doc) {
-  if (pugi::xml_node root = doc.child(kRoot)) return root;
-  if (pugi::xml_node first = doc.document_element()) return doc.insert_child_before(kRoot, first);
-  return doc.append_child(kRoot);
-}
-
-namespace {
-
-std::vector<PROGRESS_ROW> RowsOf(const pugi::xml_document& doc) {
-  std::vector<PROGRESS_ROW> rows;
-  for (pugi::xml_node child : doc.child(kRoot).children()) {
-    if (child.type() == pugi::node_element) rows.push_back(ReadRow(child));
+bool IsHistory(const pugi::xml_document& doc) {
+  const pugi::xml_node root = doc.first_child();
+  if (root.type() != pugi::node_element || std::strcmp(root.name(), kRoot) != 0 || root.next_sibling()) {
+    return false;
   }
-  return rows;
+  for (pugi::xml_node child : root.children()) {
+    if (child.type() != pugi::node_element || child.first_child() || *child.value()) return false;
+  }
+  return true;
 }
 
-}  // namespace
+void BoundElements(pugi::xml_node root) {
+  for (pugi::xml_node element : root.children()) {
+    if (std::strcmp(element.name(), kElement) != 0) element.set_name(kElement);
+    std::array<bool, kAttributes.size()> seen{};
+    for (pugi::xml_attribute a = element.first_attribute(); a;) {
+      const pugi::xml_attribute next = a.next_attribute();
+      size_t k = 0;
+      while (k < kAttributes.size() && std::strcmp(a.name(), kAttributes[k]) != 0) ++k;
+      if (k == kAttributes.size() || seen[k]) {
+        element.remove_attribute(a);
+      } else {
+        seen[k] = true;
+        const std::string_view value = a.value();
+        const std::string_view kept = Bounded(kAttributes[k], value);
+        if (kept.size() != value.size()) a.set_value(std::string(kept).c_str());
+      }
+      a = next;
+    }
+  }
+}
 
 bool PROGRESS_HISTORY::Exists() const {
   std::error_code ec;
@@ -115,34 +167,49 @@ bool PROGRESS_HISTORY::Exists() const {
 }
 
 int PROGRESS_HISTORY::FindFace(const std::string& face) const {
-  pugi::xml_document doc;
-  (void)Load(doc, m_path);
-  if (FindFaceIn(doc, face) == 1) return 1;
-  std::printf("%s not detected \n", face.c_str());
+  LOADED_HISTORY loaded;
+  (void)Load(loaded, m_path);
+  if (FindFaceIn(loaded.doc, face) == 1) return 1;
+  std::printf("%s not detected \n", LogText(face).c_str());
   return -1;
 }
 
-std::vector<PROGRESS_ROW> PROGRESS_HISTORY::ReadRows() const {
-  pugi::xml_document doc;
-  (void)Load(doc, m_path);
-  return RowsOf(doc);
+PROGRESS_ROWS PROGRESS_HISTORY::ReadRows() const {
+  LOADED_HISTORY loaded;
+  (void)Load(loaded, m_path);
+  PROGRESS_ROWS rows;
+  for (pugi::xml_node child : loaded.doc.child(kRoot).children()) {
+    if (child.type() == pugi::node_element) rows.Add(child);
+  }
+  return rows;
 }
 
 bool PROGRESS_HISTORY::Append(const PROGRESS_ENTRY& entry) {
-  pugi::xml_document doc;
+  LOADED_HISTORY loaded;
   if (Exists()) {
-    std::vector<uint8_t> bytes;
-    if (!SYS_UTILS::ReadFileBytes(m_path, bytes)) {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(m_path, ec);
+    const char* damage = nullptr;
+    if (!ec && size > SYS_UTILS::kMaxEntryBytes) {
+      damage = "too large to be read";
+    } else if (!Load(loaded, m_path)) {
       std::printf("Progress file %s cannot be read; the score is not saved\n", m_path.c_str());
       return false;
+    } else if (loaded.status != pugi::status_ok) {
+      damage = "it does not parse";
+    } else if (!IsHistory(loaded.doc)) {
+      damage = "not a root with a list of elements";
     }
-    if (!doc.load_buffer(bytes.data(), bytes.size())) {
-      if (!MoveAside(m_path)) return false;
-      doc.reset();
+    if (damage) {
+      if (!MoveAside(m_path, damage)) return false;
+      loaded.doc.reset();
     }
   }
-  AppendEntry(EnsureRoot(doc), entry);
-  if (!XML_WRITER::Save(doc, m_path, "\t", pugi::format_indent)) {
+  pugi::xml_node root = loaded.doc.child(kRoot);
+  if (!root) root = loaded.doc.append_child(kRoot);
+  BoundElements(root);
+  AppendEntry(root, entry);
+  if (!XML_WRITER::Save(loaded.doc, m_path, "\t", pugi::format_indent)) {
     std::printf("Progress file %s could not be written; the score is not saved\n", m_path.c_str());
     return false;
   }
@@ -164,13 +231,22 @@ int SaveScore(PROGRESS_HISTORY& history, const PROGRESS_ENTRY& entry, bool& scor
 
 int ProgressReaderFuzz(const uint8_t* data, size_t size) {
   pugi::xml_document doc;
-  (void)doc.load_buffer(data, size);
-  const std::vector<PROGRESS_ROW> rows = RowsOf(doc);
-  (void)FindFaceIn(doc, rows.empty() ? std::string() : rows.front().face);
+  const bool parsed = static_cast<bool>(doc.load_buffer(data, size));
+  PROGRESS_ROWS rows;
+  for (pugi::xml_node child : doc.child(kRoot).children()) {
+    if (child.type() == pugi::node_element) rows.Add(child);
+  }
+  (void)FindFaceIn(doc, rows.empty() ? std::string() : rows.FaceOf(0));
+  for (size_t i = 0; i < rows.size(); ++i) (void)rows.ResultOf(i);
+  // As Append treats it: a file that is no history starts a new one.
+  if (!parsed || !IsHistory(doc)) doc.reset();
+  pugi::xml_node root = doc.child(kRoot);
+  if (!root) root = doc.append_child(kRoot);
+  BoundElements(root);
   PROGRESS_ENTRY entry;
   entry.face = "fuzz.jpg";
   entry.time = 3725.4f;
-  AppendEntry(EnsureRoot(doc), entry);
+  AppendEntry(root, entry);
   (void)XML_WRITER::ToText(doc, "\t", pugi::format_indent);
   return 0;
 }

@@ -22,6 +22,7 @@ class BUTTONACT;
 class JBUTTON;
 class JSPRITE;
 class PROFILE;
+struct PUZZLE_PLAYER_PROFILE;
 
 namespace VAK {
 class PARTIC;
@@ -35,6 +36,7 @@ class LIDER_BOARD;
 class PLAY_PANEL;
 class PUZZLE_BOOK;
 class PUZZLE_CHANGE_SCREEN;
+class PUZZLE_MESSAGE_WRITE;
 class PUZZLE_OPTIONS_GAME;
 class PUZZLE_PACK;
 class PUZZLE_PIECES_SYSTEM;
@@ -81,6 +83,8 @@ class PUZZLE : public JST::ST {
   // Applies the player's settings record; store: and writes it (set.bin and game.xml) afterwards.
   void SetPrefences(bool store = true);
   void OpenQuitQuest();
+  // The menu's exit button: its click, then the quit question.
+  void ExitPressed();
   void ToggleLiderBoard();
   void ToggleScoreBoard();
   void ToggleTrofeiPanel();
@@ -88,7 +92,10 @@ class PUZZLE : public JST::ST {
   int UpdateScoreButton();
   void ShowFaq(int type);
   void SaveScore();
-  void QuitNow();
+  // Ctrl+Q: saves the picture in play (a complete one is ended instead: record, history, save) and
+  // quits. When that could not be written the game stays, the puzzle on the table, and asks whether
+  // to quit all the same. True when the game quits.
+  bool QuitNow();
   // The board's last border piece was joined: the play panel's border tool goes off.
   void OnBorderComplete();
 
@@ -116,12 +123,18 @@ class PUZZLE : public JST::ST {
   LIDER_BOARD* GetLiderBoard() { return m_liderBoard.get(); }
   SCORE_BOARD* GetScoreBoard() { return m_scoreBoard.get(); }
   VAK::TROFEI_PANEL* GetTrophyPanel() { return m_trophyPanel.get(); }
+  PUZZLE_MESSAGE_WRITE* GetWriteMessage() { return m_writeMessage.get(); }
   enum class MENU_BUTTON { settings, score, play, cut, exit, trophies, top };
   BUTTONACT* GetMenuButton(MENU_BUTTON which);
 
  private:
+  // What the write message answers for.
+  enum class WRITE_MESSAGE { STORE, SAVE_LEAVING, SAVE_QUITTING };
+
   // Update chain steps; each returns true when the update ends there.
+  void UpdateQuitKeys();
   bool UpdateMagnifierClick();
+  bool UpdateWriteMessage();
   bool UpdateSettingsWindow();
   bool UpdateHintWindow();
   bool UpdateQuitQuestion();
@@ -137,6 +150,11 @@ class PUZZLE : public JST::ST {
   // The board is let go and the menu comes back; the play panel stays until the next picture.
   void EndPuzzle();
   void NewBoard();
+  // Fills the save gallery from the player folder; returns how many saves it shows.
+  int FillSaves();
+  // The board's end of a picture: record, history and save written together (PICTURE_END).
+  bool WritePictureEnd(const PUZZLE_PLAYER_PROFILE& before);
+  void OpenWriteMessage(WRITE_MESSAGE purpose);
   void DrawMenu();
   void LayoutBackground(int width, int height);
   void LayoutMenuButtons(int width, int height);
@@ -176,6 +194,13 @@ class PUZZLE : public JST::ST {
   std::unique_ptr<VAK::TROFEI_PANEL> m_trophyPanel;
   std::unique_ptr<PUZZLE_SAVE_QUEST> m_saveQuest;
   std::unique_ptr<PUZZLE_QUIT_QUEST> m_quitQuest;
+  std::unique_ptr<PUZZLE_MESSAGE_WRITE> m_writeMessage;
+  WRITE_MESSAGE m_writeMessagePurpose = WRITE_MESSAGE::STORE;
+  // A player's file could not be written: the notice is due, and shown once per run.
+  bool m_storeFailed = false;
+  bool m_storeNoticeShown = false;
+  // Ctrl and Q are down: one press, one quit (a refused quit is not asked again while they stay down).
+  bool m_quitKeysDown = false;
 };
 
 void SetSoundVolume(float volume);

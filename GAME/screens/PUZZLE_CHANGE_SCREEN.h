@@ -55,9 +55,15 @@ class PUZZLE_CHANGE_SCREEN {
   JBUTTONMAP4* GetOkButton() { return m_ok.get(); }
   JBUTTONMAP4* GetCancelButton() { return m_cancel.get(); }
   JSPRITE* GetPanel() { return m_panel.get(); }
+  JSPRITE* GetPanelFoot() { return m_foot.get(); }
+  JSPRITE* GetRotationText() { return m_rotationText.get(); }
 
  private:
+  // The panel is the top third of the window image, closed at the bottom by the image's own lower
+  // edge: the top part down to the foot, then the foot (the image's last rows).
   std::unique_ptr<JSPRITE> m_panel;
+  std::unique_ptr<JSPRITE> m_foot;
+  int m_panelHeight = 0;
   std::unique_ptr<VAK::JSLIDER_E> m_count;
   std::unique_ptr<VAK::JSLIDER_E> m_distortion;
   std::unique_ptr<JBUTTONCHK> m_rotation;

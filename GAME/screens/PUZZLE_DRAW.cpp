@@ -12,6 +12,7 @@
 #include "GAME/screens/PUZZLE.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_CHANGE_SCREEN.h"
+#include "GAME/screens/PUZZLE_MESSAGE_WRITE.h"
 #include "GAME/screens/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/screens/PUZZLE_PACK.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
@@ -62,7 +63,7 @@ void PUZZLE::DrawOverlay() {
     // The panel is not updated beneath an open window or a help that holds the game, so its button
     // hints would stay frozen on top of them.
     const bool helpHolds = m_hint && m_hint->IsModal();
-    if (m_playPanel && !m_options && !m_saveQuest && !m_quitQuest && !helpHolds) m_playPanel->DrawHints();
+    if (m_playPanel && !m_options && !m_saveQuest && !m_quitQuest && !helpHolds && !m_writeMessage) m_playPanel->DrawHints();
     if (m_board) m_board->DrawMagnifier();
     if (m_hint) m_hint->Draw(0);
   } else if (m_state == kParameters && m_changeScreen) {
@@ -81,6 +82,7 @@ void PUZZLE::DrawOverlay() {
   } else {
     DrawMenu();
   }
+  if (m_writeMessage) m_writeMessage->Draw(0);
   m_trail->Draw(0);
   m_click->Draw(0);
 }

@@ -6,11 +6,13 @@
 #include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/LIDER_BOARD.h"
+#include "GAME/screens/PICTURE_END.h"
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PROGRESS_HISTORY.h"
 #include "GAME/screens/PUZZLE.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_CHANGE_SCREEN.h"
+#include "GAME/screens/PUZZLE_MESSAGE_WRITE.h"
 #include "GAME/screens/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/screens/PUZZLE_PACK.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
@@ -39,9 +41,40 @@ void PUZZLE::SelectCategory(int category) {
 
 void PUZZLE::NewBoard() {
   m_board = std::make_unique<PUZZLE_PIECES_SYSTEM>();
-  // The end of a picture deletes the save it was resumed from only once the player's record, which
-  // took the picture's counters, is safely stored.
-  m_board->SetRecordSaver([this] { return m_profile->SaveSettings(); });
+  m_board->SetPictureEnd([this](const PUZZLE_PLAYER_PROFILE& before) { return WritePictureEnd(before); });
+}
+
+bool PUZZLE::WritePictureEnd(const PUZZLE_PLAYER_PROFILE& before) {
+  if (!m_board) return false;
+  const BOARD_LOGIC& logic = m_board->Logic();
+  FINISHED_PICTURE picture;
+  picture.before = before;
+  picture.after = *m_profile->GetSettings();
+  picture.entry.face = m_board->ImgSmAdr;
+  picture.entry.score = logic.Counters().regSc;
+  picture.entry.count = logic.Columns() * logic.Rows();
+  picture.entry.rotation = logic.Tools().rotation;
+  picture.entry.time = logic.Counters().regTa;
+  const std::string folder = m_profile->GetPlayerFolder();
+  // Saves are resumed from the player folder only; any other path is not the end's to delete.
+  if (const std::string& from = m_board->loadedFrom; from.size() > folder.size() && from.starts_with(folder)) {
+    picture.saveName = from.substr(folder.size());
+  }
+  bool newPicture = false;
+  const bool counted =
+      m_profile->CanStoreRecord() && PICTURE_END(folder, GAME_RESOURCES::progress_file).Write(picture, newPicture);
+  m_board->progressWritten = counted;
+  if (newPicture && counted) m_board->firstCompletion = 1;
+  if (!counted) m_storeFailed = true;
+  return counted;
+}
+
+void PUZZLE::OpenWriteMessage(WRITE_MESSAGE purpose) {
+  const bool question = purpose != WRITE_MESSAGE::STORE;
+  if (!question) m_storeNoticeShown = true;
+  m_writeMessagePurpose = purpose;
+  const CURRENT_PACK pack(GAME_RESOURCES::gui_pack);
+  m_writeMessage = std::make_unique<PUZZLE_MESSAGE_WRITE>(question ? "save_failed" : "store_failed", question);
 }
 
 void PUZZLE::StartNow() {
@@ -151,7 +184,7 @@ void PUZZLE::LoadSaves() {
   std::printf("Load Saves\n");
   PlaySound(GAME_SOUNDS::button_play_press);
   m_saves = std::make_unique<SavePanel>();
-  if (m_saves->Fill(m_profile->GetPlayerFolder()) > 0) {
+  if (FillSaves() > 0) {
     m_savesExist = true;
     m_book->SetSaves(true);
   } else {
@@ -160,11 +193,17 @@ void PUZZLE::LoadSaves() {
   }
 }
 
+int PUZZLE::FillSaves() {
+  const std::string folder = m_profile->GetPlayerFolder();
+  // The save of a picture that was counted but could not be deleted is never offered again.
+  return m_saves->Fill(folder, PICTURE_END(folder, GAME_RESOURCES::progress_file).CountedSaves());
+}
+
 void PUZZLE::Reload() {
   std::printf("Reloading\n");
   if (m_savesExist) m_saves->Clear();
   std::printf("Clear ok\n");
-  if (m_saves->Fill(m_profile->GetPlayerFolder()) > 0) {
+  if (FillSaves() > 0) {
     m_savesExist = true;
     m_book->SetSaves(true);
     m_saves->Layout(m_screenWidth, m_screenHeight);
@@ -247,34 +286,30 @@ void PUZZLE::ShowFaq(int type) {
 }
 
 void PUZZLE::SaveScore() {
+  // The record and the history row were written by the end of the picture (WritePictureEnd).
   if (!m_board) return;
-  const BOARD_LOGIC& logic = m_board->Logic();
-  PROGRESS_ENTRY entry;
-  entry.face = m_board->ImgSmAdr;
-  entry.score = logic.Counters().regSc;
-  entry.count = logic.Columns() * logic.Rows();
-  entry.rotation = logic.Tools().rotation;
-  entry.time = logic.Counters().regTa;
-  // The history gets one element per finished picture however often the win code arrives.
-  if (m_board->progressWritten) return;
-  bool newPicture = false;
-  PROGRESS_HISTORY history(m_profile->GetPlayerFolder() + GAME_RESOURCES::progress_file);
-  if (GAME::SaveScore(history, entry, m_board->progressWritten, newPicture) == kScoreNotSaved) {
-    std::printf("Score not saved\n");
-  }
-  if (newPicture) m_board->firstCompletion = 1;
   if (m_playPanel) m_playPanel->Hide();
-  m_profile->SaveSettings();
 }
 
-void PUZZLE::QuitNow() {
-  // Only a picture being played and not yet finished is worth resuming; the board refuses the rest
-  // too, but the menu and the cut setup have nothing to save.
-  if (m_board && m_state == kPlaying && m_board->state == PUZZLE_PIECES_SYSTEM::STATE_PLAYING &&
-      !m_board->IsLevelWon()) {
-    if (!m_board->SaveGame(m_profile->GetPlayerFolder(), m_resolutionCode)) std::printf("Puzzle not saved\n");
+bool PUZZLE::QuitNow() {
+  // Only a picture being played is worth keeping; the board refuses the rest too, but the menu and
+  // the cut setup have nothing to save.
+  if (m_board && m_state == kPlaying && m_board->state == PUZZLE_PIECES_SYSTEM::STATE_PLAYING) {
+    if (m_board->IsPictureComplete()) {
+      // The last join is made: the picture is ended now rather than lost with the finish flashes.
+      if (!m_board->IsLevelWon()) m_board->WinLevel();
+      if (!m_board->IsPictureCounted() && !m_storeNoticeShown) {
+        OpenWriteMessage(WRITE_MESSAGE::STORE);
+        return false;
+      }
+    } else if (!m_board->SaveGame(m_profile->GetPlayerFolder(), m_resolutionCode)) {
+      std::printf("Puzzle not saved\n");
+      OpenWriteMessage(WRITE_MESSAGE::SAVE_QUITTING);
+      return false;
+    }
   }
   VAK::ST_GAME::Get()->Quit();
+  return true;
 }
 
 }  // namespace GAME

@@ -11,6 +11,7 @@
 #include "GAME/screens/PUZZLE.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_CHANGE_SCREEN.h"
+#include "GAME/screens/PUZZLE_MESSAGE_WRITE.h"
 #include "GAME/screens/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/screens/PUZZLE_PACK.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
@@ -42,7 +43,7 @@ INPUT_STATE& Input() { return *VAK::ST_GAME::Get()->GetInput(); }
 int PUZZLE::Update(int, float) {
   if (platform::Verbose()) std::printf("update\n");
   INPUT_STATE& input = Input();
-  if (input.GetKey(INPUT_STATE::KEY_CONTROL) != 0 && input.GetKey('Q') != 0) QuitNow();
+  UpdateQuitKeys();
   if (UpdateMagnifierClick()) return 0;
   m_trail->SetPosition(static_cast<float>(input.GetMouseX() + 16), static_cast<float>(input.GetMouseY() + 24));
   m_trail->Update(0, 0.0f);
@@ -52,6 +53,7 @@ int PUZZLE::Update(int, float) {
     (void)UpdateSettingsWindow();
     return 0;
   }
+  if (UpdateWriteMessage()) return 0;
   const int rc = m_profile->UpdateManager();
   if (rc == PROFILE::kDialogOpen) return 0;
   if (rc == PROFILE::kPlayerChanged) {
@@ -69,6 +71,41 @@ int PUZZLE::Update(int, float) {
     UpdateMenu();
   }
   return 0;
+}
+
+void PUZZLE::UpdateQuitKeys() {
+  INPUT_STATE& input = Input();
+  if (input.GetKey(INPUT_STATE::KEY_CONTROL) == 0 || input.GetKey('Q') == 0) {
+    m_quitKeysDown = false;
+    return;
+  }
+  // While the question about a failed save is open, it alone answers.
+  if (m_quitKeysDown || (m_writeMessage && m_writeMessagePurpose != WRITE_MESSAGE::STORE)) return;
+  m_quitKeysDown = true;
+  (void)QuitNow();
+}
+
+// The message about files that cannot be written comes before every window but the settings window
+// (whose first, placeholder, update applies the player's preferences and lays the screens out): a
+// failed save is answered here, and the notice that nothing is stored is shown once per run.
+bool PUZZLE::UpdateWriteMessage() {
+  if (m_profile->TakeWriteFailure()) m_storeFailed = true;
+  if (!m_writeMessage && m_storeFailed && !m_storeNoticeShown) OpenWriteMessage(WRITE_MESSAGE::STORE);
+  if (!m_writeMessage) return false;
+  const int rc = m_writeMessage->Update(0, 0.0f);
+  if (rc == 0) return true;
+  m_writeMessage.reset();
+  Input().ClearButtons();
+  if (rc != PUZZLE_MESSAGE_WRITE::kOk) return true;
+  if (m_writeMessagePurpose == WRITE_MESSAGE::SAVE_LEAVING) {
+    m_profile->SaveSettings();
+    EndPuzzle();
+    std::printf("Puzzle quit -1\n");
+  } else if (m_writeMessagePurpose == WRITE_MESSAGE::SAVE_QUITTING) {
+    std::printf("Quit without saving\n");
+    VAK::ST_GAME::Get()->Quit();
+  }
+  return true;
 }
 
 // A click with the magnifier on only switches the magnifier off.
@@ -170,8 +207,14 @@ void PUZZLE::UpdatePlaying() {
     const int rc = m_saveQuest->Update(0, 0.0f);
     if (rc == 0) return;
     if (rc == QUESTION_WINDOW::kYes) {
-      if (m_board && m_board->Logic().Counters().regCg != 0) {
-        if (!m_board->SaveGame(m_profile->GetPlayerFolder(), m_resolutionCode)) std::printf("Puzzle not saved\n");
+      if (m_board && m_board->Logic().Counters().regCg != 0 &&
+          !m_board->SaveGame(m_profile->GetPlayerFolder(), m_resolutionCode)) {
+        // The puzzle stays on the table: the player may free space and save again, or leave knowingly.
+        std::printf("Puzzle not saved\n");
+        m_saveQuest.reset();
+        Input().ClearButtons();
+        OpenWriteMessage(WRITE_MESSAGE::SAVE_LEAVING);
+        return;
       }
       EndPuzzle();
       std::printf("Puzzle quit +1\n");
@@ -315,6 +358,7 @@ void PUZZLE::UpdateMenu() {
         m_profile->SaveSettings();
         m_profile->OpenManager();
       },
+      // Play, cut and exit act through their callbacks, which call StartNow, SetPzlOpt and ExitPressed.
       [&] { (void)m_playButton->Update(0, 0.0f); },
       [&] {
         if (m_scoreButton->Update(0, 0.0f) == 0 || !m_scoreButton->IsEnabled()) return;
@@ -360,6 +404,11 @@ void PUZZLE::UpdateMenu() {
     step();
     if (MenuLeft()) return;
   }
+}
+
+void PUZZLE::ExitPressed() {
+  PlaySound(GAME_SOUNDS::button_press);
+  OpenQuitQuest();
 }
 
 }  // namespace GAME

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "GAME/screens/ITEM_SCORE.h"
-#include "GAME/screens/PROGRESS_HISTORY.h"
 #include "GAME/screens/WINDOW_PARTS.h"
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
@@ -68,13 +67,53 @@ VAKTEX SCORE_BOARD::LoadFaceTexture(const std::string& face) {
   return JSPRITE::LoadImage(*m_renderer, face);
 }
 
-void SCORE_BOARD::AddRow(std::unique_ptr<PUZZLE_RESULT> result, const std::string& face) {
-  const VAKTEX texture = LoadFaceTexture(face);
-  auto row = std::make_unique<ITEM_SCORE>(texture, std::move(result), m_font);
-  row->number = static_cast<int>(m_rows.size()) + 1;
-  row->position.x = position.x;
-  m_rows.push_back(std::move(row));
+void SCORE_BOARD::SetRows(PROGRESS_ROWS rows) {
+  m_rows = std::move(rows);
+  m_first = 0;
   m_scroll->SetMax(GetRowCount() - kVisibleRows);
+  m_shown.clear();
+  m_shownFirst = -1;
+  ShowRows();
+}
+
+JSPRITE* SCORE_BOARD::TakeThumbnail(uint32_t face, std::vector<THUMBNAIL>& kept) {
+  for (THUMBNAIL& t : kept) {
+    if (t.face == face) return t.sprite.get();
+  }
+  auto held = std::find_if(m_thumbnails.begin(), m_thumbnails.end(), [&](const THUMBNAIL& t) { return t.face == face; });
+  if (held != m_thumbnails.end()) {
+    kept.push_back(std::move(*held));
+    m_thumbnails.erase(held);
+  } else {
+    // Made right after its load, so that the sprite takes the image's size.
+    kept.push_back({face, std::make_unique<JSPRITE>(LoadFaceTexture(m_rows.Face(face)))});
+    ITEM_SCORE::FitThumbnailSprite(*kept.back().sprite);
+  }
+  return kept.back().sprite.get();
+}
+
+void SCORE_BOARD::ShowRows() {
+  const int end = GetShownEnd();
+  if (m_shownFirst == m_first && static_cast<int>(m_shown.size()) == end - m_first) return;
+  m_shown.clear();
+  std::vector<THUMBNAIL> kept;
+  for (int i = m_first; i < end; ++i) {
+    const auto index = static_cast<size_t>(i);
+    JSPRITE* thumbnail = TakeThumbnail(m_rows[index].face, kept);
+    auto row = std::make_unique<ITEM_SCORE>(thumbnail, m_rows.ResultOf(index), m_font);
+    row->number = i + 1;
+    row->position.x = position.x;
+    m_shown.push_back(std::move(row));
+  }
+  // The pictures that left the view give their textures back.
+  m_thumbnails = std::move(kept);
+  m_shownFirst = m_first;
+}
+
+ITEM_SCORE* SCORE_BOARD::GetShownRow(int i) {
+  ShowRows();
+  if (i < m_shownFirst || i >= m_shownFirst + static_cast<int>(m_shown.size())) return nullptr;
+  return m_shown[static_cast<size_t>(i - m_shownFirst)].get();
 }
 
 int SCORE_BOARD::Update(int, float) {
@@ -82,7 +121,10 @@ int SCORE_BOARD::Update(int, float) {
     PlaySound(GAME_SOUNDS::button_press);
     return kClosed;
   }
-  if (GetRowCount() > kVisibleRows && m_scroll->Update(0, 0.0f) != 0) m_first = m_scroll->GetValue();
+  if (GetRowCount() > kVisibleRows && m_scroll->Update(0, 0.0f) != 0) {
+    m_first = m_scroll->GetValue();
+    ShowRows();
+  }
   return 0;
 }
 
@@ -99,16 +141,13 @@ int SCORE_BOARD::Draw(int) {
   m_ok->Draw(0);
   m_scroll->Draw(0);
   if (m_font) m_font->SetColor(GAME_CONFIG::font_main_color);
-  for (int i = m_first, k = 0; i < GetShownEnd(); ++i, ++k) {
-    GetRow(i).Draw(static_cast<int>(m_picture->position.y + 80.0f + kRowPitch * static_cast<float>(k)));
+  ShowRows();
+  for (size_t k = 0; k < m_shown.size(); ++k) {
+    m_shown[k]->Draw(static_cast<int>(m_picture->position.y + 80.0f + kRowPitch * static_cast<float>(k)));
   }
   return 1;
 }
 
-void FillScoreBoard(SCORE_BOARD& board, const PROGRESS_HISTORY& history) {
-  for (PROGRESS_ROW& row : history.ReadRows()) {
-    board.AddRow(std::make_unique<PUZZLE_RESULT>(row.result), row.face);
-  }
-}
+void FillScoreBoard(SCORE_BOARD& board, const PROGRESS_HISTORY& history) { board.SetRows(history.ReadRows()); }
 
 }  // namespace GAME

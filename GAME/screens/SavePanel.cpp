@@ -6,6 +6,7 @@
 
 #include "GAME/board/SAVED_PUZZLE.h"
 #include "GAME/startup/GAME_RESOURCES.h"
+#include "ST/files/LOG_TEXT.h"
 #include "ST/ui/BUTTONACT.h"
 #include "ST/ui/JBUTTONMAP4.h"
 #include "ST/shell/ST_GAME.h"
@@ -21,16 +22,17 @@ SavePanel::SavePanel() {
 
 SavePanel::~SavePanel() = default;
 
-int SavePanel::Fill(const std::string& folder) {
-  std::printf("Adr in fill %s\n", folder.c_str());
+int SavePanel::Fill(const std::string& folder, const std::vector<std::string>& hidden) {
+  std::printf("Adr in fill %s\n", LogText(folder).c_str());
   int count = 0;
   const std::unique_ptr<NAME_NODE> list = SYS_UTILS::Get().ListDirectory(folder, "*.pzl", SYS_UTILS::kListAll);
   for (const NAME_NODE* n = list.get(); n; n = n->next.get()) {
-    std::printf("detected save %s\n", n->name.c_str());
+    std::printf("detected save %s\n", LogText(n->name).c_str());
+    if (std::find(hidden.begin(), hidden.end(), n->name) != hidden.end()) continue;
     const std::string path = folder + n->name;
     const std::optional<SAVED_PUZZLE> save = m_refused.contains(path) ? std::nullopt : ReadSavedPuzzle(path);
     if (!save) {
-      std::printf("File not opened %s\n", path.c_str());
+      std::printf("File not opened %s\n", LogText(path).c_str());
       continue;
     }
     CURRENT_PACK pack(GAME_RESOURCES::pre_pack);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "GAME/screens/FRAME_GALLERY.h"
 
@@ -33,9 +34,10 @@ class SavePanel : public FRAME_GALLERY {
   SavePanel();
   ~SavePanel() override;
 
-  // Adds a thumbnail per playable .pzl file of the folder (which ends with a separator); returns how
-  // many. The selection and page are kept, brought inside the gallery.
-  int Fill(const std::string& folder);
+  // Adds a thumbnail per readable .pzl file of the folder (which ends with a separator) that is not
+  // one of the hidden names; returns how many. The selection and page are kept, brought inside the
+  // gallery.
+  int Fill(const std::string& folder, const std::vector<std::string>& hidden = {});
   // The save at path could not be started: it is left out of every later fill (the file stays).
   void Refuse(const std::string& path) { m_refused.insert(path); }
   // Deletes every thumbnail; the selection and page stay.

@@ -155,5 +155,7 @@ void DefaultConfigDocument(pugi::xml_document& doc) {
 void SaveDefaultConfig() {
   pugi::xml_document doc;
   DefaultConfigDocument(doc);
-  (void)TABLE_FILES::Save(doc, TABLE_FILES::kConfigFile, pugi::format_indent);
+  if (!TABLE_FILES::Save(doc, TABLE_FILES::kConfigFile, pugi::format_indent)) {
+    std::printf("%s cannot be written; its defaults are used\n", TABLE_FILES::kConfigFile);
+  }
 }

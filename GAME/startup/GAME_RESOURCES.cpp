@@ -244,7 +244,10 @@ void SaveDefaultResource() {
   std::printf("SAVE_DEFAULT_RESOURCE ...\n%s\n", TABLE_FILES::CurrentDir().c_str());
   pugi::xml_document doc;
   DefaultResourceDocument(doc);
-  (void)TABLE_FILES::Save(doc, TABLE_FILES::kResourceFile, pugi::format_write_bom);
+  if (!TABLE_FILES::Save(doc, TABLE_FILES::kResourceFile, pugi::format_write_bom)) {
+    std::printf("SAVE_DEFAULT_RESOURCE   FAILED: %s cannot be written\n", TABLE_FILES::kResourceFile);
+    return;
+  }
   std::printf("SAVE_DEFAULT_RESOURCE   OK\n");
 }
 

@@ -1,5 +1,6 @@
 #include "GAME/startup/GAME_STRINGS.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -117,10 +118,15 @@ const std::vector<KEY>& Keys() {
       {"book_category_save", "Сохранения", "", &S::book_category_save},
       {"other_resolution", "Этот пазл собирался с другим разрешением\nвозможно текущие размеры экрана не \nсоответствуют настройкам картинки.\nПродолжить?", "", &S::other_resolution},
       {"change_player", "Сменить игрока", "", &S::change_player},
+      {"save_failed", "Пазл не удалось сохранить: диск заполнен\nили папка закрыта для записи.\nОсвободите место и попробуйте снова.\nВыйти без сохранения?", "", &S::save_failed},
+      {"store_failed", "Файлы игрока не удаётся записать:\nдиск заполнен или папка закрыта для записи.\nПрогресс и настройки не сохраняются.", "", &S::store_failed},
       {"error_resolution", "Для игры нужен экран\nне меньше 1024x768.", "", &S::error_resolution},
   };
   return keys;
 }
+
+// Texts that came after the first strings.xml: a file without them gets their defaults, not nothing.
+bool IsAddedKey(std::string_view name) { return name == "save_failed" || name == "store_failed"; }
 
 const KEY* FindKey(std::string_view name) {
   for (const KEY& key : Keys()) {
@@ -148,7 +154,9 @@ void GAME_STRINGS::Read(pugi::xml_node root) {
   if (const pugi::xml_node name = root.child("wnd_name")) wnd_name = std::string(name.attribute("value").as_string());
   // error_resolution is a text key like the others: absent, it stays empty.
   for (const KEY& key : Keys()) {
-    if (key.value) *key.value = XML_VALUE::Text(root.child(key.name), "var");
+    if (!key.value) continue;
+    const pugi::xml_node node = root.child(key.name);
+    *key.value = !node && IsAddedKey(key.name) ? key.fallback : XML_VALUE::Text(node, "var");
   }
   book_category.clear();
   for (pugi::xml_node child = root.child("book_category").first_child(); child; child = child.next_sibling()) {
@@ -171,7 +179,9 @@ const char* GAME_STRINGS::Signature(std::string_view key) {
 void SaveDefaultStrings() {
   pugi::xml_document doc;
   DefaultStringsDocument(doc);
-  (void)TABLE_FILES::Save(doc, TABLE_FILES::kStringsFile, pugi::format_indent);
+  if (!TABLE_FILES::Save(doc, TABLE_FILES::kStringsFile, pugi::format_indent)) {
+    std::printf("%s cannot be written; its defaults are used\n", TABLE_FILES::kStringsFile);
+  }
 }
 
 void DefaultStringsDocument(pugi::xml_document& doc) {

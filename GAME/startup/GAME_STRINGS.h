@@ -48,7 +48,7 @@ struct GAME_STRINGS {
       trofey_mozzow_master_header, trofey_endurence_header, trofey_meditation_header,
       trofey_inconstancy_header, trofey_sage_header, trofey_lord_header, score_up, faq_header,
       faq_about_mouse_rotation, faq_about_mouse_no_rot, faq_about_pocket, book_category_save,
-      other_resolution, change_player;
+      other_resolution, change_player, save_failed, store_failed;
 
   // The children of book_category, in document order: the title of picture pack k is entry k - 1.
   static inline std::vector<std::string> book_category;
@@ -62,7 +62,8 @@ struct GAME_STRINGS {
 
   // Clears what the file may leave unset: the optional texts and the category list.
   static void Reset();
-  // Reads every value from the document's root (its first child).
+  // Reads every value from the document's root (its first child). The texts added after the first
+  // strings.xml shipped take their default when an older file lacks them.
   static void Read(pugi::xml_node root);
 
   // The text of a key, null for a name that is no text key of the table.

@@ -9,8 +9,9 @@
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
 #include "GAME/startup/TABLE_FILES.h"
-#include "ST/shell/ST_GAME.h"
+#include "ST/files/SYS_UTILS.h"
 #include "ST/files/XML_VALUE.h"
+#include "ST/shell/ST_GAME.h"
 
 namespace {
 
@@ -41,6 +42,10 @@ void LoadResources() { LoadResources(VAK::ST_GAME::Get()); }
 void LoadResources(VAK::ST_GAME* shell) {
   GAME_STRINGS::Reset();
   std::printf("RESOURCE LOADING...\n");
+  // A crash while a default table was written leaves its temporary file beside the tables.
+  (void)SYS_UTILS::Get().RemoveStaleTemporaries("", [](std::string_view name) {
+    return name == TABLE_FILES::kResourceFile || name == TABLE_FILES::kConfigFile || name == TABLE_FILES::kStringsFile;
+  });
   if (!TABLE_FILES::Exists(TABLE_FILES::kResourceFile)) SaveDefaultResource();
   ReadTable(TABLE_FILES::kResourceFile, DefaultResourceDocument, GAME_RESOURCES::Read);
 

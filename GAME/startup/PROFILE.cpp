@@ -9,20 +9,28 @@
 #include "GAME/startup/GAME_STRINGS.h"
 #include "GAME/startup/PLAYER_NAME.h"
 #include "ST/render/BITMAP_FONT.h"
-#include "ST/shell/ST_GAME.h"
+#include "GAME/screens/PICTURE_END.h"
+#include "ST/files/LOG_TEXT.h"
 #include "ST/files/SYS_UTILS.h"
+#include "ST/shell/ST_GAME.h"
 
 namespace {
 
 constexpr const char* kLastPlayerFile = "LC.pzl";
-constexpr const char* kSettingsFile = "set.bin";
+constexpr const char* kSettingsFile = PROFILE::kSettingsFile;
 
 SYS_UTILS& Sys() { return SYS_UTILS::Get(); }
 VAK::ST_GAME& Shell() { return *VAK::ST_GAME::Get(); }
 
-// Reads a player's record. Only a whole record (kBlockRead) is taken; the record stays untouched on
-// every other result of SYS_UTILS::ReadBlock, which is returned.
-int ReadRecord(const std::string& path, PUZZLE_PLAYER_PROFILE& record) {
+// The files the game writes into a player folder, whose temporaries a crash may leave behind.
+bool IsPlayerFile(std::string_view name) {
+  return name == kSettingsFile || name == GAME_RESOURCES::progress_file || name == GAME::PICTURE_END::kMarkerFile ||
+         SYS_UTILS::MatchesMask(name, "*.pzl");
+}
+
+}  // namespace
+
+int PROFILE::ReadRecordFile(const std::string& path, PUZZLE_PLAYER_PROFILE& record) {
   std::array<uint8_t, PUZZLE_PLAYER_PROFILE::kSize> bytes{};
   const int result = Sys().ReadBlock(path, bytes.data(), bytes.size());
   if (result != SYS_UTILS::kBlockRead) return result;
@@ -31,14 +39,12 @@ int ReadRecord(const std::string& path, PUZZLE_PLAYER_PROFILE& record) {
   return result;
 }
 
-bool WriteRecord(const std::string& path, const PUZZLE_PLAYER_PROFILE& record) {
+bool PROFILE::WriteRecordFile(const std::string& path, const PUZZLE_PLAYER_PROFILE& record) {
   const auto bytes = record.ToBytes();
   if (Sys().WriteBlock(path, bytes.data(), bytes.size()) == 0) return true;
-  std::printf("Settings not saved: %s\n", path.c_str());
+  std::printf("Settings not saved: %s\n", LogText(path).c_str());
   return false;
 }
-
-}  // namespace
 
 PROFILE::PROFILE(BITMAP_FONT* font) : m_playerName(DefaultPlayerName()), m_font(font) {
   m_settings = std::make_unique<PUZZLE_PLAYER_PROFILE>();
@@ -48,12 +54,14 @@ PROFILE::PROFILE(BITMAP_FONT* font) : m_playerName(DefaultPlayerName()), m_font(
 
   m_path = GetPlayersRoot();
   const std::string& root = m_path;
+  (void)Sys().RemoveStaleTemporaries(root,
+                                     [](std::string_view name) { return name == kLastPlayerFile || name == "game.xml"; });
   // The engine makes the user folder (for game.xml) before the profile runs, so a root without any
   // player and without a last player counts as the first start too: the player is asked for a name.
   const bool noPlayers = !Sys().FileExists(root + kLastPlayerFile) &&
                          !Sys().ListDirectory(root, "*.*", SYS_UTILS::kListFolders);
   if (!Sys().FileExists(root) || noPlayers) {
-    std::printf("FirstTimeStart%s\n", root.c_str());
+    std::printf("FirstTimeStart%s\n", LogText(root).c_str());
     CreateFolders();
     OpenManager();
     return;
@@ -93,7 +101,7 @@ void PROFILE::CreateFolders() {
 void PROFILE::SaveLastPlayer() {
   // One atomic write: truncating first and writing after could leave an empty file behind.
   if (!SYS_UTILS::WriteFileAtomic(m_path + kLastPlayerFile, m_playerName)) {
-    std::printf("Last player not saved: %s%s\n", m_path.c_str(), kLastPlayerFile);
+    std::printf("Last player not saved: %s%s\n", LogText(m_path).c_str(), kLastPlayerFile);
   }
   if (!Sys().FileExists(m_path + m_playerName)) CreatePlayerFolder();
 }
@@ -104,32 +112,47 @@ bool PROFILE::LoadLastPlayer() {
   // A name is short: a longer file is no name, and is neither read whole nor printed.
   const std::optional<std::string> text = Sys().ReadTextFile(path, kMaxPlayerNameBytes);
   std::printf("Readed last character is \n");
+  // Every text editor ends the file with a line break: trailing breaks and blanks are no part of a name.
+  std::string name = text.value_or(std::string());
+  while (!name.empty() && (name.back() == '\n' || name.back() == '\r' || name.back() == ' ' || name.back() == '\t')) {
+    name.pop_back();
+  }
   // A name that could not be a folder of its own counts as no last player at all.
-  if (!text || !IsValidPlayerName(*text)) {
-    std::printf("No usable name in %s\n", path.c_str());
+  if (!text || !IsValidPlayerName(name)) {
+    std::printf("No usable name in %s\n", LogText(path).c_str());
     return false;
   }
-  std::printf("%s\n", text->c_str());
-  m_playerName = *text;
+  std::printf("%s\n", LogText(name).c_str());
+  m_playerName = name;
   return true;
+}
+
+void PROFILE::TidyPlayerFolder() {
+  const std::string folder = GetPlayerFolder();
+  (void)Sys().RemoveStaleTemporaries(folder, IsPlayerFile);
+  // Before set.bin is read: undoing an end cut short may put the record before it back.
+  GAME::PICTURE_END(folder, GAME_RESOURCES::progress_file).Recover();
 }
 
 void PROFILE::LoadSettings() {
   const std::string path = GetPlayerFolder() + kSettingsFile;
-  std::printf("old name profile%s\n", m_settings->ProfileNameText().c_str());
+  std::printf("old name profile%s\n", LogText(m_settings->ProfileNameText()).c_str());
   m_settings->Clear();
   m_keepStoredRecord = false;
-  switch (ReadRecord(path, *m_settings)) {
+  TidyPlayerFolder();
+  switch (ReadRecordFile(path, *m_settings)) {
     case SYS_UTILS::kBlockRead:
       break;
     case SYS_UTILS::kBlockMissing:
-      std::printf("File not exist%s\n", path.c_str());
+      std::printf("File not exist%s\n", LogText(path).c_str());
       SetDefaultSettings();
       break;
     case SYS_UTILS::kBlockShort:
-      // A short record is damaged: kept aside for whoever wants to look at it, then a fresh start.
-      if (Sys().RenameFile(path, path + kDamagedSuffix) == 0) {
-        std::printf("Settings damaged, kept as %s%s\n", path.c_str(), kDamagedSuffix);
+      // A short record is damaged: kept aside for whoever wants to look at it (an earlier damaged copy,
+      // which may still hold the trophies, too), then a fresh start.
+      if (const std::optional<std::string> aside = SYS_UTILS::FreeAsideName(path, kDamagedSuffix);
+          aside && Sys().RenameFile(path, *aside) == 0) {
+        std::printf("Settings damaged, kept as %s\n", LogText(*aside).c_str());
         SetDefaultSettings();
         break;
       }
@@ -137,34 +160,43 @@ void PROFILE::LoadSettings() {
     default:
       // The record is there but cannot be read now (permissions, a disk error): the player's trophies
       // and score are in it, so it is neither replaced nor written over during this run.
-      std::printf("Settings cannot be read, left as they are: %s\n", path.c_str());
+      std::printf("Settings cannot be read, left as they are: %s\n", LogText(path).c_str());
       m_settings->SetDefaults(0, false);
       m_keepStoredRecord = true;
       break;
   }
   TakeEngineMode();
-  std::printf("name load profile%s\n", m_settings->ProfileNameText().c_str());
+  std::printf("name load profile%s\n", LogText(m_settings->ProfileNameText()).c_str());
 }
 
 void PROFILE::SetDefaultSettings() {
   m_settings->SetDefaults(0, false);
   TakeEngineMode();
   const std::string path = GetPlayerFolder() + kSettingsFile;
-  std::printf("Loading default settings%s\n", path.c_str());
-  if (!m_keepStoredRecord) (void)WriteRecord(path, *m_settings);
-  VAK::ST_GAME& shell = Shell();
-  shell.SaveConfig(shell.GetResolutionWidth(), shell.GetResolutionHeight(), m_settings->fullScreen != 0, false);
+  std::printf("Loading default settings%s\n", LogText(path).c_str());
+  if (!m_keepStoredRecord) (void)StoreRecord();
+  StoreConfig(Shell().GetResolutionWidth(), Shell().GetResolutionHeight());
+}
+
+bool PROFILE::StoreRecord() {
+  if (WriteRecordFile(GetPlayerFolder() + kSettingsFile, *m_settings)) return true;
+  m_writeFailed = true;
+  return false;
+}
+
+void PROFILE::StoreConfig(int width, int height) {
+  if (!Shell().SaveConfig(width, height, m_settings->fullScreen != 0, false)) m_writeFailed = true;
 }
 
 bool PROFILE::SaveSettings() {
   const std::string path = GetPlayerFolder() + kSettingsFile;
-  std::printf("Saving %s\n", path.c_str());
+  std::printf("Saving %s\n", LogText(path).c_str());
   m_settings->Dump();
   bool stored = false;
   if (m_keepStoredRecord) {
-    std::printf("Settings not saved over the unreadable %s\n", path.c_str());
+    std::printf("Settings not saved over the unreadable %s\n", LogText(path).c_str());
   } else {
-    stored = WriteRecord(path, *m_settings);
+    stored = StoreRecord();
   }
 
   VAK::ST_GAME& shell = Shell();
@@ -179,8 +211,8 @@ bool PROFILE::SaveSettings() {
   } else {
     m_settings->fullScreen = shell.IsFullScreen() ? 1 : 0;
   }
-  shell.SaveConfig(width, height, m_settings->fullScreen != 0, false);
-  std::printf("Saved %s\n", path.c_str());
+  StoreConfig(width, height);
+  std::printf("Saved %s\n", LogText(path).c_str());
   return stored;
 }
 
@@ -190,14 +222,14 @@ const NAME_NODE* PROFILE::ListPlayers() {
 }
 
 int PROFILE::GetPlayerScore(const std::string& name) {
-  std::printf("4 name %s\n", name.c_str());
+  std::printf("4 name %s\n", LogText(name).c_str());
   const std::string path = m_path + name + "/" + kSettingsFile;
-  std::printf("Checking... %s\n", path.c_str());
+  std::printf("Checking... %s\n", LogText(path).c_str());
   if (name != m_playerName && IsValidPlayerName(name) && Sys().FileExists(path)) {
     std::printf("file exist\n");
     PUZZLE_PLAYER_PROFILE scratch;
-    if (ReadRecord(path, scratch) == SYS_UTILS::kBlockRead) {
-      std::printf("NAME %s ADR %s SCORE %d\n", name.c_str(), path.c_str(), scratch.totalScore);
+    if (ReadRecordFile(path, scratch) == SYS_UTILS::kBlockRead) {
+      std::printf("NAME %s ADR %s SCORE %d\n", LogText(name).c_str(), LogText(path).c_str(), scratch.totalScore);
       return scratch.totalScore;
     }
     return -1;
@@ -249,9 +281,11 @@ int PROFILE::UpdateManager() {
     const std::optional<std::string> selected = m_dialog->GetSelectedName();
     if (!selected) return kDialogOpen;
     const std::string path = m_path + *selected;
-    std::printf("DELETING %s\n", path.c_str());
+    std::printf("DELETING %s\n", LogText(path).c_str());
     // Only a direct child folder of the players root, never through a link.
-    if (IsValidPlayerName(*selected) && !Sys().RemoveTree(path)) std::printf("Not deleted: %s\n", path.c_str());
+    if (IsValidPlayerName(*selected) && !Sys().RemoveTree(path)) {
+      std::printf("Not deleted: %s\n", LogText(path).c_str());
+    }
     m_dialog->RemoveSelected();
     const std::optional<std::string> next = m_dialog->GetSelectedName();
     if (!next || !AdoptPlayer(*next)) (void)AdoptPlayer(DefaultPlayerName());

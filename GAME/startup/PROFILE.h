@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "GAME/startup/PUZZLE_PLAYER_PROFILE.h"
 #include "ST/files/NAME_NODE.h"
@@ -24,6 +25,15 @@ class PROFILE {
   static constexpr int kNoDialog = 0;
   static constexpr int kDialogOpen = -6;
   static constexpr int kPlayerChanged = -5;
+
+  // The settings record's file in a player folder.
+  static constexpr const char* kSettingsFile = "set.bin";
+
+  // A player's record file. Only a whole record is taken (and sanitized); on every other result of
+  // SYS_UTILS::ReadBlock, which is returned, the record stays untouched.
+  static int ReadRecordFile(const std::string& path, PUZZLE_PLAYER_PROFILE& record);
+  // False, with a log line, when it could not be written; the old file is kept then.
+  static bool WriteRecordFile(const std::string& path, const PUZZLE_PLAYER_PROFILE& record);
 
   explicit PROFILE(BITMAP_FONT* font);
   ~PROFILE();
@@ -50,6 +60,11 @@ class PROFILE {
   // Writes the settings record (set.bin) and the screen mode (game.xml). True when the record was
   // written: false when it failed, or when the stored record is kept because it could not be read.
   bool SaveSettings();
+  // False while the stored record could not be read: it is not written over during this run.
+  [[nodiscard]] bool CanStoreRecord() const { return !m_keepStoredRecord; }
+  // True once after set.bin or game.xml could not be written (since the last call), so that the game
+  // can tell the player that nothing is being stored.
+  [[nodiscard]] bool TakeWriteFailure() { return std::exchange(m_writeFailed, false); }
 
   void OpenManager();
   [[nodiscard]] int UpdateManager();
@@ -67,6 +82,11 @@ class PROFILE {
   bool AdoptPlayer(const std::string& name);
   // Screen code and Full? from the engine's current mode.
   void TakeEngineMode();
+  // The record and game.xml writes, each noting a failure for TakeWriteFailure.
+  bool StoreRecord();
+  void StoreConfig(int width, int height);
+  // Before the player's files are read: what a crash left of the end of a picture and of writes.
+  void TidyPlayerFolder();
 
   // Kept aside beside set.bin when it is found damaged.
   static constexpr const char* kDamagedSuffix = ".damaged";
@@ -74,6 +94,7 @@ class PROFILE {
   std::string m_path;  // the players root
   // The stored record exists but could not be read: it is not written over until the player changes.
   bool m_keepStoredRecord = false;
+  bool m_writeFailed = false;
   std::string m_playerName;
   std::unique_ptr<PUZZLE_PLAYER_PROFILE> m_settings;
   BITMAP_FONT* m_font = nullptr;  // not owned

@@ -101,6 +101,11 @@ void PUZZLE_PLAYER_PROFILE::Sanitize() {
   for (size_t i = 0; i < trophies.size(); ++i) {
     if (trophies[i] > kTrophyMax[i]) trophies[i] = kTrophyMax[i];
   }
+  // The lifetime counters only ever grow from 0: a negative one is damage, and would pass for a huge
+  // value where the trophies compare it unsigned.
+  for (int32_t* counter : {&secondsPlayed, &picturesFinished, &totalScore, &collectorCounter}) {
+    if (*counter < 0) *counter = 0;
+  }
   fullScreen = Flag(fullScreen);
   fastCollector = Flag(fastCollector);
   cursor = Flag(cursor);

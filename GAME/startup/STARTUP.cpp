@@ -2,9 +2,12 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "GAME/screens/PUZZLE.h"
 #include "GAME/startup/EDITION_INFO.h"
+#include "GAME/startup/GAME_DATA.h"
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
@@ -53,6 +56,30 @@ void ApplyMusicSettings(SOUND_SAMPLE* track, bool start) {
   track->SetOverlap(false);
   track->SetVolume(0.0f);
   if (start) track->Play(0);
+}
+
+constexpr const char* kNoDisplayText =
+    "no display to show the game on (neither DISPLAY nor WAYLAND_DISPLAY leads to one): start it from the desktop";
+constexpr const char* kAlreadyRunningText = "the game is already running for this user";
+
+// A failure at start: on standard error for whoever started the program, and in a box when there is
+// a screen to show it on. The exit status says it failed.
+int FailAtStart(const std::string& text, bool onScreen) {
+  std::fprintf(stderr, "Error: %s\n", text.c_str());
+  if (onScreen) (void)Sys().ShowMessage(text, "Error");
+  return 1;
+}
+
+int DesktopTooSmall() {
+  std::fprintf(stderr, "Error: %s\n", GAME_STRINGS::error_resolution.c_str());
+  (void)Sys().ShowMessage(GAME_STRINGS::error_resolution, "Error");
+  return -1;
+}
+
+std::string GameDataText(const std::vector<std::string>& problems) {
+  std::string text = "the game data cannot be read in " + Sys().GetCurrentDir() + ": ";
+  for (size_t i = 0; i < problems.size(); ++i) text += (i ? "; " : "") + problems[i];
+  return text;
 }
 
 }  // namespace
@@ -272,6 +299,10 @@ void OnBorderComplete() {
   if (GAME::PUZZLE* game = puzzleGame.load()) game->OnBorderComplete();
 }
 
+void OnClose() {
+  if (GAME::PUZZLE* game = puzzleGame.load()) game->QuitNow();
+}
+
 void OnCategoryButton(void* button) {
   GAME::PUZZLE* game = puzzleGame.load();
   if (game && button) game->SelectCategory(static_cast<int>(static_cast<BUTTONACT*>(button)->GetExtra()));
@@ -286,14 +317,14 @@ void OnCutButton() {
 }
 
 void OnExitButton() {
-  PlaySound(GAME_SOUNDS::button_press);
-  if (GAME::PUZZLE* game = puzzleGame.load()) game->OpenQuitQuest();
+  if (GAME::PUZZLE* game = puzzleGame.load()) game->ExitPressed();
 }
 
 int GameMain() {
   JGAMENAME = VAK::ST_GAME::Get();
   VAKNAME = JGAMENAME->GetGrafix();
   INPUTNAME = JGAMENAME->GetInput();
+  if (!VAK::ST_GAME::HasDisplay()) return FailAtStart(kNoDisplayText, false);
 
   LoadEdition();
   LoadResources(JGAMENAME);
@@ -304,16 +335,28 @@ int GameMain() {
       ->SetUpdateCallback(UpdateCallback)
       ->SetDeactivateCallback(OnDeactivate)
       ->SetOverlayCallback(DrawOverlayCallback)
-      ->SetActivateCallback(OnActivate);
+      ->SetActivateCallback(OnActivate)
+      ->SetCloseCallback(OnClose);
   JGAMENAME->SetClearColor(0xFF000000u);
   JGAMENAME->GetRandom()->Seed(static_cast<float>(JGAMENAME->GetTimer()->GetTime()));
   JGAMENAME->SetExitFiles(EDITION_INFO::url_file, EDITION_INFO::exe_file);
-  std::printf("Programm starting init...\n");
-  const int rc = JGAMENAME->Init(GAME_CONFIG::CompanyName(), GAME_CONFIG::ProductName());
-  if (rc == -2) {
-    Sys().ShowMessage(GAME_STRINGS::error_resolution, "Error");
-    return -1;
+  if (!JGAMENAME->DesktopFits()) return DesktopTooSmall();
+  if (const std::vector<std::string> problems = FindGameDataProblems(); !problems.empty()) {
+    return FailAtStart(GameDataText(problems), true);
   }
-  if (rc != 0) return 1;
-  return JGAMENAME->Run();
+  std::printf("Programm starting init...\n");
+  switch (JGAMENAME->Init(GAME_CONFIG::CompanyName(), GAME_CONFIG::ProductName())) {
+    case VAK::ST_GAME::kReady:
+      return JGAMENAME->Run();
+    case VAK::ST_GAME::kDesktopTooSmall:
+      return DesktopTooSmall();
+    case VAK::ST_GAME::kNoDisplay:
+      return FailAtStart(kNoDisplayText, false);
+    case VAK::ST_GAME::kAlreadyRunning:
+      return FailAtStart(kAlreadyRunningText, true);
+    case VAK::ST_GAME::kRendererFailed:
+      return FailAtStart("Error Init Render", true);
+    default:
+      return FailAtStart("the game could not start", true);
+  }
 }

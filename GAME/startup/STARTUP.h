@@ -5,17 +5,24 @@
 
 #include <string>
 
-// Runs the whole program; its result is the process exit code (-1 when the desktop is too small).
+// Runs the whole program; its result is the process exit code: -1 when the desktop is too small, 1
+// when the game cannot start (no display, no game data, no renderer, another copy running on the same
+// user folder; each said on standard error), else that of the main loop.
 int GameMain();
+
+// The close hook: closing the window, SIGTERM or a lost display end the game as Ctrl+Q does, saving a
+// picture in play (PUZZLE::QuitNow).
+void OnClose();
 
 // Called by the board when its last border piece has been joined: releases the play panel's border
 // button.
 void OnBorderComplete();
 
-// The callbacks of the menu's buttons. The category callback takes the book's category button (a
-// BUTTONACT) and selects the category held in its extra value; play starts the selected picture, cut
-// opens its parameters, exit plays the click and asks whether to quit. They do nothing before the
-// game object exists.
+// The callbacks of the menu's buttons, each one operation of the game object, where the rest of the
+// menu acts too. The category callback takes the book's category button (a BUTTONACT) and selects the
+// category held in its extra value; play starts the selected picture (PUZZLE::StartNow), cut opens its
+// parameters (PUZZLE::SetPzlOpt), exit asks whether to quit (PUZZLE::ExitPressed). They do nothing
+// before the game object exists.
 void OnCategoryButton(void* button);
 void OnPlayButton();
 void OnCutButton();

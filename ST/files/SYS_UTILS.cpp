@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ST/files/UTF.h"
+#include "ST/files/LOG_TEXT.h"
 #include "ST/files/ZIP_CRYPTO.h"
 #include "ST/platform/Files.h"
 #include "ST/platform/System.h"
@@ -56,7 +58,7 @@ int FindEntry(unzFile zip, const char* wanted, std::string& name, SYS_UTILS::ENT
     if (readable && name == wanted) return 1;
     const int err = unzGoToNextFile(zip);
     if (err == UNZ_END_OF_LIST_OF_FILE) {
-      std::printf("Zip not find %s\n", wanted);
+      std::printf("Zip not find %s\n", LogText(wanted).c_str());
       return 0;
     }
     if (err != UNZ_OK) return -1;
@@ -148,33 +150,13 @@ using PackHandle = std::unique_ptr<void, PackCloser>;
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The next character of a UTF-8 name from byte i on, upper-cased for ASCII, Latin-1 and Cyrillic (the
-// letters players type); i moves past it. A byte that does not start a whole sequence stands for
-// itself, above every character, so that damaged names still sort in a fixed place.
+// letters players type); i moves past it. A damaged sequence stands for its first byte, above every
+// character, so that damaged names still sort in a fixed place.
 char32_t NextFoldedChar(std::string_view name, size_t& i) {
   const auto lead = static_cast<unsigned char>(name[i]);
-  char32_t c = lead;
-  size_t length = 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    c = lead & 0x1Fu;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    c = lead & 0x0Fu;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    c = lead & 0x07u;
-  }
-  bool whole = length == 1 || i + length <= name.size();
-  for (size_t k = 1; whole && k < length; ++k) {
-    const auto next = static_cast<unsigned char>(name[i + k]);
-    whole = (next & 0xC0u) == 0x80u;
-    c = (c << 6) | (next & 0x3Fu);
-  }
-  if (lead >= 0x80 && (length == 1 || !whole)) {
-    ++i;
-    return 0x110000u + lead;
-  }
-  i += length;
+  const std::optional<char32_t> decoded = UTF::NextChar(name, i);
+  if (!decoded) return 0x110000u + lead;
+  const char32_t c = *decoded;
   if (c >= U'a' && c <= U'z') return c - 0x20;
   if ((c >= 0xE0 && c <= 0xFE && c != 0xF7) || (c >= 0x430 && c <= 0x44F)) return c - 0x20;  // Latin-1, а..я
   if (c == 0xFF) return 0x178;                                                                  // ÿ
@@ -278,6 +260,11 @@ void SYS_UTILS::HandOverPackPair() {
 
 // ---- Step-by-step reader ----
 
+bool SYS_UTILS::IsReadablePack(const std::string& path) {
+  const PackHandle pack(unzOpen64(path.c_str()));
+  return pack && unzGoToFirstFile(pack.get()) == UNZ_OK;
+}
+
 int SYS_UTILS::OpenPack(const char* path) {
   ClosePack();
   if (!path) return -1;
@@ -321,7 +308,9 @@ int SYS_UTILS::LoadFromPack(const char* name) {
   FreePackBuffer();
   ClosePack();
   if (ok) return 1;
-  std::printf("\n\n\nError loading zip file named | %s| file | %s| pass | %s |\n\n\n\n", pack, name, password);
+  // Names may come from a player's files; the password stays out of the log.
+  std::printf("\n\n\nError loading zip file named | %s| file | %s|\n\n\n\n", LogText(pack).c_str(),
+              LogText(name).c_str());
   return -1;
 }
 
@@ -376,6 +365,41 @@ int SYS_UTILS::RemoveFile(const std::string& path) {
   if (!FileExists(path)) return 1;
   (void)platform::DeleteFile(path);
   return 0;
+}
+
+bool SYS_UTILS::RemoveFileIfPresent(const std::string& path) {
+  return platform::DeleteFile(path) || !platform::PathExists(path);
+}
+
+std::optional<std::string> SYS_UTILS::FreeAsideName(const std::string& path, const std::string& suffix) {
+  constexpr int kMaxAsideNames = 100;
+  const std::string base = path + suffix;
+  if (!platform::PathExists(base)) return base;
+  for (int n = 2; n < kMaxAsideNames; ++n) {
+    std::string name = base + "." + std::to_string(n);
+    if (!platform::PathExists(name)) return name;
+  }
+  return std::nullopt;
+}
+
+int SYS_UTILS::RemoveStaleTemporaries(const std::string& folder,
+                                      const std::function<bool(std::string_view target)>& ours) {
+  std::vector<platform::FOLDER_ENTRY> entries;
+  if (!platform::ListFolder(folder, entries)) return 0;
+  const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+  int removed = 0;
+  for (const platform::FOLDER_ENTRY& e : entries) {
+    if (e.folder) continue;
+    const std::optional<platform::TEMPORARY_NAME> temp = platform::ParseTemporaryName(e.name);
+    // A write of this process, or of another game still running, is not stale.
+    if (!temp || !ours(temp->target) || temp->pid == platform::CurrentProcessId() ||
+        platform::ProcessExists(temp->pid)) {
+      continue;
+    }
+    if (platform::DeleteFile(prefix + e.name)) ++removed;
+  }
+  if (removed > 0) std::printf("Removed %d unfinished temporary files in %s\n", removed, LogText(prefix).c_str());
+  return removed;
 }
 
 bool SYS_UTILS::RemoveTree(const std::string& path) {

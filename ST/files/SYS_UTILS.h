@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,6 +130,8 @@ class SYS_UTILS {
   // The named item from the current pack when one is set, else the plain file of that name.
   [[nodiscard]] bool ReadItem(const std::string& name, std::vector<uint8_t>& out) const;
   [[nodiscard]] static bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& out);
+  // True when a pack can be opened at the path and holds at least one entry (no entry is read).
+  [[nodiscard]] static bool IsReadablePack(const std::string& path);
 
   // ---- Files and folders ----
   [[nodiscard]] bool FileExists(const std::string& path) const;
@@ -138,6 +141,15 @@ class SYS_UTILS {
   int TruncateFile(const std::string& path);
   // 0 the file existed and its deletion was requested, 1 it does not exist.
   int RemoveFile(const std::string& path);
+  // True when nothing is left at the path: the file was deleted, or there was none.
+  [[nodiscard]] static bool RemoveFileIfPresent(const std::string& path);
+  // Where a damaged file is kept aside: "<path><suffix>", or "<path><suffix>.N" (N from 2) while the
+  // earlier copies are still there; none when 99 of them are.
+  [[nodiscard]] static std::optional<std::string> FreeAsideName(const std::string& path,
+                                                                const std::string& suffix = ".damaged");
+  // Deletes what WriteFileAtomic left in the folder when a crash ended a write: its temporary files
+  // whose target the caller names as its own and whose process is gone. Returns how many went.
+  int RemoveStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view target)>& ours);
   // True when the folder and everything in it were deleted. Refuses an empty path and any path with a
   // "." or ".." part; symbolic links inside are deleted as links, never followed.
   [[nodiscard]] bool RemoveTree(const std::string& path);

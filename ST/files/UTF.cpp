@@ -10,49 +10,6 @@ namespace {
 bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
 bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 
-// Decodes the sequence at s[i]: the bytes it takes and its code point (REPLACEMENT when ill-formed).
-size_t DecodeOne(std::string_view s, size_t i, char32_t& cp) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) {
-    cp = b0;
-    return 1;
-  }
-  size_t need = 0;
-  unsigned char lo = 0x80;
-  unsigned char hi = 0xBF;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    need = 1;
-    cp = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    need = 2;
-    cp = b0 & 0x0F;
-    if (b0 == 0xE0) lo = 0xA0;  // no overlong forms
-    if (b0 == 0xED) hi = 0x9F;  // no surrogates
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    need = 3;
-    cp = b0 & 0x07;
-    if (b0 == 0xF0) lo = 0x90;
-    if (b0 == 0xF4) hi = 0x8F;  // nothing past U+10FFFF
-  } else {
-    cp = REPLACEMENT;
-    return 1;
-  }
-  size_t k = 1;
-  for (; k <= need; ++k) {
-    if (i + k >= s.size()) break;
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    const unsigned char low = k == 1 ? lo : 0x80;
-    const unsigned char high = k == 1 ? hi : 0xBF;
-    if (b < low || b > high) break;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (k <= need) {
-    cp = REPLACEMENT;
-    return k;
-  }
-  return need + 1;
-}
-
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += char(cp);
@@ -77,8 +34,7 @@ std::u16string ToUtf16(std::string_view utf8) {
   std::u16string out;
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();) {
-    char32_t cp = 0;
-    i += DecodeOne(utf8, i, cp);
+    char32_t cp = NextChar(utf8, i).value_or(REPLACEMENT);
     if (cp < 0x10000) {
       out += char16_t(cp);
     } else {
@@ -88,6 +44,38 @@ std::u16string ToUtf16(std::string_view utf8) {
     }
   }
   return out;
+}
+
+std::optional<char32_t> NextChar(std::string_view s, size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i++]);
+  if (b0 < 0x80) return b0;
+  size_t need = 0;
+  char32_t cp = 0;
+  unsigned char lo = 0x80;
+  unsigned char hi = 0xBF;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    need = 1;
+    cp = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    need = 2;
+    cp = b0 & 0x0F;
+    if (b0 == 0xE0) lo = 0xA0;  // no overlong forms
+    if (b0 == 0xED) hi = 0x9F;  // no surrogates
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    need = 3;
+    cp = b0 & 0x07;
+    if (b0 == 0xF0) lo = 0x90;
+    if (b0 == 0xF4) hi = 0x8F;  // nothing past U+10FFFF
+  } else {
+    return std::nullopt;
+  }
+  for (size_t k = 1; k <= need; ++k, ++i) {
+    if (i >= s.size()) return std::nullopt;
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < (k == 1 ? lo : 0x80) || b > (k == 1 ? hi : 0xBF)) return std::nullopt;
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  return cp;
 }
 
 std::string ToUtf8(std::u16string_view utf16) {
@@ -104,10 +92,10 @@ std::string_view CutUtf8(std::string_view utf8, size_t maxBytes) {
   if (utf8.size() <= maxBytes) return utf8;
   size_t end = 0;
   while (end < utf8.size()) {
-    char32_t cp = 0;
-    const size_t len = DecodeOne(utf8, end, cp);
-    if (end + len > maxBytes) break;
-    end += len;
+    size_t next = end;
+    (void)NextChar(utf8, next);
+    if (next > maxBytes) break;
+    end = next;
   }
   return utf8.substr(0, end);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ namespace UTF {
 inline constexpr char16_t REPLACEMENT = 0xFFFD;
 
 [[nodiscard]] std::u16string ToUtf16(std::string_view utf8);
+
+// The character whose sequence starts at byte i, which then moves past it; i must lie inside the text.
+// An ill-formed sequence gives nothing, and i moves past its maximal ill-formed part (at least one
+// byte), so that one damaged byte never swallows the valid text after it.
+[[nodiscard]] std::optional<char32_t> NextChar(std::string_view utf8, size_t& i);
 [[nodiscard]] std::string ToUtf8(std::u16string_view utf16);
 
 // The longest prefix of at most maxBytes bytes that does not end inside a character's sequence.

@@ -5,6 +5,10 @@
 // options would give back as a real TAB; the game's files carry TABs literally so that they read back
 // as blanks. Text nodes are escaped exactly as pugixml escapes them.
 //
+// The tree is walked with a loop, not by recursion, so a document of any depth is written; and
+// indentation stops growing past kMaxIndentDepth, so the text stays in proportion to the document
+// (a line indented by its depth would make a deep chain's file grow with the square of the depth).
+//
 // Depends on pugixml and SYS_UTILS (atomic file writes). Stateless; safe to call from any thread on distinct documents.
 #pragma once
 
@@ -15,6 +19,10 @@
 
 class XML_WRITER {
  public:
+  // Nodes deeper than this are indented as deep as this. No file of the game comes near it, so they
+  // are laid out exactly as pugixml lays them out.
+  static constexpr unsigned kMaxIndentDepth = 64;
+
   // The whole file as bytes, UTF-8. indent and flags are pugixml's (format_indent, format_write_bom,
   // format_raw, format_no_declaration ...). format_no_escapes writes every value untouched.
   [[nodiscard]] static std::string ToText(const pugi::xml_document& doc, const char* indent, unsigned flags);

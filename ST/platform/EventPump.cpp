@@ -32,7 +32,7 @@ void OnWindowEvent(const SDL_WindowEvent& window, VAK::ST_GAME& game) {
       game.OnFocus(0);
       break;
     case SDL_WINDOWEVENT_CLOSE:
-      game.Stop();
+      game.Close();
       break;
     default:
       break;
@@ -186,7 +186,8 @@ void TranslateEvent(const SDL_Event& event, VAK::ST_GAME& game, const POINTER_MA
   INPUT_STATE& input = *game.GetInput();
   switch (event.type) {
     case SDL_QUIT:
-      game.Stop();
+      // Also what SIGTERM and SIGINT become: SDL's own signal handler queues this event.
+      game.Close();
       break;
     case SDL_WINDOWEVENT:
       OnWindowEvent(event.window, game);

@@ -1,5 +1,6 @@
 // The message pump and event translator: removes every pending SDL event and turns it into calls on
-// the shell (focus, close) and its input state (mouse, buttons, keys, typed text), in place of the
+// the shell (focus; closing the window and the system's request to end, SIGTERM included, both
+// through ST_GAME::Close) and its input state (mouse, buttons, keys, typed text), in place of the
 // window procedure the engine was designed around. Keys become Windows virtual-key codes; mouse
 // positions become logical pixels through the inverse of the renderer's letterbox fit.
 //

@@ -4,15 +4,22 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <signal.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <mutex>
+#include <set>
 #include <utility>
 
 namespace platform {
@@ -20,6 +27,7 @@ namespace platform {
 namespace {
 
 constexpr int kMaxTreeDepth = 128;
+constexpr std::string_view kTemporaryTag = ".tmp.";
 
 // Closes a descriptor when it leaves scope.
 class FD {
@@ -201,7 +209,7 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
   std::string tmp;
   int raw = -1;
   for (int attempt = 0; attempt < 16 && raw < 0; ++attempt) {
-    tmp = path + ".tmp." + std::to_string(getpid()) + "." + std::to_string(counter++);
+    tmp = path + std::string(kTemporaryTag) + std::to_string(getpid()) + "." + std::to_string(counter++);
     raw = open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (raw < 0 && errno != EEXIST) return false;
   }
@@ -217,6 +225,51 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
   FD folder(open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.Get() >= 0) (void)fsync(folder.Get());
   return true;
+}
+
+namespace {
+
+// A run of decimal digits, whole, as a number.
+std::optional<long> Digits(std::string_view text) {
+  if (text.empty() || text.size() > 18) return std::nullopt;
+  long value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.front() == '-' || text.front() == '+') {
+    return std::nullopt;
+  }
+  return value;
+}
+
+}  // namespace
+
+std::optional<TEMPORARY_NAME> ParseTemporaryName(std::string_view name) {
+  const size_t lastDot = name.rfind('.');
+  if (lastDot == std::string_view::npos || !Digits(name.substr(lastDot + 1))) return std::nullopt;
+  const std::string_view head = name.substr(0, lastDot);
+  const size_t tag = head.rfind(kTemporaryTag);
+  if (tag == std::string_view::npos || tag == 0) return std::nullopt;
+  const std::optional<long> pid = Digits(head.substr(tag + kTemporaryTag.size()));
+  if (!pid || *pid <= 0) return std::nullopt;
+  return TEMPORARY_NAME{std::string(head.substr(0, tag)), *pid};
+}
+
+bool ProcessExists(long pid) {
+  if (pid <= 0 || pid > static_cast<long>(std::numeric_limits<pid_t>::max())) return false;
+  return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+long CurrentProcessId() { return static_cast<long>(getpid()); }
+
+FILE_STAMP StampOf(const std::string& path) {
+  FILE_STAMP stamp;
+  struct stat st {};
+  if (path.empty() || stat(path.c_str(), &st) != 0) return stamp;
+  stamp.exists = true;
+  stamp.device = static_cast<uint64_t>(st.st_dev);
+  stamp.inode = static_cast<uint64_t>(st.st_ino);
+  stamp.size = static_cast<uint64_t>(st.st_size);
+  stamp.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + static_cast<int64_t>(st.st_mtim.tv_nsec);
+  return stamp;
 }
 
 bool ListFolder(const std::string& path, std::vector<FOLDER_ENTRY>& out) {
@@ -252,6 +305,21 @@ std::string DocumentsDirectory() {
   if (std::string dir = UsableFolder(DocumentsFromUserDirs(home)); !dir.empty()) return dir;
   if (std::string dir = UsableFolder(home + "/Documents"); !dir.empty()) return dir;
   return UsableFolder(home);
+}
+
+PROCESS_LOCK LockForProcess(const std::string& path) {
+  // A lock taken by flock belongs to one open file description: a second descriptor of this process
+  // would find its own lock in the way. So the paths held are remembered.
+  static std::mutex mutex;
+  static std::set<std::string> held;
+  const std::lock_guard<std::mutex> lock(mutex);
+  if (held.count(path) != 0) return PROCESS_LOCK::HELD;
+  FD fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
+  if (fd.Get() < 0) return PROCESS_LOCK::FAILED;
+  if (flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? PROCESS_LOCK::BUSY : PROCESS_LOCK::FAILED;
+  (void)fd.Release();  // kept open until the process ends
+  held.insert(path);
+  return PROCESS_LOCK::HELD;
 }
 
 std::string DataHomeDirectory() {

@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -42,8 +44,33 @@ enum class FILE_READ { OK, MISSING, NOT_FILE, FAILED };
 [[nodiscard]] bool CreateFileIfMissing(const std::string& path);
 
 // Writes the bytes to a new file beside path, flushes it to disk and renames it over path, so that a
-// crash leaves either the old content or the new one, never a mixture or an empty file.
+// crash leaves either the old content or the new one, never a mixture or an empty file. The temporary
+// file is named "<name>.tmp.<process id>.<count>"; a crash can leave it behind.
 [[nodiscard]] bool WriteFileAtomic(const std::string& path, const void* data, size_t size);
+
+// What the name of a temporary file of WriteFileAtomic tells: the file it was to become and the
+// process that wrote it. None for any other name.
+struct TEMPORARY_NAME {
+  std::string target;
+  long pid = 0;
+};
+[[nodiscard]] std::optional<TEMPORARY_NAME> ParseTemporaryName(std::string_view name);
+
+// True while a process of that id exists (also one of another user).
+[[nodiscard]] bool ProcessExists(long pid);
+[[nodiscard]] long CurrentProcessId();
+
+// Who a file is on disk: a write through WriteFileAtomic gives the path another file, an append in
+// place another size, so two stamps differ whenever the file was written in between.
+struct FILE_STAMP {
+  bool exists = false;
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  uint64_t size = 0;
+  int64_t modifiedNs = 0;
+  bool operator==(const FILE_STAMP&) const = default;
+};
+[[nodiscard]] FILE_STAMP StampOf(const std::string& path);
 
 // The entries of a folder except "." and "..", in the order the file system gives them.
 [[nodiscard]] bool ListFolder(const std::string& path, std::vector<FOLDER_ENTRY>& out);
@@ -60,6 +87,16 @@ enum class FILE_READ { OK, MISSING, NOT_FILE, FAILED };
 // XDG_DOCUMENTS_DIR from the environment, XDG_DOCUMENTS_DIR of user-dirs.dirs in the configuration
 // folder (XDG_CONFIG_HOME or ~/.config), ~/Documents, then the home folder itself. "" without a home.
 [[nodiscard]] std::string DocumentsDirectory();
+
+// How taking a process lock ended.
+enum class PROCESS_LOCK { HELD, BUSY, FAILED };
+
+// Takes an exclusive lock (flock) on the file, created when missing, and keeps it for the rest of the
+// process: the system lets it go when the process ends, however it ends, so a crash never leaves a
+// stale lock behind. HELD also when this process holds it already; BUSY when another process holds
+// it; FAILED when the file cannot be made or locked. The descriptor is not inherited by programs that
+// this one starts.
+[[nodiscard]] PROCESS_LOCK LockForProcess(const std::string& path);
 
 // XDG_DATA_HOME when it is an absolute path, else ~/.local/share, created when missing, without a
 // trailing '/'. "" when neither can be had.

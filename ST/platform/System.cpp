@@ -22,7 +22,20 @@ bool InitVideo() {
     std::printf("SDL video init failed: %s\n", SDL_GetError());
     return false;
   }
+  std::printf("Video driver: %s\n", SDL_GetCurrentVideoDriver());
   return true;
+}
+
+bool IsVisibleDriver(const std::string& driver, bool requested) {
+  if (driver.empty()) return false;
+  return requested || (driver != "offscreen" && driver != "dummy");
+}
+
+bool HasDisplay() {
+  if (!InitVideo()) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  return IsVisibleDriver(driver ? driver : "", requested && *requested);
 }
 
 VECTOR2I DesktopSize() {

@@ -13,6 +13,18 @@ namespace platform {
 // Starts SDL's video subsystem (idempotent). Returns false when no video driver is available.
 bool InitVideo();
 
+// True when the video runs on a display a player can see. Without a reachable display SDL falls back
+// to a driver that draws nowhere (offscreen, dummy); that counts only when SDL_VIDEODRIVER asked for
+// it, as headless tests do.
+[[nodiscard]] bool HasDisplay();
+// The rule of HasDisplay: the driver SDL runs ("" when none), and whether SDL_VIDEODRIVER names one.
+[[nodiscard]] bool IsVisibleDriver(const std::string& driver, bool requested);
+
+// The handler runs once, on the thread that found the connection to the display gone (the X server
+// closed or crashed); the process then ends with status 1, since nothing more can be drawn or read
+// from it. Null removes it.
+void SetDisplayLostHandler(void (*handler)());
+
 // Size of the primary display, (0, 0) when it cannot be read.
 VECTOR2I DesktopSize();
 

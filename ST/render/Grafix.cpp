@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "ST/files/LOG_TEXT.h"
 #include "ST/files/SYS_UTILS.h"
 #include "ST/platform/GL_BACKEND.h"
 #include "ST/platform/Log.h"
@@ -280,7 +281,7 @@ VAKTEX Grafix::LoadTexture(const std::string& path) {
   std::vector<uint8_t> bytes;
   VAKTEX t = SYS_UTILS::ReadFileBytes(path, bytes) ? m_store.Decode(bytes.data(), bytes.size()) : nullptr;
   if (!t) {
-    std::printf("\n\nTextue not load %s\n", path.c_str());
+    std::printf("\n\nTextue not load %s\n", LogText(path).c_str());
     return m_store.Default();
   }
   m_store.SetLastSize({t->width, t->height});
@@ -291,7 +292,7 @@ VAKTEX Grafix::LoadTextureColorKeyed(const std::string& path) {
   std::vector<uint8_t> bytes;
   VAKTEX t = SYS_UTILS::ReadFileBytes(path, bytes) ? m_store.DecodeColorKeyed(bytes.data(), bytes.size()) : nullptr;
   if (!t) {
-    std::printf("Textue not load %s\n", path.c_str());
+    std::printf("Textue not load %s\n", LogText(path).c_str());
     return m_store.Default();
   }
   m_store.SetLastSize({t->width, t->height});
@@ -301,7 +302,7 @@ VAKTEX Grafix::LoadTextureColorKeyed(const std::string& path) {
 VAKTEX Grafix::LoadTextureFromMemory(const void* bytes, size_t size, const std::string& name) {
   VAKTEX t = m_store.Decode(bytes, size);
   if (!t) {
-    std::printf("\n\nTextue not load %s\n", name.c_str());
+    std::printf("\n\nTextue not load %s\n", LogText(name).c_str());
     return m_store.Default();
   }
   m_store.SetLastSize({t->width, t->height});
@@ -314,12 +315,13 @@ VAKTEX Grafix::LoadTextureFromPack(const std::string& pack, const std::string& e
   std::vector<uint8_t> bytes;
   switch (SYS_UTILS::ReadFromPack(pack.c_str(), entry.c_str(), password.c_str(), bytes)) {
     case SYS_UTILS::PACK_READ::NO_PACK:
-      std::printf("Zip open failed zip %s ! name %s ! pas %s\n", pack.c_str(), entry.c_str(), password.c_str());
-      std::printf("Zip textue not load 1 %s\n", entry.c_str());
+      // Entry names may come from a player's files, so they are escaped; the pack password is never shown.
+      std::printf("Zip open failed zip %s ! name %s\n", LogText(pack).c_str(), LogText(entry).c_str());
+      std::printf("Zip textue not load 1 %s\n", LogText(entry).c_str());
       return m_store.Default();
     case SYS_UTILS::PACK_READ::NOT_FOUND:
-      std::printf("\n\n\nZip find fail %s %s %s\n", pack.c_str(), entry.c_str(), password.c_str());
-      std::printf("Zip textue not load 3 %s\n", entry.c_str());
+      std::printf("\n\n\nZip find fail %s %s\n", LogText(pack).c_str(), LogText(entry).c_str());
+      std::printf("Zip textue not load 3 %s\n", LogText(entry).c_str());
       return m_store.Default();
     case SYS_UTILS::PACK_READ::READ_ERROR:
       return m_store.Default();
@@ -328,7 +330,7 @@ VAKTEX Grafix::LoadTextureFromPack(const std::string& pack, const std::string& e
   }
   VAKTEX t = m_store.Decode(bytes.data(), bytes.size());
   if (!t) {
-    std::printf("Zip textue not load 2 %s\n", entry.c_str());
+    std::printf("Zip textue not load 2 %s\n", LogText(entry).c_str());
     return m_store.Default();
   }
   m_store.SetLastSize({t->width, t->height});

@@ -17,33 +17,6 @@ int8_t CountUp(int8_t value) {
 
 bool IsControlCharacter(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-// Decodes one UTF-8 sequence starting at text[i]; advances i. Malformed input gives U+FFFD.
-char32_t DecodeUtf8(std::string_view text, size_t& i) {
-  const auto lead = static_cast<unsigned char>(text[i++]);
-  if (lead < 0x80) return lead;
-  int extra = 0;
-  char32_t c = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    extra = 1;
-    c = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    extra = 2;
-    c = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    extra = 3;
-    c = lead & 0x07;
-  } else {
-    return 0xFFFD;
-  }
-  for (int k = 0; k < extra; ++k) {
-    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
-    c = (c << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
-  }
-  static constexpr char32_t MIN_BY_LENGTH[] = {0, 0x80, 0x800, 0x10000};
-  if (c < MIN_BY_LENGTH[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0xFFFD;
-  return c;
-}
-
 }  // namespace
 
 void INPUT_STATE::Reset() {
@@ -162,7 +135,7 @@ void INPUT_STATE::OnTextInput(std::string_view utf8) {
   std::u16string text;
   size_t i = 0;
   while (i < utf8.size()) {
-    const char32_t c = DecodeUtf8(utf8, i);
+    const char32_t c = UTF::NextChar(utf8, i).value_or(UTF::REPLACEMENT);
     // Tab, Escape, Enter, Backspace and their kin act through their key codes, never as text.
     if (IsControlCharacter(c)) continue;
     const size_t units = c >= 0x10000 ? 2 : 1;

@@ -15,6 +15,13 @@ __attribute__((weak)) void OnDeviceReset() {}
 
 namespace VAK {
 
+namespace {
+
+// The shell whose game is saved when the display goes away: the last one initialised.
+std::atomic<ST_GAME*> g_displayOwner{nullptr};
+
+}  // namespace
+
 std::recursive_mutex& GetCriticalSection() {
   static std::recursive_mutex lock;
   return lock;
@@ -34,17 +41,28 @@ ST_GAME::ST_GAME() {
   m_wait = [](uint32_t ms) { platform::WaitForEvent(ms); };
 }
 
-ST_GAME::~ST_GAME() { JoinLoadingThread(); }
+ST_GAME::~ST_GAME() {
+  ST_GAME* self = this;
+  (void)g_displayOwner.compare_exchange_strong(self, nullptr);
+  JoinLoadingThread();
+}
+
+bool ST_GAME::HasDisplay() { return platform::HasDisplay(); }
 
 int ST_GAME::Init(const std::string& company, const std::string& product) {
-  if (m_desktop.x < kMinWidth || m_desktop.y < kMinHeight) return -2;
+  if (!HasDisplay()) return kNoDisplay;
+  if (!DesktopFits()) return kDesktopTooSmall;
   m_company = company;
   m_product = product;
   m_workingDirectory = platform::CurrentDirectory();
   std::printf("Execution dir is %s\n", m_workingDirectory.c_str());
 
-  if (!UserFolderExists()) CreateDefaultConfig();
-  LoadConfig();
+  const bool firstStart = !UserFolderExists();
+  if (!LockUserFolder()) return kAlreadyRunning;
+  if (firstStart) CreateDefaultConfig();
+  if (!LoadConfig()) return kRendererFailed;
+  g_displayOwner.store(this);
+  platform::SetDisplayLostHandler(OnDisplayLost);
 
   m_center = VECTOR2I(m_window.GetWidth() / 2, m_window.GetHeight() / 2);
   m_centerPtr = &m_center;
@@ -58,10 +76,10 @@ int ST_GAME::Init(const std::string& company, const std::string& product) {
       // Without the thread nothing would ever leave loading mode.
       std::printf("Loading thread failed to start: %s\n", e.what());
       m_loadingMode.store(0);
-      return -3;
+      return kThreadFailed;
     }
   }
-  return 0;
+  return kReady;
 }
 
 int ST_GAME::Run() {
@@ -178,6 +196,17 @@ void ST_GAME::OnFocus(int state) {
   }
 }
 
+void ST_GAME::Close() {
+  if (m_run != 0 && m_closeHook && m_loadingMode.load() == 0) m_closeHook();
+  Stop();
+}
+
+// Runs on the thread that met the broken connection, in the middle of whatever it was doing; the
+// process ends right after (platform::SetDisplayLostHandler).
+void ST_GAME::OnDisplayLost() {
+  if (ST_GAME* shell = g_displayOwner.load()) shell->Close();
+}
+
 void ST_GAME::JoinLoadingThread() {
   m_stopping.store(true);
   if (m_loadingThread.joinable()) m_loadingThread.join();
@@ -225,6 +254,10 @@ ST_GAME* ST_GAME::SetDeactivateCallback(Hook hook) {
 }
 ST_GAME* ST_GAME::SetActivateCallback(Hook hook) {
   m_activateHook = hook;
+  return this;
+}
+ST_GAME* ST_GAME::SetCloseCallback(Hook hook) {
+  m_closeHook = hook;
   return this;
 }
 

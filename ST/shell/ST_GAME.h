@@ -57,7 +57,17 @@ class ST_GAME {
   ST_GAME& operator=(const ST_GAME&) = delete;
   virtual ~ST_GAME();
 
-  // 0 ready, -2 desktop smaller than 1024 x 768 (nothing created), -3 the start-up thread could not start.
+  // Results of Init. No display and a desktop too small create nothing; a second copy of the game on
+  // the same user folder writes nothing there.
+  static constexpr int kReady = 0;
+  static constexpr int kDesktopTooSmall = -2;
+  static constexpr int kThreadFailed = -3;
+  static constexpr int kNoDisplay = -4;
+  static constexpr int kAlreadyRunning = -5;
+  static constexpr int kRendererFailed = -6;
+  // The lock file in the user folder that one copy of the game holds while it runs.
+  static constexpr const char* kLockFile = "game.lock";
+
   [[nodiscard]] virtual int Init(const std::string& company, const std::string& product);
   virtual void Render();
   virtual int Update();
@@ -68,6 +78,16 @@ class ST_GAME {
   void OnFocus(int state);
   void Quit() { m_run = 0; }
   void Stop() { m_run = 0; }
+  // The window was closed, the system asks the program to end (SIGTERM at logout), or the display
+  // went away: the game's close hook has its say (it saves a picture in play as Ctrl+Q does), then the
+  // loop ends. The hook is called only while the loop still runs and loading is over, so a second
+  // request in the same pass (the last window's close comes with the application's quit) is not heard.
+  void Close();
+
+  // True when the video runs on a display a player can see (or the one SDL_VIDEODRIVER asked for).
+  [[nodiscard]] static bool HasDisplay();
+  // True when the desktop is at least 1024 x 768, the smallest screen the game is laid out for.
+  [[nodiscard]] bool DesktopFits() const { return m_desktop.x >= kMinWidth && m_desktop.y >= kMinHeight; }
 
   // What game.xml holds. ReadConfigFile gives nothing for a file that does not parse or whose screen
   // size is not positive; it shows nothing and touches no state, so any file can be handed to it.
@@ -81,8 +101,10 @@ class ST_GAME {
 
   // Engine configuration file and user folder.
   void CreateDefaultConfig();
-  void SaveConfig(int resX, int resY, bool fullScreen, bool log);
-  void LoadConfig();
+  // False when game.xml could not be written (the values are stored in the shell all the same).
+  bool SaveConfig(int resX, int resY, bool fullScreen, bool log);
+  // False when the renderer cannot start on the new window.
+  [[nodiscard]] bool LoadConfig();
   [[nodiscard]] std::string GetUserFolder() const;
   [[nodiscard]] std::string GetCompanyFolder() const;
 
@@ -96,6 +118,7 @@ class ST_GAME {
   ST_GAME* SetOverlayCallback(Hook hook);
   ST_GAME* SetDeactivateCallback(Hook hook);
   ST_GAME* SetActivateCallback(Hook hook);
+  ST_GAME* SetCloseCallback(Hook hook);
 
   [[nodiscard]] float GetFrameTime() const { return m_timer.GetStep(); }
   [[nodiscard]] int GetWidth() const { return m_grafix.GetWidth(); }
@@ -156,6 +179,9 @@ class ST_GAME {
   void WaitForWork();
   void ApplyLoadingBlend();
   [[nodiscard]] bool UserFolderExists() const;
+  // Makes the user folder and takes its lock; false when another copy of the game holds it.
+  [[nodiscard]] bool LockUserFolder();
+  static void OnDisplayLost();
   [[nodiscard]] bool WriteConfigFile(int resX, int resY, bool fullScreen, bool log);
   void ComputeDefaultMode(int& width, int& height);
 
@@ -195,6 +221,7 @@ class ST_GAME {
   Hook m_overlayHook = nullptr;
   Hook m_deactivateHook = nullptr;
   Hook m_activateHook = nullptr;
+  Hook m_closeHook = nullptr;
 
   std::thread m_loadingThread;
   std::atomic<bool> m_stopping{false};

@@ -2,13 +2,13 @@
 #include <pugixml.hpp>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "ST/shell/ST_GAME.h"
 #include "ST/files/SYS_UTILS.h"
 #include "ST/files/XML_VALUE.h"
 #include "ST/files/XML_WRITER.h"
+#include "ST/platform/Files.h"
 #include "ST/platform/System.h"
 
 namespace VAK {
@@ -20,6 +20,25 @@ std::string ST_GAME::GetUserFolder() const { return GetCompanyFolder() + m_produ
 bool ST_GAME::UserFolderExists() const {
   std::error_code ec;
   return std::filesystem::is_directory(GetUserFolder(), ec);
+}
+
+bool ST_GAME::LockUserFolder() {
+  const std::string company = GetCompanyFolder();
+  const std::string user = company + m_product + "/";
+  (void)SYS_UTILS::Get().EnsureDirectory(company);
+  (void)SYS_UTILS::Get().EnsureDirectory(user);
+  switch (platform::LockForProcess(user + kLockFile)) {
+    case platform::PROCESS_LOCK::HELD:
+      return true;
+    case platform::PROCESS_LOCK::BUSY:
+      std::printf("The user folder %s is in use by another copy of the game\n", user.c_str());
+      return false;
+    case platform::PROCESS_LOCK::FAILED:
+      break;
+  }
+  // A folder that takes no lock file takes none of the player's files either: nothing is at stake.
+  std::printf("The user folder %s cannot be locked\n", user.c_str());
+  return true;
 }
 
 void ST_GAME::ComputeDefaultMode(int& width, int& height) {
@@ -67,11 +86,11 @@ void ST_GAME::CreateDefaultConfig() {
   (void)WriteConfigFile(width, height, true, false);
 }
 
-void ST_GAME::SaveConfig(int resX, int resY, bool fullScreen, bool log) {
+bool ST_GAME::SaveConfig(int resX, int resY, bool fullScreen, bool log) {
   m_resWidth = resX;
   m_resHeight = resY;
   m_fullScreen = fullScreen;
-  (void)WriteConfigFile(resX, resY, fullScreen, log);
+  return WriteConfigFile(resX, resY, fullScreen, log);
 }
 
 std::optional<ST_GAME::GAME_XML> ST_GAME::ReadConfigFile(const std::string& path) {
@@ -88,7 +107,7 @@ std::optional<ST_GAME::GAME_XML> ST_GAME::ReadConfigFile(const std::string& path
   return stored;
 }
 
-void ST_GAME::LoadConfig() {
+bool ST_GAME::LoadConfig() {
   const std::string path = GetUserFolder() + "game.xml";
   std::printf(" LOAD GAME CONF: %s\n", path.c_str());
   const std::optional<GAME_XML> stored = ReadConfigFile(path);
@@ -119,19 +138,24 @@ void ST_GAME::LoadConfig() {
   m_resWidth = width;
   m_resHeight = height;
 
+  // The window is made at the size of the mode it starts in: a window resized right after it was made
+  // shows its first frames in a surface of the old size, cut and misplaced, until the display server
+  // has caught up with the resize.
+  if (m_fullScreen) {
+    m_window.ApplyMode(m_desktop.x, m_desktop.y, true, false);
+  } else {
+    m_window.ApplyMode(m_resWidth, m_resHeight, false, true);
+  }
   m_window.WindowInit(m_name);
   m_grafix.SetMultisample(0);
-  if (m_grafix.Init(m_window) != 0) {
-    platform::ShowMessageBox("Error Init Render", "Error");
-    std::fflush(stdout);
-    std::_Exit(0);
-  }
+  if (m_grafix.Init(m_window) != 0) return false;
   if (m_fullScreen) {
     SystemReset(m_desktop.x, m_desktop.y, true);
   } else {
     SystemReset(m_resWidth, m_resHeight, false);
   }
   std::printf("Config loaded\n");
+  return true;
 }
 
 }  // namespace VAK

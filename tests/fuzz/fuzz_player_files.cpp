@@ -25,6 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < PUZZLE_PLAYER_PROFILE::kTrophyCount; ++i) {
     if (record.trophies[size_t(i)] > PUZZLE_PLAYER_PROFILE::kTrophyMax[size_t(i)]) __builtin_trap();
   }
+  if (record.secondsPlayed < 0 || record.picturesFinished < 0 || record.totalScore < 0 || record.collectorCounter < 0) {
+    __builtin_trap();
+  }
   if (PUZZLE_PLAYER_PROFILE::FromBytes(record.ToBytes()).ToBytes() != record.ToBytes()) __builtin_trap();
 
   const std::string path = fuzz::WriteFile("LC.pzl", data, size);

@@ -26,6 +26,9 @@ void ToolButton(Image& img, Color c, const std::string& icon)
     });
 }
 
+// The preview's zoom tabs hang in a row from the top edge of the picture, which at the smallest zoom is
+// only about 170 to 310 pixels wide: small tabs, a little translucent at rest, so that the picture
+// still shows along its top edge.
 void ZoomTab(Image& img, int zoom)
 {
     FourStates(img, [&](Image& cell, State s) {
@@ -33,14 +36,24 @@ void ZoomTab(Image& img, int zoom)
         const double w = cell.Width(), h = cell.Height();
         auto tab = [&](cairo_t* k) { HangingPath(k, w, h, 3, 4, 9, 0); };
         const Color fills[4] = {BLUE, Lighten(BLUE, 0.2), Darken(BLUE, 0.15), ORANGE};
-        DropShadow(cell, tab, 3, 2, 0.35);
+        DropShadow(cell, tab, 2, 1, 0.35);
         tab(cr);
         SetVertical(cr, 0, h, Lighten(fills[s], 0.25), fills[s]);
         cairo_fill(cr);
-        SetFace(cr, "sans", h * 0.55);
+        SetFace(cr, "sans", h * 0.58);
         TextCentred(cr, std::string("×") + std::to_string(zoom), w / 2, h * 0.45 + (s == PRESSED ? 1 : 0));
         SetColor(cr, {1, 1, 1, 1});
         cairo_fill(cr);
+        if (s == NORMAL) {
+            // premultiplied pixels: every channel scales with the opacity
+            uint32_t* px = cell.Pixels();
+            for (int i = 0; i < cell.Width() * cell.Height(); ++i) {
+                uint32_t v = 0;
+                for (int shift = 0; shift < 32; shift += 8) v |= uint32_t(((px[i] >> shift) & 0xFF) * 0.8) << shift;
+                px[i] = v;
+            }
+            cell.MarkDirty();
+        }
     });
 }
 
@@ -60,7 +73,19 @@ void ScorePanel(Image& img)
     InnerShadow(img, inner, 8, 3, {0.35, 0.2, 0.05, 0.45});
 }
 
+// The body's tile; the game lays the body so that a whole tile ends where the edges begin.
+constexpr int POCKET_TILE = 128;
+
 void PocketBody(Image& img) { FillDenim(img, 17); }
+
+// The cloth of an edge or the corner: the body's tile from its first row and column on, so the
+// denim runs on across the joins without a seam.
+void PocketCloth(Image& target)
+{
+    Image tile{POCKET_TILE, POCKET_TILE};
+    FillDenim(tile, 17);
+    target.Paste(tile, 0, 0);
+}
 
 // Edges and corner of the pocket: denim with a stitched seam and a rounded, shaded rim.
 // `horizontal` edge tiles along x (below the body), otherwise along y (right of the body).
@@ -70,7 +95,7 @@ void PocketEdge(Image& img, bool horizontal)
     const double w = img.Width(), h = img.Height();
     const double depth = horizontal ? h : w;
     Image denim{int(w), int(h)};
-    FillDenim(denim, 17);
+    PocketCloth(denim);
     cairo_save(cr);
     if (horizontal) cairo_rectangle(cr, 0, 0, w, depth - 8);
     else cairo_rectangle(cr, 0, 0, depth - 8, h);
@@ -111,7 +136,7 @@ void PocketCorner(Image& img)
     cairo_t* cr = img.Cr();
     const double s = img.Width();
     Image denim{int(s), int(s)};
-    FillDenim(denim, 17);
+    PocketCloth(denim);
     const double r = s - 8;
     cairo_save(cr);
     cairo_move_to(cr, 0, 0);
@@ -205,7 +230,7 @@ void AddBoardArt(Catalogue& c)
     c.Add("level", "button_border.png", 4 * 80, 104, [](Image& i) { ToolButton(i, ORANGE, "frame"); });
     c.Add("level", "settings_button.png", 4 * 80, 104, [](Image& i) { ToolButton(i, Hex(0x5E9BB0), "gear"); });
     for (int z = 1; z <= 3; ++z)
-        c.Add("level", "x" + std::to_string(z) + "_button.png", 4 * 46, 34, [z](Image& i) { ZoomTab(i, z); });
+        c.Add("level", "x" + std::to_string(z) + "_button.png", 4 * 36, 28, [z](Image& i) { ZoomTab(i, z); });
     c.Add("level", "close_button.png", 4 * 40, 40, [](Image& i) {
         FourStates(i, [](Image& cell, State s) { RoundButton(cell, s, RED, "cross", 15); });
     });
@@ -214,9 +239,9 @@ void AddBoardArt(Catalogue& c)
     c.Add("pocket", "button_pocket.png", 4 * 64, 64, [](Image& i) {
         FourStates(i, [](Image& cell, State s) { RoundButton(cell, s, Hex(0x4F74A8), "pouch", 26); });
     });
-    c.Add("pocket", "pocket1-1.png", 128, 128, PocketBody);
-    c.Add("pocket", "pocket1-2.png", 128, 32, [](Image& i) { PocketEdge(i, true); });
-    c.Add("pocket", "pocket2-1.png", 32, 128, [](Image& i) { PocketEdge(i, false); });
+    c.Add("pocket", "pocket1-1.png", POCKET_TILE, POCKET_TILE, PocketBody);
+    c.Add("pocket", "pocket1-2.png", POCKET_TILE, 32, [](Image& i) { PocketEdge(i, true); });
+    c.Add("pocket", "pocket2-1.png", 32, POCKET_TILE, [](Image& i) { PocketEdge(i, false); });
     c.Add("pocket", "pocket2-2.png", 32, 32, PocketCorner);
 
     c.Add("effects", "1trackbar_but.png", 60, 60, [](Image& i) { Sparkle(i, {1, 1, 1}, 4, 0.25); });

@@ -189,10 +189,22 @@ void EditBox(Image& img)
     InnerShadow(img, inner, 5, 2, {0.3, 0.15, 0, 0.35});
 }
 
-void DoorQuestion(Image& img)
+// The question windows put their picture a quarter of the window left of the centre and start the
+// question's text at the picture's right edge. The picture is therefore wider than its badge, which sits
+// at its right end, so that badge and default text stand together in the window's middle.
+constexpr int QUESTION_BADGE = 200;
+constexpr int QUESTION_GAP = 12;
+
+void QuestionPicture(Image& img, const std::function<void(Image&)>& badge)
+{
+    Image b{QUESTION_BADGE, QUESTION_BADGE};
+    badge(b);
+    img.Paste(b, img.Width() - QUESTION_GAP - QUESTION_BADGE, (img.Height() - QUESTION_BADGE) / 2.0);
+}
+
+void DoorBadge(Image& img)
 {
     IconBadge(img, RED, "door");
-    cairo_t* cr = img.Cr();
     const double s = img.Width();
     Image q{int(s * 0.45), int(s * 0.45)};
     RoundButton(q, NORMAL, GOLD, "", s * 0.17);
@@ -202,21 +214,18 @@ void DoorQuestion(Image& img)
     SetColor(qc, {1, 1, 1, 1});
     cairo_fill(qc);
     img.Paste(q, s * 0.58, s * 0.02);
-    (void)cr;
 }
 
-void SaveQuestion(Image& img)
-{
-    IconBadge(img, GREEN, "save");
-}
-
-// A curved arrow under the rotation label, pointing at the check box on its right.
+// A dashed arrow from under the rotation label to the check box. The image's lower right corner
+// stands a little above and left of the box's middle (the parameters panel hangs the image there), so
+// the arrow runs right under the label and bends down, its head pointing into the box.
 void RotationSwoosh(Image& img)
 {
     cairo_t* cr = img.Cr();
     const double w = img.Width(), h = img.Height();
-    cairo_move_to(cr, 12, h * 0.35);
-    cairo_curve_to(cr, w * 0.35, h * 0.95, w * 0.70, h * 0.95, w - 18, h * 0.45);
+    const double tipX = w - 9, tipY = h - 2;
+    cairo_move_to(cr, 14, h * 0.62);
+    cairo_curve_to(cr, w * 0.45, h * 0.95, w - 34, h * 0.55, tipX, tipY - 12);
     cairo_set_line_width(cr, 3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     const double dash[] = {8, 6};
@@ -224,38 +233,62 @@ void RotationSwoosh(Image& img)
     SetColor(cr, WithAlpha(ORANGE, 0.85));
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    cairo_move_to(cr, w - 4, h * 0.28);
-    cairo_line_to(cr, w - 12, h * 0.62);
-    cairo_line_to(cr, w - 28, h * 0.42);
+    cairo_move_to(cr, tipX, tipY);
+    cairo_line_to(cr, tipX - 9, tipY - 14);
+    cairo_line_to(cr, tipX + 7, tipY - 13);
     cairo_close_path(cr);
     SetColor(cr, ORANGE);
     cairo_fill(cr);
 }
 
-// Drawn additively over the window, so it is light on black: a warm glow behind the results.
+// Drawn additively over the window, so it is light on black. The level-complete window centres it on
+// the results' table, a quarter (a third with trophies) of the window's height above the window's
+// centre: a warm glow behind the count and the score, and under them soft rays fanning out from the
+// play time over the window's lower part, where the trophies stand, with sparkles strewn over both.
 void CompleteGlow(Image& img)
 {
     cairo_t* cr = img.Cr();
-    const double w = img.Width(), h = img.Height();
+    const double w = img.Width(), h = img.Height(), cy = h / 2;
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);
-    cairo_save(cr);
-    cairo_translate(cr, w / 2, h * 0.42);
-    cairo_scale(cr, w * 0.48, h * 0.46);
-    cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.26, 0.17, 0.04);
-    cairo_pattern_add_color_stop_rgb(p, 0.6, 0.12, 0.07, 0.0);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0, 0, 0);
-    cairo_set_source(cr, p);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-    cairo_restore(cr);
-    for (int i = 0; i < 14; ++i) {
-        const double x = w * (0.12 + 0.76 * ((i * 37) % 14) / 13.0), y = h * (0.22 + 0.5 * ((i * 53) % 11) / 10.0);
-        const double r = 5 + (i % 4) * 2.5;
+    auto glow = [&](double x, double y, double rx, double ry, double r, double g, double b) {
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, rx, ry);
+        cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgb(p, 0, r, g, b);
+        cairo_pattern_add_color_stop_rgb(p, 0.6, r * 0.45, g * 0.4, b * 0.2);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0, 0, 0);
+        cairo_set_source(cr, p);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+        cairo_restore(cr);
+    };
+    glow(w / 2, cy - 16, w * 0.44, 92, 0.26, 0.17, 0.04);
+    // rays from the play time (200 below the table's middle) down and out
+    const double rx = w / 2, ry = cy + 200;
+    cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    for (int i = 0; i < 9; ++i) {
+        const double a = M_PI / 2 + (i - 4) * 0.30;
+        cairo_move_to(cr, rx, ry);
+        cairo_arc(cr, rx, ry, 280, a - 0.07, a + 0.07);
+        cairo_close_path(cr);
+        cairo_pattern_t* p = cairo_pattern_create_radial(rx, ry, 30, rx, ry, 280);
+        cairo_pattern_add_color_stop_rgb(p, 0, 0.12, 0.09, 0.03);
+        cairo_pattern_add_color_stop_rgb(p, 0.5, 0.07, 0.05, 0.015);
+        cairo_pattern_add_color_stop_rgb(p, 1, 0, 0, 0);
+        cairo_set_source(cr, p);
+        cairo_fill(cr);
+        cairo_pattern_destroy(p);
+    }
+    glow(rx, ry, 120, 60, 0.14, 0.10, 0.03);
+    for (int i = 0; i < 30; ++i) {
+        const double x = w * (0.08 + 0.84 * ((i * 37) % 29) / 28.0);
+        const double y = cy - 60 + (h / 2 + 40) * ((i * 53) % 23) / 22.0;
+        const double r = 4 + (i % 4) * 2.5;
         StarPath(cr, x, y, r, r * 0.35, 4);
-        cairo_set_source_rgb(cr, 0.35, 0.28, 0.10);
+        cairo_set_source_rgb(cr, 0.33, 0.27, 0.10);
         cairo_fill(cr);
     }
 }
@@ -318,88 +351,115 @@ void LyingMagnifier(Image& img)
     cairo_stroke(cr);
 }
 
+// The help windows' pictures stand a quarter of the window left of its centre, with the text from an
+// eighth left of it: they are kept narrow and inside their image, clear of the window's border.
 void MouseIllustration(Image& img, bool rightButton)
 {
     cairo_t* cr = img.Cr();
     const double w = img.Width(), h = img.Height();
-    const double mx = w * 0.36, my = h * 0.52, mw = 90, mh = 130;
-    auto body = [&](cairo_t* k) { RoundRect(k, mx - mw / 2, my - mh / 2, mw, mh, 44); };
-    DropShadow(img, body, 8, 5, 0.4);
+    const double mw = 64, mh = 96, mx = 8 + mw / 2, my = h - 10 - mh / 2;
+    auto body = [&](cairo_t* k) { RoundRect(k, mx - mw / 2, my - mh / 2, mw, mh, 31); };
+    DropShadow(img, body, 6, 4, 0.4);
     body(cr);
     SetVertical(cr, my - mh / 2, my + mh / 2, Hex(0xFFFFFF), Hex(0xE2D6C6));
     cairo_fill(cr);
     body(cr);
-    cairo_set_line_width(cr, 3);
+    cairo_set_line_width(cr, 2.5);
     SetColor(cr, Hex(0x8C6A4A));
     cairo_stroke(cr);
     // the two buttons; the one to use is orange
+    const double split = my - mh / 2 + mh * 0.36;
     for (int side : {-1, 1}) {
         cairo_save(cr);
         body(cr);
         cairo_clip(cr);
-        cairo_rectangle(cr, side < 0 ? mx - mw / 2 : mx + 2, my - mh / 2, mw / 2 - 2, mh * 0.36);
+        cairo_rectangle(cr, side < 0 ? mx - mw / 2 : mx + 1.5, my - mh / 2, mw / 2 - 1.5, mh * 0.36);
         const bool lit = (side > 0) == rightButton;
         SetColor(cr, lit ? ORANGE : Hex(0xEFE6DA));
         cairo_fill(cr);
         cairo_restore(cr);
     }
     cairo_move_to(cr, mx, my - mh / 2);
-    cairo_line_to(cr, mx, my - mh / 2 + mh * 0.36);
-    cairo_move_to(cr, mx - mw / 2, my - mh / 2 + mh * 0.36);
-    cairo_line_to(cr, mx + mw / 2, my - mh / 2 + mh * 0.36);
-    cairo_set_line_width(cr, 2.5);
+    cairo_line_to(cr, mx, split);
+    cairo_move_to(cr, mx - mw / 2, split);
+    cairo_line_to(cr, mx + mw / 2, split);
+    cairo_set_line_width(cr, 2);
     SetColor(cr, Hex(0x8C6A4A));
     cairo_stroke(cr);
-    // what the button does
-    const double px = w * 0.76, py = h * 0.42;
+    // what the button does, above and right of the mouse
     if (rightButton) {
+        const double px = w - 46, py = 46, ps = 44;
         SetColor(cr, BLUE);
-        PiecePath(cr, px - 28, py - 28, 56, 1, -1, 1, 0);
+        PiecePath(cr, px - ps / 2, py - ps / 2, ps, 1, -1, 1, 0);
         cairo_fill(cr);
         SetColor(cr, ORANGE);
-        DrawIcon(cr, "rotate", px, py, 110);
-    } else {
-        SetColor(cr, GREEN);
-        PiecePath(cr, px - 28, py - 40, 56, 1, -1, 1, 0);
-        cairo_fill(cr);
-        cairo_move_to(cr, px - 50, py + 50);
-        cairo_line_to(cr, px - 8, py + 16);
-        cairo_set_line_width(cr, 5);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        const double dash[] = {2, 9};
-        cairo_set_dash(cr, dash, 2, 0);
-        SetColor(cr, ORANGE);
-        cairo_stroke(cr);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        DrawIcon(cr, "rotate", px, py, 84);
+        return;
     }
+    const double px = w - 32, py = 30, ps = 40;
+    SetColor(cr, GREEN);
+    PiecePath(cr, px - ps / 2, py - ps / 2, ps, 1, -1, 1, 0);
+    cairo_fill(cr);
+    // the way the piece is carried, from the mouse up to the piece
+    cairo_move_to(cr, mx + 6, my - mh / 2 - 8);
+    cairo_curve_to(cr, mx + 14, 10, px - ps / 2 - 20, 12, px - ps / 2 - 6, py + 2);
+    cairo_set_line_width(cr, 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const double dash[] = {0.5, 8};
+    cairo_set_dash(cr, dash, 2, 0);
+    SetColor(cr, ORANGE);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// A small denim pocket with pieces tucked in it.
 void PocketIllustration(Image& img)
 {
     cairo_t* cr = img.Cr();
     const double w = img.Width(), h = img.Height();
-    auto pocket = [&](cairo_t* k) { RoundRect(k, -30, -30, w * 0.72 + 30, h * 0.78 + 30, 24); };
-    DropShadow(img, pocket, 10, 6, 0.45);
+    const Color colours[] = {ORANGE, GOLD, GREEN};
+    for (int i = 0; i < 3; ++i) {
+        auto piece = [&](cairo_t* k) { PiecePath(k, 18 + i * 36, 14 + (i % 2) * 12, 34, 1, -1, 0, 1); };
+        DropShadow(img, piece, 3, 2, 0.3);
+        piece(cr);
+        SetColor(cr, colours[i]);
+        cairo_fill(cr);
+    }
+    auto pocket = [&](cairo_t* k) {
+        const double top = h * 0.38, r = 26;
+        cairo_new_sub_path(k);
+        cairo_move_to(k, 6, top);
+        cairo_line_to(k, w - 6, top);
+        cairo_line_to(k, w - 6, h - 10 - r);
+        cairo_arc(k, w - 6 - r, h - 10 - r, r, 0, M_PI / 2);
+        cairo_line_to(k, 6 + r, h - 10);
+        cairo_arc(k, 6 + r, h - 10 - r, r, M_PI / 2, M_PI);
+        cairo_close_path(k);
+    };
+    DropShadow(img, pocket, 6, 4, 0.4);
     Image denim{int(w), int(h)};
     FillDenim(denim, 3);
+    PaintInside(img, pocket, denim);
     cairo_save(cr);
     pocket(cr);
     cairo_clip(cr);
-    cairo_set_source_surface(cr, denim.Surface(), 0, 0);
-    cairo_paint(cr);
-    RoundRect(cr, -30, -30, w * 0.72 + 30 - 9, h * 0.78 + 30 - 9, 18);
+    // the pocket's hem along its opening, and its stitching
+    cairo_rectangle(cr, 0, h * 0.38, w, 7);
+    SetColor(cr, {1, 1, 1, 0.18});
+    cairo_fill(cr);
+    const double inset = 11;
+    cairo_move_to(cr, 6 + inset, h * 0.38 + 12);
+    cairo_line_to(cr, 6 + inset, h - 10 - 26);
+    cairo_arc_negative(cr, 6 + 26, h - 10 - 26, 26 - inset, M_PI, M_PI / 2);
+    cairo_line_to(cr, w - 6 - 26, h - 10 - inset);
+    cairo_arc_negative(cr, w - 6 - 26, h - 10 - 26, 26 - inset, M_PI / 2, 0);
+    cairo_line_to(cr, w - 6 - inset, h * 0.38 + 12);
     const double dash[] = {6, 5};
     cairo_set_dash(cr, dash, 2, 0);
     cairo_set_line_width(cr, 2);
     SetColor(cr, Hex(0xF2C46B));
     cairo_stroke(cr);
     cairo_restore(cr);
-    const Color colours[] = {ORANGE, GREEN, GOLD};
-    for (int i = 0; i < 3; ++i) {
-        SetColor(cr, colours[i]);
-        PiecePath(cr, 24 + i * 52, 40 + (i % 2) * 40, 40, 1, -1, 0, 1);
-        cairo_fill(cr);
-    }
 }
 
 void CreditsPicture(Image& img)
@@ -456,15 +516,17 @@ void AddGuiArt(Catalogue& c)
     c.Add("gui", "fortepiano.png", 64, 64, [](Image& i) { IconBadge(i, BLUE, "speaker"); });
     c.Add("gui", "score_fon.png", 180, 180, ScoresPicture);
     c.Add("gui", "select_fon.png", 200, 180, [](Image& i) { Illustration(i, "monitor", BLUE, "check", GREEN); });
-    c.Add("gui", "ExitQ.png", 128, 128, DoorQuestion);
-    c.Add("gui", "window_save_fon.png", 128, 128, SaveQuestion);
-    c.Add("gui", "rotation_text.png", 260, 40, RotationSwoosh);
+    // Widths for the default texts "Выйти?" and "Сохранить пазл?" (big font) to stand centred.
+    c.Add("gui", "ExitQ.png", 381, 200, [](Image& i) { QuestionPicture(i, DoorBadge); });
+    c.Add("gui", "window_save_fon.png", 242, 200,
+          [](Image& i) { QuestionPicture(i, [](Image& b) { IconBadge(b, GREEN, "save"); }); });
+    c.Add("gui", "rotation_text.png", 260, 36, RotationSwoosh);
     c.Add("gui", "window_standart_2_2.png", 128, 128, [](Image& i) { FillLinen(i, 8); });
-    c.Add("gui", "complit_tablica.png", 540, 200, CompleteGlow);
+    c.Add("gui", "complit_tablica.png", 600, 880, CompleteGlow);
     c.Add("gui", "avtor_fon.png", 300, 360, CreditsPicture);
-    c.Add("gui", "windows_FAQ_fon1.png", 240, 180, PocketIllustration);
-    c.Add("gui", "windows_FAQ_fon2.png", 240, 180, [](Image& i) { MouseIllustration(i, true); });
-    c.Add("gui", "windows_FAQ_fon3.png", 240, 180, [](Image& i) { MouseIllustration(i, false); });
+    c.Add("gui", "windows_FAQ_fon1.png", 140, 140, PocketIllustration);
+    c.Add("gui", "windows_FAQ_fon2.png", 150, 150, [](Image& i) { MouseIllustration(i, true); });
+    c.Add("gui", "windows_FAQ_fon3.png", 150, 150, [](Image& i) { MouseIllustration(i, false); });
 }
 
 }  // namespace art

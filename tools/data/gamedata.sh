@@ -42,16 +42,20 @@ step_art() {
     touch "$stage/art.stamp"
 }
 
-# One picture: the full image (at most 640 high) and its thumbnail (256 on the long side).
+# One picture: the full image and its thumbnail (256 on the long side). The full image is made at
+# most 920 x 552, the room the smallest screen mode leaves for a solved picture: the game cuts
+# such a picture at its own size instead of scaling it down again (GAME/board/PICTURE_FIT.h).
 step_picture() {
     local src=$1 stem=$2 stage=$3
     local size w h
     size=$(identify -quiet -format '%w %h' "$src[0]") || die "cannot read $src"
     read -r w h <<<"$size"
-    local geometry
-    if (( w * 100 > h * 170 )); then geometry=1024x576      # wide: 16:9
-    elif (( w >= h )); then geometry="$(( (600 * w / h + 1) / 2 * 2 ))x600"
-    else geometry=400x600; fi                               # portrait: 2:3
+    local geometry width
+    if (( w * 100 > h * 170 )); then geometry=920x518       # wide: 16:9
+    elif (( w >= h )); then
+        width=$(( (552 * w / h + 1) / 2 * 2 ))
+        if (( width > 920 )); then geometry="920x$(( 920 * h / w / 2 * 2 ))"; else geometry="${width}x552"; fi
+    else geometry=368x552; fi                               # portrait: 2:3
     convert -quiet -define jpeg:size=2400x2400 "$src[0]" -auto-orient -strip -colorspace sRGB -alpha remove -alpha off \
         -resize "${geometry}^" -gravity center -extent "$geometry" -unsharp 0x0.6 -quality 90 \
         "$stage/low/$stem.jpg"

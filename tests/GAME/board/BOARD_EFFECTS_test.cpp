@@ -50,6 +50,9 @@ TEST(BoardEffects, BulletFliesToTheScoreInHalfASecond) {
   PARTICLE_BULLET high(nullptr, nullptr, 300, 0, 512, 1);
   EXPECT_EQ(high.Update(), -1);
   EXPECT_EQ(high.position.y, 0.0f);
+  // Started at the end point's height (a join at y 1): no height to climb, done at once.
+  PARTICLE_BULLET level(nullptr, nullptr, 300, 1, 512, 1);
+  EXPECT_EQ(LivingUpdates(level), 0);
   // From the board up to y = 1: ten steps of 0.05 s reach it, one more passes it, and the update
   // after that removes it.
   PARTICLE_BULLET bullet(nullptr, nullptr, 300, 501, 512, 1);

@@ -146,6 +146,18 @@ TEST(BOARD_JOIN, FastPlacingSnapsAnUnturnedPieceOntoItsPlace) {
   EXPECT_EQ(turned.P(4).position, VECTOR2F(522, 389));
 }
 
+// Distances are squared in 64 bits: a piece 50000 pixels off (a save may put one there) neither
+// joins nor places, and nothing overflows.
+TEST(BOARD_JOIN, FarOffPiecesNeitherJoinNorPlace) {
+  TEST_BOARD t;
+  t.Put(3, 50250, 300);
+  t.Put(4, -50000, 50000);
+  EXPECT_FALSE(t.board.TryConnect(4));
+  EXPECT_FALSE(t.board.TryConnect(3));
+  EXPECT_FALSE(t.board.TryPlaceOnBoard(3));
+  EXPECT_FALSE(t.board.TryPlaceOnBoard(4));
+}
+
 TEST(BOARD_JOIN, RealignPullsMembersIntoExactSpacing) {
   TEST_BOARD t;
   t.Put(3, 300, 300);

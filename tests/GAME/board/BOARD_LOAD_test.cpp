@@ -2,6 +2,7 @@
 
 #include "BOARD_TEST_BOARD.h"
 #include "GAME/board/PIECE_CUTTER.h"
+#include "GAME/board/SAVED_PUZZLE.h"
 
 namespace {
 
@@ -53,6 +54,35 @@ TEST(BOARD_LOAD, CutBecomesPiecesWithTheirOutlinesGlideAndCounters) {
   EXPECT_EQ(board.Progress().flashesLeft, 12);
   EXPECT_FLOAT_EQ(board.Progress().borderWalkStep, 0.4f);
   EXPECT_TRUE(board.Tools().rotation);
+}
+
+// Fast placing and the fly-in leave fractions, so a save holds placed pieces a fraction of a pixel off
+// their place: within half a pixel they are placed again, exactly on it; a group only when every
+// member is. Places of this 3 x 3 picture: (472 + 40 column, 344 + 40 row).
+TEST(BOARD_LOAD, PiecesSavedWithinHalfAPixelOfTheirPlaceArePlacedAgain) {
+  TEST_BOARD saver;
+  SAVED_PUZZLE saved;
+  saver.board.FillSaved(saved);
+  const auto at = [&](int id, float x, float y, int group = 0) {
+    saved.pieces[static_cast<size_t>(id)].posx = x;
+    saved.pieces[static_cast<size_t>(id)].posy = y;
+    saved.pieces[static_cast<size_t>(id)].nstr = group;
+  };
+  at(4, 512.4f, 383.6f);
+  at(0, 472.6f, 344.0f);
+  at(7, 512.3f, 424.2f, 5);
+  at(8, 552.3f, 424.2f, 5);
+  at(1, 512.0f, 344.0f, 6);
+  at(2, 700.0f, 344.0f, 6);
+  saved.cstr = 6;
+  TEST_BOARD t;
+  t.board.RestoreSaved(saved);
+  EXPECT_TRUE(t.P(4).placed);
+  EXPECT_EQ(t.P(4).position, VECTOR2F(512, 384));
+  EXPECT_FALSE(t.P(0).placed);
+  EXPECT_TRUE(t.P(7).placed && t.P(8).placed);
+  EXPECT_EQ(t.P(8).position, VECTOR2F(552, 424));
+  EXPECT_FALSE(t.P(1).placed || t.P(2).placed);
 }
 
 TEST(BOARD_LOAD, HintedPiecesSparkleAtTheSparkleInterval) {

@@ -212,6 +212,124 @@ TEST(BOARD_MOUSE, RestingPieceOutsideThePlayAreaSlidesBack) {
   EXPECT_LE(t.P(4).position.x, 954.0f);
 }
 
+// One slow frame (0.18 s, the longest step) would push 180 pixels: the push stops at the edge. A
+// placed piece is never pushed.
+TEST(BOARD_MOUSE, PushBackStopsAtTheEdgeAndLeavesPlacedPieces) {
+  TEST_BOARD t;
+  t.Put(4, 1000, 300);
+  t.Put(5, 300, 10);
+  t.Put(2, 1000, 400);
+  t.P(2).placed = true;
+  t.Frame(900, 700, 0, 0, 0.18f);
+  EXPECT_EQ(t.P(4).position, VECTOR2F(954, 300));
+  EXPECT_EQ(t.P(5).position, VECTOR2F(300, 70));
+  EXPECT_EQ(t.P(2).position, VECTOR2F(1000, 400));
+}
+
+// Piece 4 is fast-placed at (512, 384) while its neighbour 5 rests 3 pixels off its own place, with
+// fast collecting on (the drop places and joins) or switched off after the placing (5 is dropped
+// there). Either way the neighbour comes to the placed piece, the pair lies on its place for good and
+// neither turns nor moves.
+TEST(BOARD_MOUSE, APlacedPieceNeverMovesAndItsGroupBehavesAsPlaced) {
+  for (const bool fastCollectingOn : {true, false}) {
+    SCOPED_TRACE(fastCollectingOn ? "fast collecting on" : "switched off");
+    TEST_BOARD t;
+    t.board.SetPlayer({true, false, false});
+    if (fastCollectingOn) {
+      t.Put(5, 555, 386);
+      t.DragDrop(250, 250, 522, 389);
+    } else {
+      t.DragDrop(250, 250, 522, 389);
+      t.board.SetPlayer({false, false, false});
+      t.DragDrop(350, 250, 555, 386);
+    }
+    ASSERT_NE(t.P(4).group, 0);
+    ASSERT_EQ(t.P(4).group, t.P(5).group);
+    EXPECT_EQ(t.P(4).position, VECTOR2F(512, 384));
+    EXPECT_EQ(t.P(5).position, VECTOR2F(552, 384));
+    EXPECT_TRUE(t.P(4).placed);
+    EXPECT_TRUE(t.P(5).placed);
+    t.Frame(900, 700, 0);
+    (void)t.board.TakeEvents();
+    t.Frame(552, 384, 0, 1);
+    EXPECT_EQ(t.Sounds(), std::vector<BOARD_SOUND>{BOARD_SOUND::element_rotation_wrong});
+    EXPECT_EQ(t.P(5).turnProgress, 0.0f);
+    t.DragDrop(552, 384, 700, 500);
+    t.Frame(900, 700, 0, 0, 0.18f);
+    EXPECT_EQ(t.P(4).position, VECTOR2F(512, 384));
+    EXPECT_EQ(t.P(5).position, VECTOR2F(552, 384));
+  }
+}
+
+// The open pocket lies over the board: a press there takes the pocket's piece, not the board piece
+// resting hidden under the pocket, even when that one is higher in the z-order.
+TEST(BOARD_MOUSE, OverTheOpenPocketOnlyItsPiecesAreTaken) {
+  TEST_BOARD t;
+  t.ui.pocketCode = 1;
+  t.Frame(900, 700, 0);
+  t.ui.pocketCode = 0;
+  for (int i = 0; i < 40; ++i) t.Frame(900, 700, 0);
+  ASSERT_TRUE(t.board.Pocket().open);
+  t.Put(4, 150, 150);
+  t.P(4).inPocket = 1;
+  ASSERT_LT(t.board.ZPosition(0), t.board.ZPosition(4));  // piece 0 rests at (150, 150) on the board
+  EXPECT_EQ(t.Frame(150, 150, 1), 0);
+  EXPECT_EQ(t.board.HeldId(), 4);
+  EXPECT_FALSE(t.board.Band().on);
+  t.Frame(160, 160, 2);
+  t.Frame(160, 160, -1);
+  EXPECT_EQ(t.P(4).position, VECTOR2F(160, 160));
+  EXPECT_EQ(t.P(0).position, VECTOR2F(150, 150));
+  t.Frame(155, 155, 0, 1);
+  EXPECT_GT(t.P(4).turnProgress, 0.0f);
+  EXPECT_EQ(t.P(0).turnProgress, 0.0f);
+}
+
+// A right press on a selected piece turns every selected piece, grouped ones too, about the mouse
+// point itself (not a truncated one, not each piece's centre); members of the locked frame stay.
+TEST(BOARD_MOUSE, RightPressOnASelectionTurnsItAboutTheMousePoint) {
+  TEST_BOARD t;
+  t.board.JoinPieces(7, 8);
+  t.Frame(200, 200, 1);
+  t.Frame(400, 400, 2);
+  t.Frame(400, 400, -1);
+  for (int id : {4, 5, 7, 8}) ASSERT_TRUE(t.P(id).selected) << id;
+  const VECTOR2F pivot(250.5f, 249.25f);
+  t.Frame(pivot.x, pivot.y, 0, 1);
+  for (int id : {4, 5, 7, 8}) {
+    EXPECT_GT(t.P(id).turnProgress, 0.0f) << id;
+    EXPECT_EQ(t.P(id).turnPivot, pivot) << id;
+  }
+  for (int i = 0; i < 3; ++i) t.Frame(900, 700, 0, 0, 0.05f);
+  // (350, 250) a quarter turn about the pivot: (pivot.x - (250 - pivot.y), pivot.y + (350 - pivot.x)).
+  EXPECT_EQ(t.P(5).turns, 1);
+  EXPECT_FLOAT_EQ(t.P(5).position.x, 249.75f);
+  EXPECT_FLOAT_EQ(t.P(5).position.y, 348.75f);
+
+  FRAMED framed;
+  framed.P(4).selected = true;
+  framed.P(0).selected = true;
+  framed.Frame(250, 250, 0, 1);
+  EXPECT_GT(framed.P(4).turnProgress, 0.0f);
+  EXPECT_EQ(framed.P(0).turnProgress, 0.0f);
+}
+
+// Turned while it is dragged, a piece turns about the point it was turned at, and that point travels
+// with the drag: picked 10 pixels right of its centre, dragged by (30, 10) during the turn.
+TEST(BOARD_MOUSE, ADraggedTurningPieceKeepsItsPivot) {
+  TEST_BOARD t;
+  t.Frame(260, 250, 1);
+  t.Frame(260, 250, 2, 1);
+  ASSERT_EQ(t.P(4).turnPivot, VECTOR2F(260, 250));
+  t.Frame(290, 260, 2, 0, 0.05f);
+  t.Frame(290, 260, 2, 0, 0.1f);
+  EXPECT_EQ(t.P(4).turnProgress, 0.0f);
+  EXPECT_EQ(t.P(4).turns, 1);
+  EXPECT_EQ(t.P(4).turnPivot, VECTOR2F(290, 260));
+  EXPECT_EQ(t.P(4).position, VECTOR2F(290, 250));
+  EXPECT_EQ(t.board.HeldId(), 4);
+}
+
 TEST(BOARD_MOUSE, FilterHidesInnerSinglesFromTheMouse) {
   TEST_BOARD t;
   t.board.SetTools({false, false, false, true, true});

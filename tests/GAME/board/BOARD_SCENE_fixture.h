@@ -37,7 +37,7 @@ namespace boardtest {
 
 namespace fs = std::filesystem;
 
-// The catalogue picture the tests cut: 1024 x 576 like every wide picture of the catalogue.
+// The catalogue picture the tests cut: 16:9 like every wide picture of the catalogue.
 inline constexpr const char* kPicture = "land_bridge.jpg";
 
 // The built game of this build, or the one the environment's ST_GAME_DATA_DIR names (a build without
@@ -168,6 +168,17 @@ inline bool SaveShot(GAME::PUZZLE_PIECES_SYSTEM& board, const std::string& path)
     rgba[i * 4 + 3] = 0xFF;
   }
   return stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4) != 0;
+}
+
+// Where the playing screen's plates leave room for the picture, as the game draws them: the score
+// plate hangs from the top centre, the play panel is centred at 0.97 of the height.
+inline int ImageHeight(const std::string& pack, const std::string& image) {
+  CURRENT_PACK current(pack);
+  return JSPRITE(image).GetHeight();
+}
+inline int ScorePlateBottom() { return ImageHeight(GAME_RESOURCES::level_pack, GAME_RESOURCES::up_score_punel); }
+inline int PlayPanelTop(int height) {
+  return int(float(height) * 0.97f) - ImageHeight(GAME_RESOURCES::level_pack, GAME_RESOURCES::play_panel::panel) / 2;
 }
 
 // The board made and initialised with the catalogue picture, cut, with its pieces flown in.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "BOARD_TEST_BOARD.h"
 
 namespace {
@@ -126,9 +128,12 @@ TEST(BOARD_SCORE, AfterTheLastJoinUpdatesReturnOneWhileTwelveRandomFlashesRun) {
   for (size_t i = 1; i < flashes.size(); ++i) EXPECT_EQ(flashes[i], expected.Int(0, 3)) << i;
   EXPECT_EQ(t.board.Progress().finishIndex, -2);
   EXPECT_EQ(t.board.Progress().flashesLeft, 0);
+  EXPECT_EQ(t.board.Counters().regTa, 0.0f) << "the clock stops at the last join";
 }
 
-TEST(BOARD_SCORE, BorderWalkPassesEveryBorderPieceOnceThenLocksTheFilter) {
+// The filter switched on during the walk must go off after it, or the inner pieces stay hidden; once
+// off it cannot be switched on again.
+TEST(BOARD_SCORE, BorderWalkPassesEveryBorderPieceOnceThenTheFilterCanOnlyGoOff) {
   TEST_BOARD t(4, 3);
   const int walk[] = {0, 1, 2, 3, 7, 11, 10, 9, 8, 4};
   for (int i = 0; i + 1 < 10; ++i) t.board.JoinPieces(walk[i + 1], walk[i]);
@@ -136,12 +141,40 @@ TEST(BOARD_SCORE, BorderWalkPassesEveryBorderPieceOnceThenLocksTheFilter) {
   for (int frame = 0; frame < 200 && t.board.Progress().borderWalkIndex != -2; ++frame) {
     const int index = t.board.Progress().borderWalkIndex;
     if (seen.empty() || seen.back() != index) seen.push_back(index);
+    if (index == 3 && !t.board.Tools().borderFilter) {
+      EXPECT_TRUE(t.board.ToggleBorderFilter());
+    }
     t.Frame(900, 700, 0, 0, 0.05f);
   }
   EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   (void)t.board.TakeEvents();
   EXPECT_FALSE(t.board.ToggleBorderFilter());
+  EXPECT_EQ(t.Sounds(), std::vector<BOARD_SOUND>{BOARD_SOUND::tools_off});
+  EXPECT_FALSE(t.board.ToggleBorderFilter());
   EXPECT_TRUE(t.board.TakeEvents().empty());
+  for (int i = 0; i < 20; ++i) t.Frame(900, 700, 0, 0, 0.05f);
+  EXPECT_EQ(t.P(5).visibility, 1.0f);
+  EXPECT_EQ(t.board.HitTest(t.P(5).GetX(), t.P(5).GetY()), 5);
+}
+
+// Counters a save brought to the top of the range stay there instead of overflowing, also for a join
+// made the instant after the one before (the speed factor then exceeds any int).
+TEST(BOARD_SCORE, CountersSaturateAtTheTopOfTheRange) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  TEST_BOARD t;
+  BOARD_COUNTERS& c = t.board.MutableCounters();
+  c.regCg = c.regSc = c.regPf = c.regFastGlue = c.regH = kMax;
+  c.regT = 1e-30f;
+  t.board.JoinPieces(3, 4);
+  EXPECT_EQ(c.regCg, kMax);
+  EXPECT_EQ(c.regSc, kMax);
+  EXPECT_EQ(c.regPf, kMax);
+  EXPECT_EQ(c.regFastGlue, kMax);
+  const std::vector<BOARD_EVENT> popups = t.Events(BOARD_EVENT::KIND::JOIN_POPUP);
+  ASSERT_EQ(popups.size(), 1u);
+  EXPECT_EQ(popups[0].points, kMax);
+  EXPECT_TRUE(t.board.ShowHint());
+  EXPECT_EQ(c.regH, kMax);
 }
 
 TEST(BOARD_SCORE, ScoreCounterRunsToTheTargetInTwoSecondsAndJumpsDown) {

@@ -39,16 +39,18 @@ TEST(BOARD_TOOLS, SortSpreadsNinePiecesThreeThreeThreeNoneAndSetsTheCorners) {
   EXPECT_EQ(t.P(8).target, VECTOR2I(934, 678));
 }
 
-TEST(BOARD_TOOLS, SortLeavesGroupsPocketedAndFadedPiecesAlone) {
+TEST(BOARD_TOOLS, SortLeavesGroupsPocketedFadedAndPlacedPiecesAlone) {
   TEST_BOARD t;
   t.board.JoinPieces(0, 1);
   t.P(4).inPocket = 1;
   t.P(5).visibility = 0.0f;
-  const VECTOR2I before[3] = {t.P(0).target, t.P(4).target, t.P(5).target};
+  t.P(8).placed = true;
+  const VECTOR2I before[4] = {t.P(0).target, t.P(4).target, t.P(5).target, t.P(8).target};
   t.board.SortPieces();
   EXPECT_EQ(t.P(0).target, before[0]);
   EXPECT_EQ(t.P(4).target, before[1]);
   EXPECT_EQ(t.P(5).target, before[2]);
+  EXPECT_EQ(t.P(8).target, before[3]);
 }
 
 TEST(BOARD_TOOLS, HintsAvoidTheRowsAndColumnsOfTheHintBefore) {

@@ -237,8 +237,35 @@ TEST(PieceCutter, PreviewOutlinesDoNotDependOnThreads) {
     const CUT_OUTLINES b = GAME::BuildOutlines({many.data(), c.width, c.height}, c.Min, 1.0f, 0xFFFFFFFFu, true, 8);
     EXPECT_EQ(HashOutlines(a), HashOutlines(b)) << c.width << "x" << c.height;
     EXPECT_TRUE(one == many) << c.width << "x" << c.height;
-    EXPECT_GT(std::count(one.begin(), one.end(), 0x77FFFFFFu), 0);
   }
+}
+
+// The preview's lines are soft all round: every pixel next to a line pixel, diagonal ones included,
+// is part of a translucent white seam, so the lines show no steps or beads when the preview is drawn
+// scaled.
+TEST(PieceCutter, PreviewOutlinesHaveASoftSeamAllRound) {
+  const int w = 400;
+  const int h = 300;
+  std::vector<uint32_t> cells(static_cast<size_t>(w) * h, 0x00FFFFFFu);
+  (void)GAME::BuildOutlines({cells.data(), w, h}, 4, 1.0f, 0xFFFFFFFFu, true);
+  const auto at = [&](int x, int y) { return cells[static_cast<size_t>(y) * w + x]; };
+  int lines = 0;
+  for (int y = 1; y + 1 < h; ++y) {
+    for (int x = 1; x + 1 < w; ++x) {
+      if (at(x, y) != 0xFFFFFFFFu) continue;
+      ++lines;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+          const uint32_t n = at(x + dx, y + dy);
+          if (n == 0xFFFFFFFFu) continue;
+          ASSERT_EQ(n & 0x00FFFFFFu, 0x00FFFFFFu) << x + dx << "," << y + dy;
+          ASSERT_GT(n >> 24, 0u) << "an empty pixel next to the line at " << x + dx << "," << y + dy;
+          ASSERT_LT(n >> 24, 0xFFu) << x + dx << "," << y + dy;
+        }
+      }
+    }
+  }
+  EXPECT_GT(lines, 0);
 }
 
 // Neighbours share their edge points; without distortion the corners sit on the regular grid; the side
@@ -451,6 +478,66 @@ TEST(PieceCutter, DegenerateInputsAreClamped) {
   EXPECT_TRUE(GAME::CutPicture(PIXEL_GRID{}, Params(3, 0.0f), rng).pieces.empty());
   std::vector<uint32_t> none;
   EXPECT_TRUE(GAME::BuildOutlines(PIXEL_GRID{none.data(), 0, 0}, 3, 0.0f, 0, true).points.empty());
+}
+
+// The generator's draws of a cut, worked by hand from its formula: a 64 x 64 picture cut 2 x 2 (cells of
+// 32, so targets lie in (66, 66)..(958, 702)) with rotation on. After the re-seed with 0 the first draw
+// is (0 + 1) x 214013 + 2531011 = 2745024, mixed 2745024 ^ (2745024 >> 15) = 2744979: turns
+// 2744979 % 4 = 3. The next, 3358014080, mixed 3357977294: target x 66 + 3357977294 % 893 = 884; then
+// target y 66 + 3267343932 % 637 = 282; the angle 3612100864 >> 16 = 55116 of 65535 of a turn; the
+// speed. Each piece takes its five draws in that order, in grid order.
+TEST(PieceCutter, EachPieceDrawsTurnsTargetXTargetYAngleAndSpeedInTurn) {
+  struct EXPECTED {
+    int turns;
+    VECTOR2I target, start;
+    float speed;
+  };
+  const EXPECTED expected[4] = {{3, {884, 282}, {897, -214}, 0.6789013743400574f},
+                                {3, {350, 606}, {-142, 665}, 0.6947585344314575f},
+                                {1, {794, 700}, {401, 1087}, 0.6268391013145447f},
+                                {0, {147, 647}, {972, 926}, 0.5525658130645752f}};
+  const PICTURE picture(64, 64);
+  RANDOM_GEN rng;
+  const CUT_RESULT cut = GAME::CutPicture(picture.Grid(), Params(2, 0.0f), rng);
+  ASSERT_EQ(cut.pieces.size(), 4u);
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(cut.pieces[i].turns, expected[i].turns) << i;
+    EXPECT_EQ(cut.pieces[i].target, expected[i].target) << i;
+    EXPECT_EQ(cut.pieces[i].start, expected[i].start) << i;
+    EXPECT_FLOAT_EQ(cut.pieces[i].speed, expected[i].speed) << i;
+  }
+}
+
+// The bevel and the edge softening by value, on one piece: a grey (128) L on a transparent picture,
+// cut as a single cell with no outline, so the L's own edges are the piece's. The bevel is 2 pixels
+// deep with strength 20 (piece images under 100 pixels): the left edge lightens by 20 then 18, the
+// right edge darkens by 19 then 18, and the last pixel again by 18 from the next empty one. The
+// transparent pixel in the L's inner corner, with two opaque neighbours, takes alpha 230 and the
+// colour of its upper neighbour (darkened by 19 as the bottom edge of its column).
+TEST(PieceCutter, BevelAndSoftenedCornerByValue) {
+  std::vector<uint32_t> pixels(40 * 40, 0u);
+  for (int y = 10; y < 30; ++y) {
+    for (int x = 10; x < 30; ++x) {
+      if (x < 20 || y < 20) pixels[static_cast<size_t>(y) * 40 + x] = 0xFF808080u;
+    }
+  }
+  std::vector<uint32_t> mask(40 * 40, 0xFFFFFFFFu);
+  CUT_OUTLINES outlines;
+  outlines.grid = {1, 1, 40, 40};
+  outlines.points.assign(kOutlinePoints, VECTOR2I{0, 0});
+  const GAME::PIECE_IMAGES images =
+      GAME::ExtractPieces({pixels.data(), 40, 40}, {mask.data(), 40, 40}, outlines, 0.0f, 1);
+  ASSERT_EQ(images.pieces.size(), 1u);
+  const CUT_PIECE& piece = images.pieces[0];
+  // The image is 65 x 65 with the cell's centre (20, 20) at its centre: picture (x, y) is (x + 13, y + 13).
+  ASSERT_EQ(piece.width, 65);
+  const auto at = [&](int x, int y) { return piece.pixels[static_cast<size_t>(y + 13) * 65 + (x + 13)]; };
+  EXPECT_EQ(at(10, 15), 0xFF949494u);  // 128 + 20
+  EXPECT_EQ(at(11, 15), 0xFF929292u);  // 128 + 18
+  EXPECT_EQ(at(12, 15), 0xFF808080u);
+  EXPECT_EQ(at(28, 15), 0xFF6E6E6Eu);  // 128 - 18
+  EXPECT_EQ(at(29, 15), 0xFF5B5B5Bu);  // 128 - 19 - 18
+  EXPECT_EQ(at(20, 20), 0xE66D6D6Du);  // alpha 230, the colour of (20, 19): 128 - 19
 }
 
 // An outline with gaps lets a region run into its neighbours. The pieces then depend on the order the

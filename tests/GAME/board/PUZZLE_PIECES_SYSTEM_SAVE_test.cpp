@@ -289,8 +289,8 @@ TEST_F(BoardSave, AFileTheBoardCannotResumeLeavesTheBoardUntouched) {
 }
 
 // A save whose picture is already complete starts the finish instead of waiting for a join that
-// cannot come; a record that cannot be stored keeps the save.
-TEST_F(BoardSave, AResumedCompletePictureFinishesAndKeepsItsSaveWhenTheRecordIsNotStored) {
+// cannot come; an end that cannot be written leaves the record as it was.
+TEST_F(BoardSave, AResumedCompletePictureFinishesAndCountsNothingWhenItsEndIsNotWritten) {
   auto board = Playing(400, 300, 3, false, 0.0f);
   ASSERT_TRUE(board->SaveGame("player/", kVideo));
   board.reset();
@@ -305,7 +305,8 @@ TEST_F(BoardSave, AResumedCompletePictureFinishesAndKeepsItsSaveWhenTheRecordIsN
   EXPECT_EQ(resumed->Logic().Counters().regF, 1);
   EXPECT_GE(resumed->Logic().Progress().finishIndex, 0);
   int saves = 0;
-  resumed->SetRecordSaver([&] {
+  const PUZZLE_PLAYER_PROFILE before = m_record;
+  resumed->SetPictureEnd([&](const PUZZLE_PLAYER_PROFILE&) {
     ++saves;
     return false;
   });
@@ -317,12 +318,14 @@ TEST_F(BoardSave, AResumedCompletePictureFinishesAndKeepsItsSaveWhenTheRecordIsN
   EXPECT_EQ(codes, std::vector<int>{PUZZLE_PIECES_SYSTEM::CODE_LEVEL_WINDOW});
   EXPECT_EQ(saves, 1);
   EXPECT_TRUE(fs::exists("player/1.pzl"));
+  EXPECT_FALSE(resumed->IsPictureCounted());
+  EXPECT_EQ(m_record.ToBytes(), before.ToBytes()) << "the record in memory follows what was written";
 }
 
 // The end of a resumed picture, played with the mouse: every piece dragged next to its neighbour
 // until the finish flashes end; the level window shows the picture's figures, the player's record
-// holds them, and the save is deleted only after the record was stored. Closing the window leaves.
-TEST_F(BoardSave, AResumedPictureFinishedWithTheMouseStoresTheRecordThenDeletesTheSave) {
+// holds them and is handed, with the record before, to the end's writer once. Closing the window leaves.
+TEST_F(BoardSave, AResumedPictureFinishedWithTheMouseHandsItsEndToTheWriterOnce) {
   auto board = Playing(300, 300, 3, false, 0.0f);
   ASSERT_TRUE(board->SaveGame("player/", kVideo));
   board.reset();
@@ -332,10 +335,12 @@ TEST_F(BoardSave, AResumedPictureFinishedWithTheMouseStoresTheRecordThenDeletesT
   auto game = std::make_unique<PUZZLE_PIECES_SYSTEM>();
   ASSERT_TRUE(game->LoadGame("player/1.pzl", &m_record, kVideo));
   PUZZLE_PLAYER_PROFILE stored;
-  bool saveExistedWhenStored = false;
-  game->SetRecordSaver([&] {
+  PUZZLE_PLAYER_PROFILE handedBefore;
+  int ends = 0;
+  game->SetPictureEnd([&](const PUZZLE_PLAYER_PROFILE& before) {
+    ++ends;
     stored = m_record;
-    saveExistedWhenStored = fs::exists("player/1.pzl");
+    handedBefore = before;
     return true;
   });
   BOARD_LOGIC& L = game->Logic();
@@ -376,8 +381,10 @@ TEST_F(BoardSave, AResumedPictureFinishedWithTheMouseStoresTheRecordThenDeletesT
   EXPECT_EQ(std::count(codes.begin(), codes.end(), PUZZLE_PIECES_SYSTEM::CODE_LEVEL_WINDOW), 1);
 
   const BOARD_COUNTERS& c = L.Counters();
-  EXPECT_TRUE(saveExistedWhenStored);
-  EXPECT_FALSE(fs::exists("player/1.pzl"));
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(game->IsPictureCounted());
+  EXPECT_EQ(handedBefore.totalScore, 1000);
+  EXPECT_EQ(handedBefore.picturesFinished, 4);
   EXPECT_EQ(stored.totalScore, 1000 + c.regSc);
   EXPECT_EQ(stored.picturesFinished, 5);
   EXPECT_EQ(stored.secondsPlayed, int(c.regTa));

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ST/shell/FRAME_TIMER.h"
 #include "ST/render/Grafix.h"
@@ -40,20 +42,50 @@ class BoardObject : public ::testing::Test {
   }
 };
 
-TEST_F(BoardObject, APictureTallerThanTheRoomLeftIsScaledToFitExactly) {
+// Pictures are cut at a size that fits the smallest mode's table (920 x 552 at most). Under a tighter
+// limit (the cut setup's parameters panel) the sprite is scaled for the preview, to the room left:
+// 768 - 2 x 38 = 692 pixels on a 768 high screen, 524 under a limit of 600.
+TEST_F(BoardObject, PicturesAreCutAtAFittingSizeAndShownUnderTheLimit) {
   struct Case {
     int w, h, limit;
+    VECTOR2I cutAt;
     float scale;
     int y;
   };
-  // 768 - 2 x 38 = 692 pixels of room on a 768 high screen.
-  const Case cases[] = {{1024, 576, 0, 1.0f, 384},     {200, 692, 0, 1.0f, 384},
-                        {400, 900, 0, 692.0f / 900, 384}, {300, 600, 600, 524.0f / 600, 300}};
+  const Case cases[] = {{1024, 576, 0, {920, 518}, 1.0f, 384},
+                        {200, 500, 0, {200, 500}, 1.0f, 384},
+                        {400, 900, 0, {245, 552}, 1.0f, 384},
+                        {300, 600, 600, {276, 552}, 524.0f / 552, 300}};
   for (const Case& c : cases) {
     auto board = Board(c.w, c.h, c.limit);
+    const VECTOR2I size = VAK::ST_GAME::Get()->GetGrafix()->GetTextureSize(board->Picture()->GetTexture());
+    EXPECT_EQ(size, c.cutAt) << c.h;
+    EXPECT_EQ(board->Frame()->GetPictureSize(), c.cutAt) << c.h;
     EXPECT_FLOAT_EQ(board->Picture()->scale.x, c.scale) << c.h;
     EXPECT_EQ(board->Picture()->position, VECTOR2F(512.0f, float(c.y))) << c.h;
+    // Drawn whole at its size, as the pieces are cut from it.
+    EXPECT_EQ(board->Picture()->GetQuad().v[SPRITE_QUAD::BOTTOM_RIGHT].u, 1.0f);
+    EXPECT_EQ(board->Picture()->GetWidth(), c.cutAt.x);
   }
+}
+
+// The size a picture is cut at depends on the picture alone: a 1024 x 576 picture cut in the smallest
+// mode and in 1920 x 1080 gives the same pieces, so a save resumes in any mode.
+TEST_F(BoardObject, APictureCutsToTheSamePiecesInEveryMode) {
+  const std::string path = testutil::MakeTempDir("pic") + "/wide.png";
+  testutil::WritePng(path, 1024, 576, 0xFF336699u);
+  std::vector<std::vector<VECTOR2F>> outlines[2];
+  for (int mode = 0; mode < 2; ++mode) {
+    VAK::ST_GAME::Get()->SystemReset(mode == 0 ? 1024 : 1920, mode == 0 ? 768 : 1080, false);
+    PUZZLE_PIECES_SYSTEM board;
+    board.Init(path, 4, 0, nullptr, false, 0.5f, 0);
+    board.state = PUZZLE_PIECES_SYSTEM::STATE_TO_CUT;
+    EXPECT_EQ(board.Update(0, 0.0f), 0);
+    for (const GAME::PUZZLE_PIECE& p : board.Logic().Pieces()) outlines[mode].push_back(p.Outline());
+    EXPECT_EQ(board.Logic().Pieces()[0].cellSize, VECTOR2I(131, 130));  // 920 x 518 in 7 x 4
+  }
+  ASSERT_EQ(outlines[0].size(), 28u);
+  EXPECT_EQ(outlines[0], outlines[1]);
 }
 
 TEST_F(BoardObject, TheCutSetupShowsTheOutlinesOverThePictureThenCutsOnTheNextUpdates) {
@@ -130,6 +162,64 @@ TEST_F(BoardObject, TheMagnifierFrameStaysOnTheScreenAtItsCorner) {
     EXPECT_FLOAT_EQ(items[2].v[1].x, c.x1) << c.mx;
     EXPECT_FLOAT_EQ(items[2].v[1].y, c.y1) << c.mx;
   }
+}
+
+// A selected piece is drawn tinted blue: red and green at 0.55.
+TEST_F(BoardObject, ASelectedPieceIsTinted) {
+  auto board = Playing();
+  board->Logic().MutablePieces()[2].selected = true;
+  Grafix& g = *VAK::ST_GAME::Get()->GetGrafix();
+  g.ClearDrawList();
+  board->Draw(0);
+  std::vector<uint32_t> colours;
+  for (const DRAW_ITEM& item : g.GetDrawList().items) {
+    if (item.texture == board->PieceSprites().Texture(2) && !item.colorAdd) colours.push_back(item.Color());
+  }
+  ASSERT_EQ(colours.size(), 2u);  // the shadow, then the piece
+  EXPECT_EQ(colours[1], 0xFF8C8CFFu);
+}
+
+// The spark that carries a join's points to the score turns 6 radians a second.
+TEST_F(BoardObject, TheSparkTurns) {
+  auto board = Playing();
+  const float before = board->Spark().angle;
+  EXPECT_EQ(board->Update(0, 0.0f), 0);
+  EXPECT_FLOAT_EQ(board->Spark().angle, before + 0.6f);
+}
+
+// The preview shows the picture without smoothing.
+TEST_F(BoardObject, ThePreviewPictureIsDrawnUnfiltered) {
+  auto board = Playing();
+  EXPECT_TRUE(board->ToggleFlyFrame());
+  Grafix& g = *VAK::ST_GAME::Get()->GetGrafix();
+  g.ClearDrawList();
+  board->Draw(0);
+  int previews = 0;
+  for (const DRAW_ITEM& item : g.GetDrawList().items) {
+    if (item.texture != board->Picture()->GetTexture()) continue;
+    ++previews;
+    EXPECT_FALSE(item.smooth);
+  }
+  EXPECT_EQ(previews, 1);
+}
+
+// A piece of the group joined last, whose border walk glow comes at the same time: both glows are
+// drawn, one over the other (strengths 1 and 0.5: alphas 0.4 and 0.2).
+TEST_F(BoardObject, GlowsOfAPieceStack) {
+  auto board = Playing();
+  GAME::BOARD_LOGIC& logic = board->Logic();
+  logic.JoinPieces(0, 1);
+  logic.MutableProgress().glowPhase = 1.5707964f;
+  logic.MutableProgress().borderWalkIndex = 0;  // the walk's first piece is grid index 0
+  logic.MutableProgress().borderWalkTimer = std::asin(0.5f) / 6.2f;
+  Grafix& g = *VAK::ST_GAME::Get()->GetGrafix();
+  g.ClearDrawList();
+  board->Draw(0);
+  std::vector<uint32_t> glows;
+  for (const DRAW_ITEM& item : g.GetDrawList().items) {
+    if (item.texture == board->PieceSprites().Texture(0) && item.colorAdd) glows.push_back(item.Color());
+  }
+  EXPECT_EQ(glows, (std::vector<uint32_t>{0x66FFFFFFu, 0x33FFFFFFu}));
 }
 
 TEST_F(BoardObject, TheGhostShowsTheWholePictureAtTheCentre) {

@@ -170,7 +170,7 @@ TEST_P(BoardWindow, ThousandPiecesFlyInAndDrawInAFewCalls) {
 TEST_P(BoardWindow, ScriptedGame) {
   Make(4, true);
   const int count = int(L().Pieces().size());
-  ASSERT_EQ(count, 28);  // 7 x 4 on a 1024 x 576 picture
+  ASSERT_EQ(count, 28);  // 7 x 4 on a 16:9 picture
   Shot("fresh");
   const int cellW = P(0).cellSize.x;
   const VECTOR2I centre = VAK::ST_GAME::Get()->GetCenter();
@@ -309,7 +309,8 @@ TEST_P(BoardWindow, ScriptedGame) {
   GAME::FLUING_FRAME& frame = *m_board->Frame();
   const auto preview = ItemsOf(m_board->Picture()->GetTexture());
   ASSERT_EQ(preview.size(), 1u);
-  EXPECT_FLOAT_EQ(preview[0]->v[SPRITE_QUAD::TOP_RIGHT].x - preview[0]->v[SPRITE_QUAD::TOP_LEFT].x, 1024 * 0.6f);
+  EXPECT_FLOAT_EQ(preview[0]->v[SPRITE_QUAD::TOP_RIGHT].x - preview[0]->v[SPRITE_QUAD::TOP_LEFT].x,
+                  float(frame.GetPictureSize().x) * 0.6f);
   Shot("preview");
   EXPECT_EQ(Click({int(frame.Button(2).position.x), int(frame.Button(2).position.y)}), 0);
   EXPECT_FLOAT_EQ(frame.GetZoom(), 0.9f);
@@ -362,6 +363,17 @@ TEST_P(BoardWindow, FinishedPictureFlashesThenOpensTheLevelWindowOnce) {
   EXPECT_TRUE(std::all_of(codes.begin(), first54, [](int c) { return c == 1; }));
   EXPECT_TRUE(std::all_of(first54 + 1, codes.end(), [](int c) { return c == 1; }));
   EXPECT_TRUE(m_board->IsLevelWon());
+  // The finished picture lies on its place on the table, clear of the score plate and the play panel.
+  const VECTOR2I tl = L().PlayTopLeft();
+  const VECTOR2I br = L().PlayBottomRight();
+  const int top = std::max(tl.y, boardtest::ScorePlateBottom());
+  const int bottom = std::min(br.y, boardtest::PlayPanelTop(GetParam().y));
+  for (int id = 0; id < count; ++id) {
+    EXPECT_GE(P(id).GetX() - cellW / 2, tl.x) << id;
+    EXPECT_LE(P(id).GetX() + cellW / 2, br.x) << id;
+    EXPECT_GE(P(id).GetY() - cellH / 2, top) << id;
+    EXPECT_LE(P(id).GetY() + cellH / 2, bottom) << id;
+  }
   // The level-complete window is drawn over the board in the overlay pass.
   auto* window = dynamic_cast<GAME::JDIALOGWIN*>(m_board->LevelWindow());
   ASSERT_NE(window, nullptr);

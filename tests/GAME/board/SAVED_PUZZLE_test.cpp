@@ -270,6 +270,12 @@ TEST_F(SavedPuzzleTest, ValuesTheGameCanLiveWithAreNormalised) {
          EXPECT_EQ(r.regH, 0);
          EXPECT_EQ(r.regCg, 0);
        }},
+      {"counters beyond any game", FileWith(kGood + " regCg=\"88888888823\" regSc=\"2147483647\" regPf=\"1000000001\""),
+       [](const SAVED_PUZZLE& r) {
+         EXPECT_EQ(r.regCg, GAME::kSavedMaxCount);
+         EXPECT_EQ(r.regSc, GAME::kSavedMaxCount);
+         EXPECT_EQ(r.regPf, GAME::kSavedMaxCount);
+       }},
       {"flags", FileWith(kGood + " regGVN=\"9\" regGVN2=\"-1\""),
        [](const SAVED_PUZZLE& r) {
          EXPECT_EQ(r.regGVN, 1);

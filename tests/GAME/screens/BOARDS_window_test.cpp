@@ -2,6 +2,7 @@
 // closing keys, and how the game object fills them from the players and the progress history.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -148,22 +149,29 @@ TEST(ScoreRows, ThumbnailsFitInto130KeepingTheirShape) {
 
 class ScoreBoard : public WindowsTest {
  protected:
-  std::unique_ptr<SCORE_BOARD> Filled(int rows) {
+  std::unique_ptr<SCORE_BOARD> Filled(int rows, const std::vector<std::string>& faces = {"wide.bmp", "tall.bmp",
+                                                                                          "square.bmp", "missing.jpg"}) {
     const std::string path = testutil::MakeTempDir("player") + "/Progress.xml";
     GAME::PROGRESS_HISTORY history(path);
-    const char* faces[] = {"wide.bmp", "tall.bmp", "square.bmp", "missing.jpg"};
     for (int i = 0; i < rows; ++i) {
       GAME::PROGRESS_ENTRY e;
-      e.face = faces[i % 4];
+      e.face = faces[static_cast<size_t>(i) % faces.size()];
       e.score = 100 * (i + 1);
       e.count = 12;
       e.time = i == 0 ? 3725.4f : 3599.0f;
       EXPECT_TRUE(history.Append(e));
     }
+    return Open(history);
+  }
+  static std::unique_ptr<SCORE_BOARD> Open(const GAME::PROGRESS_HISTORY& history) {
     CURRENT_PACK pack(GAME_RESOURCES::gui_pack);
     auto board = std::make_unique<SCORE_BOARD>(nullptr);
     GAME::FillScoreBoard(*board, history);
     return board;
+  }
+  // Scrolls one row down with the bar's down button.
+  static void ScrollDown(SCORE_BOARD& board) {
+    (void)ClickAt([&] { return board.Update(0, 0.0f); }, board.GetScrollBar()->GetDownButton().position);
   }
 };
 
@@ -172,16 +180,17 @@ TEST_F(ScoreBoard, RowsFollowTheFileWithTheirThumbnailsAndTimes) {
   ASSERT_EQ(board->GetRowCount(), 3);
   EXPECT_LE(board->GetScrollBar()->GetTrack().GetMax(), 0.0f) << "three rows need no scroll bar";
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(board->GetRow(i).number, i + 1);
-    EXPECT_EQ(board->GetRow(i).GetResult().score, 100 * (i + 1));
+    ASSERT_NE(board->GetShownRow(i), nullptr) << i;
+    EXPECT_EQ(board->GetShownRow(i)->number, i + 1);
+    EXPECT_EQ(board->GetShownRow(i)->GetResult().score, 100 * (i + 1));
   }
-  EXPECT_EQ(board->GetRow(0).GetResult().hours, 1);
-  EXPECT_EQ(board->GetRow(0).GetResult().minutes, 2);
-  EXPECT_EQ(board->GetRow(0).GetResult().seconds, 5);
-  EXPECT_EQ(board->GetRow(1).GetResult().minutes, 59);
+  EXPECT_EQ(board->GetShownRow(0)->GetResult().hours, 1);
+  EXPECT_EQ(board->GetShownRow(0)->GetResult().minutes, 2);
+  EXPECT_EQ(board->GetShownRow(0)->GetResult().seconds, 5);
+  EXPECT_EQ(board->GetShownRow(1)->GetResult().minutes, 59);
   const VECTOR2I sizes[] = {{130, 65}, {65, 130}, {130, 130}};
   for (int i = 0; i < 3; ++i) {
-    JSPRITE* thumb = board->GetRow(i).GetThumbnail();
+    JSPRITE* thumb = board->GetShownRow(i)->GetThumbnail();
     EXPECT_EQ(VECTOR2I(thumb->GetQuadWidth(), thumb->GetQuadHeight()), sizes[i]) << i;
   }
 }
@@ -189,12 +198,62 @@ TEST_F(ScoreBoard, RowsFollowTheFileWithTheirThumbnailsAndTimes) {
 TEST_F(ScoreBoard, FiveRowsScrollOverTwoPositions) {
   auto board = Filled(5);
   EXPECT_EQ(board->GetScrollBar()->GetTrack().GetMax(), 2.0f);
-  const UPDATE update = [&] { return board->Update(0, 0.0f); };
-  for (int i = 0; i < 3; ++i) (void)ClickAt(update, board->GetScrollBar()->GetDownButton().position);
+  for (int i = 0; i < 3; ++i) ScrollDown(*board);
   EXPECT_EQ(board->GetFirst(), 2);
   EXPECT_EQ(board->GetShownEnd(), 5);
+  EXPECT_EQ(board->GetShownRow(1), nullptr) << "scrolled out of view";
+  ASSERT_NE(board->GetShownRow(4), nullptr);
+  EXPECT_EQ(board->GetShownRow(4)->number, 5);
+  EXPECT_EQ(board->GetShownRow(4)->GetResult().score, 500);
   // A thumbnail missing from the pack shows the default texture.
-  EXPECT_EQ(board->GetRow(3).GetThumbnail()->GetTexture(), VAK::ST_GAME::Get()->GetGrafix()->GetDefaultTexture());
+  EXPECT_EQ(board->GetShownRow(3)->GetThumbnail()->GetTexture(), VAK::ST_GAME::Get()->GetGrafix()->GetDefaultTexture());
+}
+
+// Rows of the same picture draw one thumbnail, and only the pictures in view hold one.
+TEST_F(ScoreBoard, ThePicturesInViewShareOneThumbnailEach) {
+  auto board = Filled(6, {"wide.bmp", "wide.bmp", "tall.bmp"});
+  EXPECT_EQ(board->GetThumbnailCount(), 2);
+  EXPECT_EQ(board->GetShownRow(0)->GetThumbnail(), board->GetShownRow(1)->GetThumbnail());
+  EXPECT_NE(board->GetShownRow(0)->GetThumbnail(), board->GetShownRow(2)->GetThumbnail());
+  JSPRITE* tall = board->GetShownRow(2)->GetThumbnail();
+  ScrollDown(*board);
+  ScrollDown(*board);
+  ASSERT_EQ(board->GetFirst(), 2);
+  EXPECT_EQ(board->GetShownRow(2)->GetThumbnail(), tall) << "a picture that stays in view keeps its thumbnail";
+  EXPECT_EQ(board->GetShownRow(3)->GetThumbnail(), board->GetShownRow(4)->GetThumbnail());
+  EXPECT_EQ(VECTOR2I(board->GetShownRow(3)->GetThumbnail()->GetQuadWidth(),
+                     board->GetShownRow(3)->GetThumbnail()->GetQuadHeight()),
+            VECTOR2I(130, 65));
+  EXPECT_EQ(board->GetThumbnailCount(), 2);
+  EXPECT_EQ(board->Draw(0), 1);
+}
+
+// 100,000 finished pictures: the open board holds their rows in a few MB, not a texture each. (Before,
+// 1,000 rows cost 165 MB and 100,000 froze the game.)
+TEST_F(ScoreBoard, AHundredThousandRowsOpenInAFewMegabytes) {
+  constexpr int kRows = 100000;
+  const std::string path = testutil::MakeTempDir("player") + "/Progress.xml";
+  {
+    const char* faces[] = {"wide.bmp", "tall.bmp", "square.bmp", "missing.jpg"};
+    std::string text = "<?xml version=\"1.0\"?>\n<root>\n";
+    for (int i = 0; i < kRows; ++i) {
+      text += std::string("\t<element face=\"") + faces[i % 4] + "\" score=\"" + std::to_string(i) +
+              "\" count=\"48\" rotata=\"false\" time=\"3725.4\" />\n";
+    }
+    testutil::WriteFile(path, text + "</root>\n");
+  }
+  const GAME::PROGRESS_HISTORY history(path);
+  const size_t before = testutil::HeapInUse();
+  auto board = Open(history);
+  EXPECT_EQ(board->Draw(0), 1);
+  ScrollDown(*board);
+  const size_t after = testutil::HeapInUse();
+  ASSERT_EQ(board->GetRowCount(), kRows);
+  EXPECT_EQ(board->GetScrollBar()->GetTrack().GetMax(), static_cast<float>(kRows - 3));
+  EXPECT_LE(board->GetThumbnailCount(), SCORE_BOARD::kVisibleRows);
+  ASSERT_NE(board->GetShownRow(3), nullptr);
+  EXPECT_EQ(board->GetShownRow(3)->GetResult().score, 3);
+  EXPECT_LT(after - std::min(after, before), size_t{8} << 20);
 }
 
 TEST_F(ScoreBoard, AnEmptyHistoryShowsNoRowsAndNoScrollBar) {

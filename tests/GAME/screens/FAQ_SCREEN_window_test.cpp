@@ -4,12 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <map>
 #include <memory>
 
+#include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/PROFILE.h"
 #include "WINDOWS_fixture.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/render/Grafix.h"
+#include "ST/render/JSPRITE_fixtures.h"
 #include "ST/ui/JBUTTONMAP4.h"
 
 namespace {
@@ -91,6 +97,70 @@ TEST_F(FaqScreen, ThePocketHelpIsTheLastAndClearsTheFlagInTheRecordFile) {
 
   EXPECT_EQ(GAME::ShowFaq(1, true, profile), nullptr);
   EXPECT_EQ(GAME::ShowFaq(2, true, profile), nullptr);
+}
+
+// The glyph quads one font drew in a frame of the window: their boxes by line (top y), left to right.
+struct GLYPHS {
+  float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+  std::vector<float> lineTops;
+};
+
+GLYPHS GlyphsOf(const BITMAP_FONT& f) {
+  GLYPHS g;
+  for (const DRAW_ITEM& item : VAK::ST_GAME::Get()->GetGrafix()->GetDrawList().items) {
+    if (item.texture != f.GetSprite()->GetTexture()) continue;
+    g.left = std::min(g.left, item.v[0].x);
+    g.right = std::max(g.right, item.v[2].x);
+    g.top = std::min(g.top, item.v[0].y);
+    g.bottom = std::max(g.bottom, item.v[2].y);
+    if (std::none_of(g.lineTops.begin(), g.lineTops.end(), [&](float t) { return std::abs(t - item.v[0].y) < 1; })) {
+      g.lineTops.push_back(item.v[0].y);
+    }
+  }
+  std::sort(g.lineTops.begin(), g.lineTops.end());
+  return g;
+}
+
+// Long texts of several lines shrink to the room right of the picture and keep clear of the window's
+// stitched seam (35 pixels inside the window image's edge), with air between their lines and under
+// the title.
+TEST_F(FaqScreen, TheTextsKeepClearOfTheSeamWithRoomBetweenTheirLines) {
+  BITMAP_FONT text;
+  BITMAP_FONT title;
+  ASSERT_TRUE(text.Load(spritetest::FixtureFont()));
+  ASSERT_TRUE(title.Load(spritetest::FixtureFont()));
+  font = &text;
+  big_font = &title;
+  const std::string line(40, 'A');  // 400 pixels at full size: wider than any help window's room
+  GAME_STRINGS::faq_about_mouse_rotation = line + "\nA\nB";
+  GAME_STRINGS::faq_about_mouse_no_rot = GAME_STRINGS::faq_about_pocket = line + "\nA\nAB\nA\nB";
+  GAME_STRINGS::faq_header = "AB";
+  Grafix& g = *VAK::ST_GAME::Get()->GetGrafix();
+  for (const int type : {FAQ_SCREEN::kTurnedPieces, FAQ_SCREEN::kUnturnedPieces, FAQ_SCREEN::kPocket}) {
+    auto faq = Open(type);
+    SetFrameTime(4.0f);
+    (void)faq->Update(0, 0.0f);
+    int rc = g.BeginFrame();
+    while (rc == 2) rc = g.BeginFrame();
+    ASSERT_EQ(rc, 0);
+    (void)faq->Draw(0);
+    ASSERT_EQ(g.EndFramePass(), 0);
+    const GLYPHS body = GlyphsOf(text);
+    const GLYPHS head = GlyphsOf(title);
+    ASSERT_EQ(g.PresentPass(), 0);
+    ASSERT_EQ(g.Present(), 0);
+    const float windowRight = faq->position.x + float(faq->GetQuadWidth()) / 2.0f;
+    const JSPRITE& picture = *faq->GetPicture(0);
+    EXPECT_GE(body.left, picture.position.x + float(picture.GetQuadWidth()) / 2.0f) << type;
+    EXPECT_LE(body.right, windowRight - 35.0f - 18.0f) << type << ": clear of the seam";
+    EXPECT_GE(body.top, head.bottom + 10.0f) << type << ": below the title";
+    const float lineSize = float(text.GetSize()) * (body.right - body.left) / float(text.GetTextWidth(line));
+    ASSERT_GE(body.lineTops.size(), 3u);
+    for (size_t i = 1; i < 3; ++i) {
+      EXPECT_GE(body.lineTops[i] - body.lineTops[i - 1], 1.25f * lineSize) << type << ": line " << i;
+    }
+  }
+  font = big_font = nullptr;
 }
 
 }  // namespace

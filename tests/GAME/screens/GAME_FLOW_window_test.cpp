@@ -276,6 +276,50 @@ TEST_F(GameFlow, TheCutButtonOpensTheParametersAndTheBoardIsCutWithThem) {
   EXPECT_TRUE(turned);
 }
 
+// The parameters panel stands whole on the screen: closed at the bottom by the window image's own
+// lower edge, its controls inside it, and the rotation label clear of the stitched seam along its top
+// (31 pixels below the image's top edge).
+TEST_F(GameFlow, TheParametersPanelStandsWholeOnTheScreen) {
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::cut));
+  ASSERT_EQ(m_game->GetState(), PUZZLE::kParameters);
+  GAME::PUZZLE_CHANGE_SCREEN& dialog = *m_game->GetParameterDialog();
+  Frame();
+  const int w = m_shell->GetWidth();
+  const int h = m_shell->GetHeight();
+  const float top = float(h - dialog.GetPanelHeight());
+  const VAKTEX panel[] = {dialog.GetPanel()->GetTexture(), dialog.GetPanelFoot()->GetTexture()};
+  const DRAW_ITEM* lowest = nullptr;
+  float labelTop = 1e9f;
+  const JSPRITE& arrow = *dialog.GetRotationText();
+  for (const DRAW_ITEM& item : m_shell->GetGrafix()->GetDrawList().items) {
+    if (item.texture == panel[0] || item.texture == panel[1]) {
+      if (!lowest || item.v[2].y > lowest->v[2].y) lowest = &item;
+    }
+    // The label's glyphs: above the arrow's middle, over its width.
+    const bool overArrow = item.v[0].x < arrow.position.x &&
+                           item.v[2].x > arrow.position.x - float(arrow.GetQuadWidth()) - 40.0f &&
+                           item.v[2].y < arrow.position.y - float(arrow.GetQuadHeight()) / 2.0f;
+    if (item.texture == font->GetSprite()->GetTexture() && overArrow) labelTop = std::min(labelTop, item.v[0].y);
+  }
+  ASSERT_NE(lowest, nullptr);
+  EXPECT_FLOAT_EQ(lowest->v[2].y, float(h)) << "the panel reaches the screen's bottom";
+  EXPECT_FLOAT_EQ(lowest->v[2].v, 1.0f) << "with the window's own lower edge";
+  EXPECT_GE(labelTop, top + 31.0f + 6.0f) << "the rotation label below the seam";
+  VAK::JSLIDER_E* sliders[] = {dialog.GetCountSlider(), dialog.GetDistortionSlider()};
+  std::vector<const JSPRITE*> controls{dialog.GetRotationCheck(), dialog.GetOkButton(), dialog.GetCancelButton()};
+  for (VAK::JSLIDER_E* s : sliders) {
+    controls.push_back(&s->GetMinusButton());
+    controls.push_back(&s->GetPlusButton());
+  }
+  const float left = float(w - dialog.GetPanel()->GetQuadWidth()) / 2.0f;
+  for (const JSPRITE* c : controls) {
+    EXPECT_GT(c->position.x, left);
+    EXPECT_LT(c->position.x, left + float(dialog.GetPanel()->GetQuadWidth()));
+    EXPECT_GT(c->position.y, top + 31.0f);
+    EXPECT_LT(c->position.y, float(h) - 20.0f) << "well above the screen's edge";
+  }
+}
+
 TEST_F(GameFlow, TheParametersWindowReportsOneControlPerUpdateAndClosesByKey) {
   ClickOn(MenuButton(PUZZLE::MENU_BUTTON::cut));
   ASSERT_EQ(m_game->GetState(), PUZZLE::kParameters);
@@ -461,8 +505,9 @@ TEST_F(GameFlow, FinishedPicturesReachTheScoreBoardTrophiesAndLeaderboard) {
   GAME::SCORE_BOARD* scores = m_game->GetScoreBoard();
   ASSERT_NE(scores, nullptr);
   ASSERT_EQ(scores->GetRowCount(), 1);
-  const GAME::PUZZLE_RESULT& row = scores->GetRow(0).GetResult();
-  EXPECT_EQ(scores->GetRow(0).number, 1);
+  ASSERT_NE(scores->GetShownRow(0), nullptr);
+  const GAME::PUZZLE_RESULT& row = scores->GetShownRow(0)->GetResult();
+  EXPECT_EQ(scores->GetShownRow(0)->number, 1);
   EXPECT_EQ(row.score, first.score);
   EXPECT_EQ(row.pieces, first.pieces);
   EXPECT_NEAR(row.hours * 3600 + row.minutes * 60 + row.seconds, first.seconds, 1);

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "GAME/screens/TROFEI.h"
 #include "SCREENS_fixture.h"
+#include "ST/render/Grafix.h"
 
 namespace {
 
@@ -97,6 +101,34 @@ TEST_F(LevelWindowTest, DrawingLeavesTheSharedRotationBadgesCentred) {
   // Drawn with its left edge just right of the count, which ends at the table's x - 110.
   EXPECT_EQ(yes.position.x, w->GetTable()->position.x - 110 + 6);
   rotYesIcon = rotNoIcon = nullptr;
+}
+
+// The congratulation heads the window: drawn larger than the numbers printed in the same font.
+TEST_F(LevelWindowTest, TheCongratulationIsDrawnLargerThanTheNumbers) {
+  GAME_STRINGS::dialog_win_header_1 = "AB";
+  PUZZLE_RESULT r;
+  r.score = 111;
+  const auto w = Make(r);
+  Grafix& g = *Shell()->GetGrafix();
+  int rc = g.BeginFrame();
+  while (rc == 2) rc = g.BeginFrame();
+  ASSERT_EQ(rc, 0);
+  (void)w->Draw(0);
+  ASSERT_EQ(g.EndFramePass(), 0);
+  const float ty = w->GetTable()->position.y;
+  float header = 0.0f;
+  float score = 0.0f;
+  for (const DRAW_ITEM& item : g.GetDrawList().items) {
+    if (item.texture != font->GetSprite()->GetTexture()) continue;
+    const float middle = (item.v[0].y + item.v[2].y) / 2.0f;
+    const float height = item.v[2].y - item.v[0].y;
+    if (std::abs(middle - (ty - 35.0f)) < 30.0f) header = std::max(header, height);
+    if (std::abs(middle - (ty + 85.0f)) < 30.0f) score = std::max(score, height);
+  }
+  ASSERT_EQ(g.PresentPass(), 0);
+  ASSERT_EQ(g.Present(), 0);
+  ASSERT_GT(score, 0.0f);
+  EXPECT_GE(header, 1.4f * score);
 }
 
 TEST_F(LevelWindowTest, EnterOrTheButtonClosesIt) {

@@ -1,9 +1,11 @@
 // The progress history file: what a finished picture writes, how the score board reads it back, and
-// what happens to damaged files, files without a root, failed writes and a German locale.
+// what happens to damaged files, files of another shape, oversized rows, failed writes and a German
+// locale.
 #include "GAME/screens/PROGRESS_HISTORY.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <csignal>
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ST/files/SYS_UTILS.h"
 #include "test_util.h"
 
 namespace {
@@ -64,14 +67,14 @@ TEST_F(ProgressHistory, FinishedPicturesRoundTripThroughTheFile) {
 
   EXPECT_EQ(history.FindFace("a_s.jpg"), 1);
   EXPECT_EQ(history.FindFace("A_s.jpg"), -1);
-  const auto rows = history.ReadRows();
+  const GAME::PROGRESS_ROWS rows = history.ReadRows();
   ASSERT_EQ(rows.size(), 3u);
   struct Want {
     int score, pieces, h, m, s;
   };
   const Want want[] = {{1200, 48, 1, 2, 5}, {900, 12, 0, 59, 59}, {7, 4, 0, 0, 59}};
   for (size_t i = 0; i < rows.size(); ++i) {
-    const GAME::PUZZLE_RESULT& r = rows[i].result;
+    const GAME::PUZZLE_RESULT r = rows.ResultOf(i);
     EXPECT_EQ(r.score, want[i].score) << i;
     EXPECT_EQ(r.pieces, want[i].pieces) << i;
     EXPECT_EQ(r.hours, want[i].h) << i;
@@ -79,7 +82,8 @@ TEST_F(ProgressHistory, FinishedPicturesRoundTripThroughTheFile) {
     EXPECT_EQ(r.seconds, want[i].s) << i;
     EXPECT_EQ(r.rotation, 0) << "the file's rotata is not read back";
   }
-  EXPECT_EQ(rows[2].face, "b_s.jpg");
+  EXPECT_EQ(rows.FaceOf(2), "b_s.jpg");
+  EXPECT_EQ(rows.FaceCount(), 2u) << "a picture finished twice keeps one face";
 }
 
 TEST_F(ProgressHistory, TimesAreWrittenWithAPointInAGermanLocale) {
@@ -99,7 +103,7 @@ TEST_F(ProgressHistory, TimesAreWrittenWithAPointInAGermanLocale) {
   PROGRESS_HISTORY history(m_path);
   ASSERT_TRUE(history.Append(Entry("a", 1, 1, false, 3725.9f)));
   EXPECT_NE(Text().find("time=\"3725.9\""), std::string::npos) << Text();
-  EXPECT_EQ(history.ReadRows().at(0).result.seconds, 5);
+  EXPECT_EQ(history.ReadRows().ResultOf(0).seconds, 5);
   std::setlocale(LC_ALL, "C");
 }
 
@@ -124,20 +128,72 @@ TEST_F(ProgressHistory, ADamagedFileIsMovedAsideAndANewHistoryStarts) {
   EXPECT_EQ(history.ReadRows().size(), 1u);
 }
 
-TEST_F(ProgressHistory, AFileWithoutRootGetsOneInFrontOfItsContent) {
-  testutil::WriteFile(m_path, "<?xml version=\"1.0\"?>\n<history><element face=\"kept\" /></history>\n");
+// A history is a root with a flat list of elements. A file of any other shape is damage like a file
+// that does not parse: it is kept aside and a new history starts.
+TEST_F(ProgressHistory, AFileOfAnyOtherShapeIsMovedAsideAsDamaged) {
+  const std::string deep = [] {
+    std::string text = "<root>";
+    for (int i = 0; i < 70000; ++i) text += "<element>";
+    for (int i = 0; i < 70000; ++i) text += "</element>";
+    return text + "</root>";
+  }();
+  const std::string shapes[] = {
+      "<?xml version=\"1.0\"?>\n<history><element face=\"kept\" /></history>\n",  // no root
+      "<root><element face=\"a\"/></root><root><element face=\"b\"/></root>",    // two top elements
+      "<root><element face=\"a\"><element face=\"b\"/></element></root>",       // nested rows
+      "<root>text<element face=\"a\"/></root>",                                 // text between rows
+      "<root><element face=\"a\">text</element></root>",                        // text in a row
+      "<root><element face=\"a\"/><![CDATA[x]]></root>",
+      deep,  // a nesting that once overflowed the writer's stack
+      "",
+  };
+  for (const std::string& shape : shapes) {
+    const std::string path = testutil::MakeTempDir("shape") + "/Progress.xml";
+    testutil::WriteFile(path, shape);
+    PROGRESS_HISTORY history(path);
+    ASSERT_TRUE(history.Append(Entry("x", 3, 4, true, 5.0f))) << shape.substr(0, 80);
+    EXPECT_EQ(testutil::ReadFile(path + ".damaged"), shape) << shape.substr(0, 80);
+    EXPECT_EQ(testutil::ReadFile(path),
+              "<?xml version=\"1.0\"?>\n<root>\n\t<element face=\"x\" score=\"3\" count=\"4\" rotata=\"true\" "
+              "time=\"5\" />\n</root>\n")
+        << shape.substr(0, 80);
+  }
+}
+
+// Appending rewrites the history, so what one element may carry is bounded: the five attributes of
+// the format, a face of at most 259 bytes (cut at a character's start) and values of at most 32.
+// Elements within the bounds are written back as they were.
+TEST_F(ProgressHistory, ElementsAreHeldToWhatOneRowMayCarry) {
+  const std::string longFace = std::string(258, 'f') + "\xC3\xA9" + std::string(100000, 'g');
+  const std::string longScore = "12" + std::string(100000, '3');
+  testutil::WriteFile(m_path, "<root><element face=\"ok_s.jpg\" score=\"0x10\" count=\"4\" rotata=\"false\" "
+                              "time=\"1\"/><row face=\"" + longFace + "\" score=\"" + longScore +
+                                  "\" extra=\"" + std::string(100000, 'e') + "\" face=\"again\"/></root>");
   PROGRESS_HISTORY history(m_path);
-  EXPECT_TRUE(history.ReadRows().empty());
-  bool saved = false;
-  bool fresh = false;
-  ASSERT_EQ(GAME::SaveScore(history, Entry("x", 3, 4, true, 5.0f), saved, fresh), GAME::kScoreSaved);
-  EXPECT_TRUE(fresh);
-  const std::string text = Text();
-  EXPECT_LT(text.find("<root>"), text.find("<history>")) << text;
-  EXPECT_NE(text.find("face=\"kept\""), std::string::npos) << text;
-  EXPECT_EQ(history.FindFace("x"), 1);
-  ASSERT_EQ(history.ReadRows().size(), 1u);
-  EXPECT_EQ(history.ReadRows()[0].result.score, 3);
+  EXPECT_EQ(history.ReadRows().FaceOf(1), std::string(258, 'f')) << "the reader holds the same bound";
+  ASSERT_TRUE(history.Append(Entry(longFace, 7, 8, false, 9.0f)));
+  EXPECT_EQ(Text(),
+            "<?xml version=\"1.0\"?>\n<root>\n"
+            "\t<element face=\"ok_s.jpg\" score=\"0x10\" count=\"4\" rotata=\"false\" time=\"1\" />\n"
+            "\t<element face=\"" + std::string(258, 'f') + "\" score=\"12" + std::string(30, '3') + "\" />\n"
+            "\t<element face=\"" + std::string(258, 'f') + "\" score=\"7\" count=\"8\" rotata=\"false\" time=\"9\" />\n"
+            "</root>\n");
+  EXPECT_EQ(history.FindFace(longFace), 1) << "a face is looked for as it is stored";
+  EXPECT_FALSE(fs::exists(m_path + ".damaged"));
+}
+
+// A file too large to be read again would refuse every later finish: it is damage too.
+TEST_F(ProgressHistory, AFileTooLargeToReadIsMovedAside) {
+  {
+    std::FILE* f = std::fopen(m_path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(ftruncate(fileno(f), static_cast<off_t>(SYS_UTILS::kMaxEntryBytes + 1)), 0);  // sparse
+    std::fclose(f);
+  }
+  PROGRESS_HISTORY history(m_path);
+  ASSERT_TRUE(history.Append(Entry("x", 1, 1, false, 1.0f)));
+  EXPECT_EQ(fs::file_size(m_path + ".damaged"), SYS_UTILS::kMaxEntryBytes + 1);
+  EXPECT_EQ(history.ReadRows().size(), 1u);
 }
 
 TEST_F(ProgressHistory, AFailedWriteIsReportedAndTheOldFileKept) {
@@ -183,7 +239,9 @@ TEST(ProgressRows, AttributesAreReadAsTheScoreBoardReadsThem) {
   for (const Case& c : cases) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_string(c.element));
-    const GAME::PUZZLE_RESULT r = GAME::ReadRow(doc.first_child()).result;
+    GAME::PROGRESS_ROWS rows;
+    rows.Add(doc.first_child());
+    const GAME::PUZZLE_RESULT r = rows.ResultOf(0);
     EXPECT_EQ(r.score, c.score) << c.element;
     EXPECT_EQ(r.pieces, c.pieces) << c.element;
     EXPECT_EQ(r.hours, c.h) << c.element;

@@ -145,6 +145,7 @@ TEST_F(Screenshots, EveryWindowInBothModes) {
     r.minutes = 2;
     r.seconds = 5;
     r.rotation = 1;
+    Shoot(*InGui<GAME::JDIALOGWIN>(GAME_RESOURCES::window, r), "level-no-trophy");
     r.trophies[GAME::SAGE] = 3;
     Shoot(*InGui<GAME::JDIALOGWIN>(GAME_RESOURCES::window, r), "level-1-trophy");
     r.trophies = {5, 3, 4, 4, 4, 6, 1};

@@ -52,6 +52,19 @@ TEST(GameStrings, OptionalTexts) {
   EXPECT_EQ(GAME_STRINGS::error_resolution, "small");
 }
 
+// A strings.xml from before the texts about files that cannot be written still has them to show; one
+// that has them, even emptied, keeps its own.
+TEST(GameStrings, TextsAddedLaterFallBackToTheirDefaultsInAnOlderFile) {
+  Read("<strings><exit_game var=\"Quit?\" /></strings>");
+  EXPECT_EQ(GAME_STRINGS::exit_game, "Quit?");
+  EXPECT_NE(GAME_STRINGS::save_failed.find("Выйти без сохранения?"), std::string::npos);
+  EXPECT_FALSE(GAME_STRINGS::store_failed.empty());
+  EXPECT_TRUE(GAME_STRINGS::other_resolution.empty()) << "a text of the first file reads as the file says";
+  Read("<strings><save_failed var=\"Not saved. Quit?\" /><store_failed var=\"\" /></strings>");
+  EXPECT_EQ(GAME_STRINGS::save_failed, "Not saved. Quit?");
+  EXPECT_EQ(GAME_STRINGS::store_failed, "");
+}
+
 TEST(GameStrings, WindowNameIsTakenFromValue) {
   Read("<strings><wnd_name var=\"Pazl\" /></strings>");
   EXPECT_EQ(GAME_STRINGS::wnd_name, std::optional<std::string>(""));
@@ -97,7 +110,7 @@ TEST_F(DefaultStrings, EveryDefaultTextFitsItsSignature) {
     }
     ++texts;
   }
-  EXPECT_EQ(texts, 91 + 2);
+  EXPECT_EQ(texts, 91 + 2 + 2);  // two texts tell of files that cannot be written
   EXPECT_EQ(GAME_STRINGS::Format("score_board_item_time_h", 2, 1, 2, 2, 2, 5), "Время:  01:02:05");
   EXPECT_EQ(GAME_STRINGS::Format("main_header", "Игрок"), "Добро пожаловать, Игрок !");
   EXPECT_EQ(GAME_STRINGS::Format("frame_compleat", 100), "\nСобрано:   100%");

@@ -42,6 +42,22 @@ TEST_F(LoadResourcesTest, FirstRunWritesTheThreeTablesExactly) {
   EXPECT_EQ(files, 3u) << "no temporary file is left behind";
 }
 
+// A program folder that takes no files (here one already deleted, which refuses even the superuser):
+// each table that cannot be written says so, and the game runs on the defaults all the same.
+TEST_F(LoadResourcesTest, TablesThatCannotBeWrittenAreLoggedAsSuchAndTheDefaultsRead) {
+  std::filesystem::remove(Dir());
+  testing::internal::CaptureStdout();
+  LoadResources(nullptr);
+  const std::string log = testing::internal::GetCapturedStdout();
+
+  EXPECT_NE(log.find("SAVE_DEFAULT_RESOURCE   FAILED: resource.xml cannot be written\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("SAVE_DEFAULT_RESOURCE   OK"), std::string::npos) << log;
+  EXPECT_NE(log.find("config.xml cannot be written; its defaults are used\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("strings.xml cannot be written; its defaults are used\n"), std::string::npos) << log;
+  EXPECT_EQ(GAME_RESOURCES::big_font, "Font_big.fnt");
+  EXPECT_EQ(GAME_CONFIG::font_main_color, 0xFF2E4577u);
+}
+
 TEST_F(LoadResourcesTest, DefaultsReadBack) {
   LoadResources(nullptr);
 

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "GAME/screens/PAZZLE_PROFILE_MANAGER.h"
+#include "GAME/screens/PICTURE_END.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
 #include "ST/shell/INPUT_STATE.h"
@@ -87,11 +92,22 @@ TEST_F(ProfileTest, SecondStartTakesTheLastPlayerAndItsRecord) {
 }
 
 TEST_F(ProfileTest, AnUnusableLastPlayerFileCountsAsMissing) {
-  for (const std::string bad : {"", "..", "../../etc", "name\n"}) {
+  for (const std::string bad : {"", "..", "../../etc", "\n", "na\nme"}) {
     WriteLastPlayer(bad);
     PROFILE profile(nullptr);
     EXPECT_EQ(profile.GetName(), "Игрок") << bad;
     EXPECT_EQ(testutil::ReadFile(m_root + "LC.pzl"), "Игрок") << bad;
+  }
+}
+
+// Every text editor ends a saved file with a line break: it is no part of the name.
+TEST_F(ProfileTest, TheLastPlayerFileEndingInALineBreakGivesTheNamedPlayer) {
+  fs::create_directories(m_root + "Anna");
+  for (const std::string text : {"Anna\n", "Anna\r\n", "Anna \t\n\n"}) {
+    WriteLastPlayer(text);
+    PROFILE profile(nullptr);
+    EXPECT_EQ(profile.GetName(), "Anna");
+    EXPECT_FALSE(fs::exists(m_root + "Игрок")) << "no default player is made";
   }
 }
 
@@ -176,6 +192,53 @@ TEST_F(ProfileTest, AShortRecordIsKeptAsideAndTheDefaultsTakeItsPlace) {
   EXPECT_EQ(profile.GetSettings()->cursor, 1);
   EXPECT_EQ(profile.GetSettings()->color, -1);
   EXPECT_EQ(Stored("Me").size(), 76u) << "the defaults are stored";
+
+  // Damaged again: the first copy, which may still hold the trophies, is kept beside the second.
+  testutil::WriteFile(m_root + "Me/set.bin", "again");
+  { PROFILE again(nullptr); }
+  EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged"), "short");
+  EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged.2"), "again");
+}
+
+// Loading a player first sorts out what a crash left in the folder: the end of a picture cut short
+// before its history row is undone (the record before it comes back), and the temporary files of
+// writes that never finished go, while a write of a game still running is left alone.
+TEST_F(ProfileTest, LoadingAPlayerUndoesAnEndCutShortAndRemovesStaleTemporaries) {
+  fs::create_directories(m_root + "Me");
+  WriteLastPlayer("Me");
+  GAME_RESOURCES::progress_file = "Progress.xml";
+  PUZZLE_PLAYER_PROFILE before;
+  before.SetDefaults(0, false);
+  before.totalScore = 500;
+  PUZZLE_PLAYER_PROFILE after = before;
+  after.totalScore = 900;
+  after.picturesFinished = 1;
+  GAME::FINISH_MARKER marker;
+  marker.pending = true;
+  marker.save = "1.pzl";
+  marker.before = before.ToBytes();
+  marker.after = after.ToBytes();
+  testutil::WriteFile(m_root + "Me/finish.xml", marker.ToText());
+  ASSERT_TRUE(PROFILE::WriteRecordFile(m_root + "Me/set.bin", after));
+  testutil::WriteFile(m_root + "Me/1.pzl", "<Save/>");
+  const std::string live = ".tmp." + std::to_string(getppid()) + ".0";
+  for (const std::string name : {"set.bin.tmp.999999999.0", "7.pzl.tmp.999999999.3", "Progress.xml.tmp.999999999.1"}) {
+    testutil::WriteFile(m_root + "Me/" + name, "x");
+  }
+  testutil::WriteFile(m_root + "Me/set.bin" + live, "x");
+  testutil::WriteFile(m_root + "Me/notes.txt.tmp.999999999.0", "x");
+  testutil::WriteFile(m_root + "LC.pzl.tmp.999999999.2", "x");
+
+  PROFILE profile(nullptr);
+  EXPECT_EQ(profile.GetSettings()->totalScore, 500);
+  EXPECT_EQ(profile.GetSettings()->picturesFinished, 0);
+  EXPECT_TRUE(fs::exists(m_root + "Me/1.pzl")) << "the picture counts nowhere: its save is kept";
+  EXPECT_FALSE(fs::exists(m_root + "Me/finish.xml"));
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(m_root + "Me")) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"1.pzl", "notes.txt.tmp.999999999.0", "set.bin", "set.bin" + live}));
+  EXPECT_FALSE(fs::exists(m_root + "LC.pzl.tmp.999999999.2"));
 }
 
 // A record that exists but cannot be read holds trophies and a score that a rewrite would lose.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "GAME/board/PUZZLE_RESULT.h"
+
 #include <limits>
 
 TEST(PlayerRecord, DefaultRecordBytes) {
@@ -57,6 +59,35 @@ TEST(PlayerRecord, SanitizeRepairsValuesTheGameCannotUse) {
   EXPECT_EQ(r.trophies, PUZZLE_PLAYER_PROFILE::kTrophyMax);
   EXPECT_EQ(r.cursor, 1);
   EXPECT_EQ(r.fastCollector, 1);
+}
+
+// Negative lifetime counters from a damaged set.bin read as 0: kept, the collector and mozzle_master
+// trophies (compared unsigned) would give their top levels for one small picture.
+TEST(PlayerRecord, NegativeLifetimeCountersReadAsZero) {
+  PUZZLE_PLAYER_PROFILE damaged;
+  damaged.SetDefaults(0, false);
+  damaged.secondsPlayed = -5;
+  damaged.picturesFinished = -1;
+  damaged.totalScore = -1000;
+  damaged.collectorCounter = std::numeric_limits<int32_t>::min();
+  PUZZLE_PLAYER_PROFILE r = PUZZLE_PLAYER_PROFILE::FromBytes(damaged.ToBytes());
+  r.Sanitize();
+  EXPECT_EQ(r.secondsPlayed, 0);
+  EXPECT_EQ(r.picturesFinished, 0);
+  EXPECT_EQ(r.totalScore, 0);
+  EXPECT_EQ(r.collectorCounter, 0);
+
+  GAME::TROPHY_THRESHOLDS t;
+  t.collector = {10, 100, 1000, 10000, 1000000};
+  t.mozzleMaster = {10000, 100000, 1000000};
+  GAME::FINISHED_BOARD board;
+  board.columns = board.rows = 3;
+  board.regSc = 50;
+  board.regFinishP = 9;
+  const GAME::PUZZLE_RESULT result = GAME::ApplyFinishedPicture(board, r, t, {});
+  EXPECT_EQ(result.trophies[GAME::COLLECTOR], 0);
+  EXPECT_EQ(result.trophies[GAME::MOZZLE_MASTER], 0);
+  EXPECT_EQ(r.totalScore, 50);
 }
 
 TEST(PlayerRecord, ProfileNameIsBoundedText) {

@@ -261,8 +261,8 @@ TEST_F(PackTest, CurrentPackPairChoosesBetweenThePackAndThePlainFile) {
   EXPECT_EQ(u.LoadFromPack("missing.txt"), -1);
   const std::string said = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(said.find("Zip not find missing.txt\n"), std::string::npos);
-  EXPECT_NE(said.find("Error loading zip file named | " + m_gui + "| file | missing.txt| pass | qorb7 |"),
-            std::string::npos);
+  EXPECT_NE(said.find("Error loading zip file named | " + m_gui + "| file | missing.txt|"), std::string::npos);
+  EXPECT_EQ(said.find(SYS_UTILS::kPackPassword), std::string::npos) << "the password is never logged:\n" << said;
   std::filesystem::current_path(cwd);
 }
 

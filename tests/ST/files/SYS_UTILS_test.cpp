@@ -327,6 +327,39 @@ TEST(SYS_UTILS, AtomicWritesReplaceWholeFilesAndLeaveNothingBehind) {
   EXPECT_TRUE(Leftovers(dir, {"Progress.xml"}).empty());
 }
 
+// A crash during a write leaves "<name>.tmp.<process>.<count>" behind; only such files of the caller's
+// own names whose process is gone are removed.
+TEST(SYS_UTILS, StaleTemporaryFilesOfTheGameGoAndNothingElse) {
+  const std::string dir = testutil::MakeTempDir();
+  const std::string own = std::to_string(getpid());
+  const std::string parent = std::to_string(getppid());
+  const std::vector<std::string> names{"set.bin.tmp.999999999.0",   "set.bin.tmp." + own + ".0",
+                                       "set.bin.tmp." + parent + ".1", "notes.txt.tmp.999999999.0",
+                                       "set.bin.tmp.x.0",            "set.bin.tmp.999999999",
+                                       ".tmp.999999999.0",           "set.bin.tmp.-5.0"};
+  for (const std::string& name : names) {
+    testutil::WriteFile(dir + "/" + name, "x");
+  }
+  fs::create_directory(dir + "/set.bin.tmp.999999999.7");
+  EXPECT_EQ(SYS_UTILS::Get().RemoveStaleTemporaries(dir, [](std::string_view n) { return n == "set.bin"; }), 1);
+  EXPECT_FALSE(fs::exists(dir + "/set.bin.tmp.999999999.0"));
+  EXPECT_EQ(Leftovers(dir, {}).size(), 8u);
+
+  const auto parsed = platform::ParseTemporaryName("Progress.xml.tmp.1234.56");
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(parsed->target, "Progress.xml");
+  EXPECT_EQ(parsed->pid, 1234);
+}
+
+TEST(SYS_UTILS, DamagedFilesAreKeptAsideUnderTheFirstFreeNumber) {
+  const std::string path = testutil::MakeTempDir() + "/set.bin";
+  EXPECT_EQ(SYS_UTILS::FreeAsideName(path), path + ".damaged");
+  testutil::WriteFile(path + ".damaged", "first");
+  EXPECT_EQ(SYS_UTILS::FreeAsideName(path), path + ".damaged.2");
+  for (int n = 2; n < 100; ++n) testutil::WriteFile(path + ".damaged." + std::to_string(n), "x");
+  EXPECT_EQ(SYS_UTILS::FreeAsideName(path), std::nullopt) << "none is ever overwritten";
+}
+
 // Each case runs with its own environment; the test main gives every test process a fresh HOME.
 TEST(SYS_UTILS, DocumentsFolderFollowsTheXdgSettingsThenTheHomeFolder) {
   const std::string home = testutil::MakeTempDir("home");

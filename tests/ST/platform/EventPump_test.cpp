@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "ST/shell/ST_GAME.h"
 
@@ -200,25 +201,44 @@ TEST_F(EventPumpTest, QueuedEventsArePumpedInOrder) {
   EXPECT_TRUE(m_shell->IsPaused());
 }
 
-// Closing the window ends the main loop after the pass in which it arrived.
+// Closing the window, or the system's request to end, gives the game its say through the close hook
+// and ends the main loop after the pass in which it arrived. The last window's close comes with the
+// application's quit: the game hears of it once.
 int g_updates = 0;
+int g_closes = 0;
+std::vector<Uint32> g_sent;
 
-TEST_F(EventPumpTest, ClosingTheWindowEndsTheLoop) {
-  for (Uint32 type : {Uint32(SDL_QUIT), Uint32(SDL_WINDOWEVENT)}) {
-    g_updates = 0;
-    static Uint32 s_type;
-    s_type = type;
-    m_shell->SetWaiter([](uint32_t) {});
-    m_shell->SetUpdateCallback([] {
-      ++g_updates;
+TEST_F(EventPumpTest, ClosingTheWindowTellsTheGameOnceAndEndsTheLoop) {
+  const std::vector<Uint32> cases[] = {{SDL_QUIT}, {SDL_WINDOWEVENT}, {SDL_WINDOWEVENT, SDL_QUIT}};
+  m_shell->SetWaiter([](uint32_t) {});
+  m_shell->SetCloseCallback([] { ++g_closes; });
+  m_shell->SetUpdateCallback([] {
+    ++g_updates;
+    for (Uint32 type : g_sent) {
       SDL_Event e = Window(SDL_WINDOWEVENT_CLOSE);
-      e.type = s_type;
+      e.type = type;
       SDL_PushEvent(&e);
-    });
+    }
+  });
+  for (const std::vector<Uint32>& sent : cases) {
+    g_sent = sent;
+    g_updates = 0;
+    g_closes = 0;
     EXPECT_EQ(m_shell->Run(), 0);
-    EXPECT_EQ(g_updates, 1) << type;
+    EXPECT_EQ(g_updates, 1) << sent.size() << " events";
+    EXPECT_EQ(g_closes, 1) << sent.size() << " events";
     EXPECT_FALSE(m_shell->IsRunning());
   }
+
+  // While loading, the game object is not there to be asked: the loop just ends.
+  g_closes = 0;
+  m_shell->SetLoadingMode(2);
+  m_shell->SetWaiter([](uint32_t) {
+    SDL_Event close = Window(SDL_WINDOWEVENT_CLOSE);
+    SDL_PushEvent(&close);
+  });
+  EXPECT_EQ(m_shell->Run(), 0);
+  EXPECT_EQ(g_closes, 0);
 }
 
 }  // namespace

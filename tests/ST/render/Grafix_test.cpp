@@ -358,6 +358,24 @@ TEST(GrafixTextures, PackEntriesLoadOrFallBackToTheDefault) {
   }
 }
 
+// Entry names come from players' files (a saved puzzle's picture): the log shows them escaped and never
+// the pack's password.
+TEST(GrafixTextures, AMissingPackEntryIsLoggedEscapedWithoutThePassword) {
+  ST_REQUIRE_TOOL("zip");
+  const std::string dir = testutil::MakeTempDir("pack");
+  testutil::WriteFile(dir + "/a.txt", "a");
+  ASSERT_EQ(std::system(("cd '" + dir + "' && zip -q -X -P qorb7 pre.zip a.txt && mv pre.zip pre").c_str()), 0);
+  Grafix g;
+  ::testing::internal::CaptureStdout();
+  (void)g.LoadTextureFromPack(dir + "/pre", "../../../etc/passwd\n\x1b[2J", "qorb7");
+  (void)g.LoadTextureFromPack(dir + "/missing", "x\ny", "qorb7");
+  const std::string said = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(said.find("Zip find fail " + dir + "/pre ../../../etc/passwd\\x0a\\x1b[2J\n"), std::string::npos) << said;
+  EXPECT_NE(said.find("name x\\x0ay\n"), std::string::npos) << said;
+  EXPECT_EQ(said.find("qorb7"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+}
+
 TEST(GrafixTextures, ColorKeyedLoadClearsPixelsDarkerThanTheCorner) {
   const std::string path = WritePng("keyed.png", 3, 1, {0xFF101010, 0xFF191919, 0xFF1A1010});
   Grafix g;

@@ -147,7 +147,7 @@ TEST(InputKeys, TypedTextKeepsPrintableCharactersOnly) {
       {"C1 control", "\xC2\x85", u""},
       {"controls around a letter", "\ta\r", u"a"},
       {"malformed bytes", "\xFF", u"\uFFFD"},
-      {"overlong slash", "\xC0\xAF", u"\uFFFD"},
+      {"overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD"},
       {"capped at 15 units", std::string(20, 'x'), std::u16string(15, u'x')},
       {"surrogate pair not split", std::string(14, 'x') + "\xF0\x9F\x98\x80", std::u16string(14, u'x')},
       {"surrogate pair kept", "\xF0\x9F\x98\x80", u"\U0001F600"},

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ST/platform/GL_BACKEND.h"
+#include "ST/render/Grafix.h"
 #include "ST/shell/ST_GAME.h"
 #include "test_util.h"
 
@@ -85,6 +87,41 @@ TEST(GameXml, SaveConfigRewritesTheFileAndKeepsTheSupportFlag) {
             "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<Config>\n<Main resX=\"1024\" resY=\"768\" support1024=\"true\" "
             "FullScreen=\"false\" Log=\"true\" />\n</Config>\n");
   EXPECT_FALSE(std::filesystem::exists(UserFolder() + "game.xml.tmp"));
+}
+
+// The first frame after start fills the window edge to edge: the window is made at the size of the
+// start-up mode, so no frame lands in a surface still of an earlier size (the logo cut and misplaced).
+TEST(GameXml, TheFirstFrameFillsTheWholeWindow) {
+  struct Case {
+    std::string file;
+    VECTOR2I window;
+  };
+  const Case cases[] = {{GameXml(1024, 768, true), {1920, 1080}}, {GameXml(1440, 900, false), {1440, 900}}};
+  for (const Case& c : cases) {
+    WriteGameXml(c.file);
+    VAK::ST_GAME shell;
+    ListUsualModes(shell);
+    shell.SetDesktopSize({1920, 1080});
+    ASSERT_EQ(shell.Init("Co", "Prod"), 0);
+    Grafix& g = *shell.GetGrafix();
+    if (g.IsHeadless()) GTEST_SKIP() << "no GL context";
+    g.SetClearColor(0xFFFF0000u);
+    int rc = g.BeginFrame();
+    while (rc == 2) rc = g.BeginFrame();
+    ASSERT_EQ(rc, 0);
+    ASSERT_EQ(g.EndFramePass(), 0);
+    ASSERT_EQ(g.PresentPass(), 0);
+    g.GetBackend()->SetCapture(true);
+    ASSERT_EQ(g.Present(), 0);
+    int w = 0;
+    int h = 0;
+    const std::vector<uint32_t> px = g.GetBackend()->Captured(w, h);
+    ASSERT_EQ(VECTOR2I(w, h), c.window) << c.file;
+    // Read back bottom row first: the window's four corners.
+    for (const size_t i : {size_t(0), size_t(w - 1), size_t(w) * size_t(h - 1), px.size() - 1}) {
+      EXPECT_EQ(px[i] & 0xFFFFFFu, 0xFF0000u) << c.file << " pixel " << i;
+    }
+  }
 }
 
 }  // namespace

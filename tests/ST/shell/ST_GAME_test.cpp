@@ -1,6 +1,9 @@
 #include "ST/shell/ST_GAME.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <filesystem>
@@ -177,6 +180,21 @@ TEST_F(ShellTest, DesktopBelow1024x768IsRefusedWithNothingCreated) {
     EXPECT_EQ(m_shell->GetHwnd(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(std::string(std::getenv("XDG_DOCUMENTS_DIR")) + "/Co"));
   }
+}
+
+// A second copy of the game on a user folder in use (its lock held by another open file, as another
+// process would hold it) stops before it writes anything there.
+TEST_F(ShellTest, AUserFolderInUseIsRefusedWithNothingWritten) {
+  m_shell->SetDesktopSize({1024, 768});
+  const std::string user = std::string(std::getenv("XDG_DOCUMENTS_DIR")) + "/Co/Prod/";
+  std::filesystem::create_directories(user);
+  const int other = open((user + VAK::ST_GAME::kLockFile).c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  EXPECT_EQ(m_shell->Init("Co", "Prod"), VAK::ST_GAME::kAlreadyRunning);
+  EXPECT_EQ(m_shell->GetHwnd(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(user + "game.xml"));
+  close(other);
 }
 
 TEST(ShellName, LongNamesAreCutOnACharacterBoundary) {

@@ -1,0 +1,33 @@
+// The size a picture is cut at, and the down-scaling that brings a picture to it.
+//
+// A solved picture lies centred on the screen. The smallest screen mode (1024 x 768) leaves the least
+// room: its play rectangle (50, 50)-(974, 718) less the score plate at the top (78 high) and the play
+// panel at the bottom (its visible top near 666). Every larger mode only adds room around the centre.
+// So every picture is cut at a size that fits that room, whatever the mode it is played in: the size
+// depends on the picture alone, and a save made in one mode cuts to the same pieces in every other.
+//
+// Pure code over plain pixels; no renderer.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ST/render/PIXEL_OPS.h"
+#include "ST/shell/VECTOR2.h"
+
+namespace GAME {
+
+// The room a picture is cut to fit.
+inline constexpr int kPictureFitWidth = 920;
+inline constexpr int kPictureFitHeight = 552;
+
+// The picture's own size when it fits the room, else the largest size of its aspect that does (each
+// side rounded to the nearest pixel, at least 1). Sizes of 0 or less stay as they are.
+[[nodiscard]] VECTOR2I FittedPictureSize(int width, int height);
+
+// The picture scaled down to width x height (neither larger than the source) by averaging the source
+// area under each new pixel, colours weighted by their alpha so that transparent pixels lend no colour.
+// Exact integer arithmetic: the same picture always gives the same pixels. ARGB 0xAARRGGBB, row-major.
+[[nodiscard]] std::vector<uint32_t> ScalePixelsDown(const PIXEL_GRID& source, int width, int height);
+
+}  // namespace GAME

@@ -1,0 +1,239 @@
+// A player's progress is never lost without a word, played headless on the real data: a save that
+// cannot be written keeps the puzzle on the table and asks (from the save question and from Ctrl+Q),
+// Ctrl+Q during the finish flashes ends the picture instead of dropping it, and a history that cannot
+// be written leaves the picture counted nowhere, its save kept, with the player told once per run.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <regex>
+
+#include "GAME/board/PUZZLE_PIECES_SYSTEM.h"
+#include "GAME/screens/FRAME.h"
+#include "GAME/screens/GAME_FLOW_fixture.h"
+#include "GAME/screens/PICTURE_END.h"
+#include "GAME/screens/PUZZLE_BOOK.h"
+#include "GAME/screens/PUZZLE_MESSAGE_WRITE.h"
+#include "GAME/screens/PUZZLE_PACK.h"
+#include "GAME/screens/PUZZLE_QUIT_QUEST.h"
+#include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "GAME/startup/GAME_CONFIG.h"
+#include "GAME/startup/GAME_RESOURCES.h"
+#include "GAME/startup/PROFILE.h"
+#include "ST/ui/BUTTONACT.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using GAME::PUZZLE;
+using GAME::PUZZLE_PIECES_SYSTEM;
+
+class ProgressKept : public gameflow::GameFlowTest {
+ protected:
+  void TearDown() override {
+    GAME_CONFIG::max_save = 150;
+    GameFlowTest::TearDown();
+  }
+
+  std::string Folder() const { return m_root + "Me/"; }
+
+  // Category 2's first picture without turned pieces, cut and flown in.
+  void StartPicture() {
+    ClickOn(*m_game->GetBook()->GetButtons()[1]);
+    GAME::PUZZLE_PACK& pack = *m_game->GetPacks()[1];
+    int picture = 0;
+    while (picture < pack.GetCount() && pack.GetFrame(picture)->rotation) ++picture;
+    ASSERT_LT(picture, pack.GetCount());
+    ClickOn(*pack.GetFrame(picture));
+    ClickOn(*m_game->GetMenuButton(PUZZLE::MENU_BUTTON::play));
+    ASSERT_EQ(m_game->GetState(), PUZZLE::kPlaying);
+    for (int i = 0; i < 300 && m_game->GetBoard()->state != PUZZLE_PIECES_SYSTEM::STATE_PLAYING; ++i) Frame();
+    ASSERT_EQ(m_game->GetBoard()->state, PUZZLE_PIECES_SYSTEM::STATE_PLAYING);
+    Frames(150);  // the fly-in
+  }
+
+  // A save of a picture whose pieces are all joined, resumed from the save gallery: the finish flashes
+  // start at once.
+  void ResumeACompletePicture() {
+    StartPicture();
+    ASSERT_TRUE(m_game->GetBoard()->SaveGame(Folder(), m_game->GetResolutionCode()));
+    m_game->OpenQuitQuest();
+    Frame();
+    Key(INPUT_STATE::KEY_ENTER);  // no points yet: straight back to the menu
+    ASSERT_EQ(m_game->GetState(), PUZZLE::kMenu);
+    const std::string save = Folder() + "1.pzl";
+    testutil::WriteFile(save, std::regex_replace(testutil::ReadFile(save), std::regex("nstr=\"\\d+\""), "nstr=\"3\""));
+    m_game->Reload();
+    ClickOn(m_game->GetBook()->GetSavesButton());
+    ClickOn(*m_game->GetMenuButton(PUZZLE::MENU_BUTTON::play));
+    ASSERT_EQ(m_game->GetState(), PUZZLE::kPlaying);
+    Frames(3);
+    ASSERT_TRUE(m_game->GetBoard()->IsPictureComplete());
+    ASSERT_FALSE(m_game->GetBoard()->IsLevelWon()) << "the finish flashes are still on";
+  }
+
+  // Every save number below max_save taken: the next save cannot be written.
+  void FillEverySaveNumber() {
+    GAME_CONFIG::max_save = 2;
+    testutil::WriteFile(Folder() + "1.pzl", "taken");
+  }
+
+  // The game's own main loop for at most `passes` passes, `script` putting the player's input in
+  // before each; true when the game quit by itself.
+  bool RunLoop(int passes, const std::function<void(int pass)>& script) {
+    int pass = 0;
+    bool quit = true;
+    m_shell->SetWaiter([&](uint32_t) {
+      gameflow::g_now += kFrameMs;
+      if (++pass >= passes) {
+        quit = false;
+        m_shell->Stop();
+      } else {
+        script(pass);
+      }
+    });
+    script(0);
+    (void)m_shell->Run();
+    m_shell->SetWaiter([](uint32_t) {});
+    return quit;
+  }
+  bool CtrlQInTheLoop(int passes) {
+    const bool quit = RunLoop(passes, [](int pass) {
+      if (pass == 0) {
+        Input().OnKeyDown(INPUT_STATE::KEY_CONTROL);
+        Input().OnKeyDown('Q');
+      }
+    });
+    Input().OnKeyUp('Q');
+    Input().OnKeyUp(INPUT_STATE::KEY_CONTROL);
+    Frame();
+    return quit;
+  }
+
+  [[nodiscard]] PUZZLE_PLAYER_PROFILE StoredRecord() const {
+    PUZZLE_PLAYER_PROFILE r;
+    EXPECT_EQ(PROFILE::ReadRecordFile(Folder() + PROFILE::kSettingsFile, r), SYS_UTILS::kBlockRead);
+    return r;
+  }
+};
+
+// "Yes, save" with no save number free: the puzzle stays and the message asks; "no" goes back to the
+// puzzle, and the second time "yes" leaves without saving, knowingly.
+TEST_F(ProgressKept, ASaveThatCannotBeWrittenKeepsThePuzzleAndAsks) {
+  StartPicture();
+  GAME::BOARD_COUNTERS& counters = m_game->GetBoard()->Logic().MutableCounters();
+  counters.regCg = 1;
+  counters.regSc = 14;
+  FillEverySaveNumber();
+  const auto leaveWithSaving = [&] {
+    m_game->OpenQuitQuest();
+    Frame();
+    ClickOn(*m_game->GetQuitQuestion()->GetOkButton());
+    ASSERT_NE(m_game->GetSaveQuestion(), nullptr);
+    ClickOn(*m_game->GetSaveQuestion()->GetOkButton());
+  };
+  leaveWithSaving();
+  GAME::PUZZLE_MESSAGE_WRITE* message = m_game->GetWriteMessage();
+  ASSERT_NE(message, nullptr);
+  EXPECT_EQ(message->GetTextKey(), "save_failed");
+  EXPECT_EQ(m_game->GetState(), PUZZLE::kPlaying);
+  EXPECT_EQ(m_game->GetSaveQuestion(), nullptr);
+  Key(INPUT_STATE::KEY_ENTER);
+  Key(INPUT_STATE::KEY_ESCAPE);
+  ASSERT_EQ(m_game->GetWriteMessage(), message) << "no key answers it";
+  ClickOn(*message->GetCancelButton());
+  EXPECT_EQ(m_game->GetWriteMessage(), nullptr);
+  ASSERT_NE(m_game->GetBoard(), nullptr);
+  EXPECT_EQ(m_game->GetBoard()->Logic().Counters().regSc, 14) << "the puzzle is still on the table";
+
+  leaveWithSaving();
+  ASSERT_NE(m_game->GetWriteMessage(), nullptr);
+  ClickOn(*m_game->GetWriteMessage()->GetOkButton());
+  EXPECT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  EXPECT_EQ(m_game->GetBoard(), nullptr);
+  EXPECT_FALSE(fs::exists(Folder() + "2.pzl"));
+}
+
+// Ctrl+Q whose save fails does not quit; held down it asks once; the message's "yes" quits.
+TEST_F(ProgressKept, CtrlQWhoseSaveFailsStaysAndAsksOnce) {
+  StartPicture();
+  FillEverySaveNumber();
+  testing::internal::CaptureStdout();
+  const bool quit = CtrlQInTheLoop(20);
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(quit);
+  ASSERT_NE(m_game->GetWriteMessage(), nullptr);
+  EXPECT_EQ(m_game->GetBoard()->state, PUZZLE_PIECES_SYSTEM::STATE_PLAYING);
+  EXPECT_EQ(log.find("Puzzle not saved"), log.rfind("Puzzle not saved")) << log;
+
+  const VECTOR2F ok = m_game->GetWriteMessage()->GetOkButton()->position;
+  EXPECT_TRUE(RunLoop(20, [&](int pass) {
+    Input().OnMouseMove(int(ok.x), int(ok.y));
+    Input().SetLeftButton(pass == 1);
+  }));
+}
+
+// The last join is made and Ctrl+Q comes during the finish flashes: the picture is ended (record,
+// history, its save deleted) and the game quits.
+TEST_F(ProgressKept, CtrlQDuringTheFinishFlashesEndsThePicture) {
+  ResumeACompletePicture();
+  EXPECT_TRUE(CtrlQInTheLoop(20));
+  EXPECT_FALSE(fs::exists(Folder() + "1.pzl"));
+  EXPECT_FALSE(fs::exists(Folder() + GAME::PICTURE_END::kMarkerFile));
+  EXPECT_EQ(StoredRecord().picturesFinished, 1);
+  const GAME::PROGRESS_ROWS rows = GAME::PROGRESS_HISTORY(Folder() + GAME_RESOURCES::progress_file).ReadRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].score, m_game->GetBoard()->Logic().Counters().regSc);
+}
+
+// The history cannot be written when the picture ends: nothing counts it, its save stays to be played
+// again, and the player is told; a later failure in the same run says nothing more.
+TEST_F(ProgressKept, AnEndThatCannotBeWrittenKeepsTheSaveAndTellsThePlayerOnce) {
+  ResumeACompletePicture();
+  fs::create_directory(Folder() + GAME_RESOURCES::progress_file);
+  for (int i = 0; i < 600 && !m_game->GetBoard()->IsLevelWon(); ++i) Frame();
+  ASSERT_TRUE(m_game->GetBoard()->IsLevelWon());
+  Frame();
+  GAME::PUZZLE_MESSAGE_WRITE* notice = m_game->GetWriteMessage();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->GetTextKey(), "store_failed");
+  EXPECT_EQ(notice->GetCancelButton(), nullptr);
+  EXPECT_TRUE(fs::exists(Folder() + "1.pzl"));
+  EXPECT_EQ(StoredRecord().picturesFinished, 0);
+  EXPECT_EQ(m_game->GetProfile()->GetSettings()->picturesFinished, 0);
+  EXPECT_FALSE(fs::exists(Folder() + GAME::PICTURE_END::kMarkerFile));
+  ClickOn(*notice->GetOkButton());
+  EXPECT_EQ(m_game->GetWriteMessage(), nullptr);
+
+  fs::remove(Folder() + PROFILE::kSettingsFile);
+  fs::create_directory(Folder() + PROFILE::kSettingsFile);
+  EXPECT_FALSE(m_game->GetProfile()->SaveSettings());
+  Frames(2);
+  EXPECT_EQ(m_game->GetWriteMessage(), nullptr) << "once per run";
+}
+
+// A player folder where set.bin cannot be written (a folder stands in its place): the game starts on
+// the defaults, lays its screens out as always, and says once that nothing is being stored.
+class ProgressKeptUnwritable : public ProgressKept {
+ protected:
+  void StorePlayer() override { fs::create_directories(m_root + "Me/" + PROFILE::kSettingsFile); }
+};
+
+TEST_F(ProgressKeptUnwritable, APlayerWhoseRecordCannotBeWrittenIsToldAtStart) {
+  Frame();  // the first update applied the preferences; the notice follows
+  GAME::PUZZLE_MESSAGE_WRITE* notice = m_game->GetWriteMessage();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->GetTextKey(), "store_failed");
+  EXPECT_GT(m_game->GetMenuButton(PUZZLE::MENU_BUTTON::play)->position.y, 600.0f) << "the menu is laid out";
+  ClickOn(*m_game->GetBook()->GetButtons()[1]);
+  EXPECT_EQ(m_game->GetCategory(), 1) << "the menu waits for the answer";
+  ClickOn(*notice->GetOkButton());
+  EXPECT_EQ(m_game->GetWriteMessage(), nullptr);
+  ClickOn(*m_game->GetBook()->GetButtons()[1]);
+  EXPECT_EQ(m_game->GetCategory(), 2);
+  m_game->SetPrefences();  // stores the record again, and fails again
+  Frames(2);
+  EXPECT_EQ(m_game->GetWriteMessage(), nullptr) << "once per run";
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+#!/usr/bin/env bash
+# The real program as a process, one case per run:
+#   run_program_test.sh CASE PROGRAM [DATA]
+#   no-display          no display and no SDL_VIDEODRIVER: an error on standard error, a failing exit
+#                       status, and nothing of the player written
+#   no-data             no DATA folder beside the program, then a damaged pack: named, failing status
+#   no-renderer         OpenGL too old for the renderer: "Error Init Render", failing status
+#   second-copy         a second copy on the same player folder says so and writes nothing there,
+#                       while the first plays on
+#   sigterm-saves       SIGTERM (logout) while a picture is played: the picture is saved, status 0
+#   display-lost-saves  the X server killed while a picture is played: the program ends, failing,
+#                       and the picture is saved
+# The program runs from a private copy of its folder (DATA, the program's folder by default) with a
+# fresh home. Waits are for log lines and process ends, each with a generous limit, never fixed sleeps.
+set -euo pipefail
+case=$1
+prog=$(readlink -f "$2")
+data=$(readlink -f "${3:-$(dirname "$prog")}")
+limit=${ST_PROGRAM_TEST_LIMIT:-180}
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+export HOME=$tmp/home XDG_DOCUMENTS_DIR=$tmp/home/Documents XDG_RUNTIME_DIR=$tmp/run
+export XDG_CACHE_HOME=$tmp/home/.cache MESA_SHADER_CACHE_DIR=$tmp/home/.cache/mesa
+export SDL_AUDIODRIVER=dummy ST_NONINTERACTIVE=1 ST_NO_SHELL_OPEN=1
+mkdir -p "$XDG_DOCUMENTS_DIR" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+players="$XDG_DOCUMENTS_DIR/MozZle Games/MozZle"
+
+fail() {
+  echo "FAILED ($case): $*"
+  for f in "$tmp"/*.out "$tmp"/*.err; do [[ -f $f ]] && { echo "--- $(basename "$f")"; tail -40 "$f"; }; done
+  exit 1
+}
+
+# game [WITH_DATA]: a folder with a copy of the program (it works in its own folder), and the data
+# linked in when asked.
+game=$tmp/game
+make_game() {
+  mkdir -p "$game"
+  if [[ ${1:-} == data ]]; then
+    for f in "$data"/*; do [[ $(basename "$f") == $(basename "$prog") ]] || ln -s "$f" "$game/"; done
+  fi
+  cp "$prog" "$game/mozzle"
+}
+
+# start NAME [ENV...]: starts the program in the background; its pid in $started.
+start() {
+  local name=$1; shift
+  : >"$tmp/$name.out"
+  env "$@" "$game/mozzle" >"$tmp/$name.out" 2>"$tmp/$name.err" &
+  started=$!
+  pids+=("$started")
+}
+
+# wait_log NAME TEXT PID: waits until the program's output holds TEXT; fails when it ends first or
+# the limit passes.
+wait_log() {
+  local end=$((SECONDS + limit))
+  until grep -qF -- "$2" "$tmp/$1.out"; do
+    kill -0 "$3" 2>/dev/null || fail "$1 ended before \"$2\""
+    ((SECONDS < end)) || fail "no \"$2\" from $1 within ${limit}s"
+    sleep 0.2
+  done
+}
+
+# finish PID: waits for the program's end (within the limit); its exit status in $status.
+finish() {
+  local end=$((SECONDS + limit))
+  while kill -0 "$1" 2>/dev/null; do
+    ((SECONDS < end)) || fail "the program did not end within ${limit}s"
+    sleep 0.2
+  done
+  status=0
+  wait "$1" || status=$?
+}
+
+# run NAME [ENV...]: runs the program to its end; its exit status in $status.
+run() {
+  start "$@"
+  finish "$started"
+}
+
+nothing_written() {
+  [[ -z $(ls -A "$XDG_DOCUMENTS_DIR") ]] || fail "the player's folder was written: $(find "$XDG_DOCUMENTS_DIR")"
+}
+
+snapshot() { (cd "$players" && find . -printf '%p %s %T@\n' | sort); }
+
+need_x() {
+  for tool in Xvfb xdotool; do
+    command -v $tool >/dev/null && continue
+    [[ "${CI:-}" == "true" ]] && fail "$tool is missing: scripts/install-deps lists it"
+    echo "$tool is missing: $case not checked"; exit 77
+  done
+}
+
+# A virtual X display of its own; its number in $DISPLAY, its pid in $xpid.
+start_x() {
+  mkfifo "$tmp/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.err" &
+  xpid=$!
+  disown "$xpid"  # its end is no news
+  pids+=("$xpid")
+  local n
+  read -r -t 30 n <"$tmp/display" || fail "Xvfb did not start"
+  export DISPLAY=:$n
+}
+
+# A picture in play: the last player is known (no first-start dialog), Enter in the menu starts the
+# selected picture, and the board is played once it is cut.
+play_picture() {
+  mkdir -p "$players/P"
+  printf P >"$players/LC.pzl"
+  start play -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY
+  game_pid=$started
+  wait_log play "Init Complete" "$game_pid"
+  local end=$((SECONDS + limit))
+  until grep -qF "PUZZLE::StartNow()" "$tmp/play.out"; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended in the menu"
+    ((SECONDS < end)) || fail "Enter did not start a picture within ${limit}s"
+    xdotool mousemove 640 512 key Return 2>/dev/null || true
+    sleep 1
+  done
+  wait_log play " state=4 " "$game_pid"
+}
+
+saved() { compgen -G "$players/P/*.pzl" >/dev/null; }
+
+case $case in
+  no-display)
+    make_game
+    run nodisplay -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER
+    ((status != 0)) || fail "exit status 0"
+    grep -q "^Error: no display" "$tmp/nodisplay.err" || fail "no message on standard error"
+    nothing_written
+    ;;
+  no-data)
+    make_game
+    run nodata SDL_VIDEODRIVER=offscreen
+    ((status != 0)) || fail "exit status 0 without data"
+    grep -q "^Error: .*the folder DATA is missing" "$tmp/nodata.err" || fail "the missing DATA folder is not named"
+    nothing_written
+    rm -rf "$game" && make_game data
+    rm "$game/DATA" && mkdir "$game/DATA"
+    for f in "$data"/DATA/*; do ln -s "$f" "$game/DATA/"; done
+    rm "$game/DATA/gui" && echo "not a pack" >"$game/DATA/gui"
+    run damaged SDL_VIDEODRIVER=offscreen
+    ((status != 0)) || fail "exit status 0 with a damaged pack"
+    grep -q "^Error: .*DATA/gui cannot be read" "$tmp/damaged.err" || fail "the damaged pack is not named"
+    nothing_written
+    ;;
+  no-renderer)
+    make_game data
+    run norender SDL_VIDEODRIVER=offscreen MESA_GL_VERSION_OVERRIDE=2.1
+    ((status != 0)) || fail "exit status 0"
+    grep -q "^Error: Error Init Render" "$tmp/norender.err" || fail "no message on standard error"
+    ;;
+  second-copy)
+    make_game data
+    start first SDL_VIDEODRIVER=offscreen
+    first=$started
+    # The first update after loading stores the player's settings; then the menu writes nothing.
+    wait_log first "Settings off ok" "$first"
+    before=$(snapshot)
+    run second SDL_VIDEODRIVER=offscreen
+    ((status != 0)) || fail "the second copy ended with status 0"
+    grep -q "^Error: the game is already running" "$tmp/second.err" || fail "the second copy does not say why"
+    [[ $(snapshot) == "$before" ]] || fail "the second copy wrote to the player's folder"
+    kill -0 "$first" 2>/dev/null || fail "the first copy ended"
+    kill -TERM "$first"
+    finish "$first"
+    ((status == 0)) || fail "the first copy ended with status $status"
+    ;;
+  sigterm-saves)
+    need_x
+    make_game data
+    start_x
+    play_picture
+    kill -TERM "$game_pid"
+    finish "$game_pid"
+    ((status == 0)) || fail "exit status $status after SIGTERM"
+    saved || fail "the picture in play was not saved"
+    ;;
+  display-lost-saves)
+    need_x
+    make_game data
+    start_x
+    play_picture
+    kill -TERM "$xpid"
+    finish "$game_pid"
+    ((status != 0)) || fail "exit status 0 after losing the display"
+    grep -q "^Error: the connection to the display was lost" "$tmp/play.err" || fail "no message on standard error"
+    saved || fail "the picture in play was not saved"
+    ;;
+  *)
+    echo "unknown case $case"; exit 2
+    ;;
+esac
+# Sanitizer builds report on standard error without always changing the status.
+if grep -lE "ERROR: (Address|Leak)Sanitizer|runtime error:|WARNING: ThreadSanitizer" "$tmp"/*.err 2>/dev/null; then
+  fail "sanitizer report"
+fi
+echo "program test passed: $case"
