@@ -101,13 +101,20 @@ void FRAME_GALLERY::DrawFrames() const {
     FRAME& f = *m_frames[size_t(i)];
     const int w = f.GetQuadWidth() + extra;
     const int h = f.GetQuadHeight() + extra;
+    // The selected picture stands out at a glance, not only by its shadow, which is soft and mostly
+    // under the plate: the shadow is laid twice as dark and the plate around the picture is orange.
     if (&f == selected && shadowSplain) {
       shadowSplain->SetSize(w, h);
-      shadowSplain->DrawTransformed(f.position.x + 10.0f, f.position.y + 10.0f, 1.0f, 1.0f, f.angle, w / 2, h / 2);
+      for (int layer = 0; layer < 2; ++layer) {
+        shadowSplain->DrawTransformed(f.position.x + 10.0f, f.position.y + 10.0f, 1.0f, 1.0f, f.angle, w / 2, h / 2);
+      }
     }
     if (whiteSplain) {
+      const uint32_t plain = whiteSplain->GetColor();
+      if (&f == selected) whiteSplain->SetColor(kSelectedPlateColor);
       whiteSplain->SetSize(w, h);
       whiteSplain->DrawTransformed(f.position.x, f.position.y, 1.0f, 1.0f, f.angle, w / 2, h / 2);
+      whiteSplain->SetColor(plain);
     }
     f.Draw(0);
     f.DrawBadge(&f == selected);

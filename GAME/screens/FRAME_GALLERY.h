@@ -7,6 +7,7 @@
 // thread afterwards.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct GALLERY_RECT {
 class FRAME_GALLERY {
  public:
   static constexpr int kPerPage = 8;
+  // The plate around the selected picture: the menu's orange instead of white.
+  static constexpr uint32_t kSelectedPlateColor = 0xFFF7943Au;
 
   virtual ~FRAME_GALLERY();
   FRAME_GALLERY(const FRAME_GALLERY&) = delete;

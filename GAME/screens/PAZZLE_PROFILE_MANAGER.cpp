@@ -145,7 +145,11 @@ int PAZZLE_PROFILE_MANAGER::Draw(int) {
   PrintCentred(font, m_add->position.x, m_add->position.y, GAME_STRINGS::player_selection_add);
   m_delete->Draw(0);
   PrintCentred(font, m_delete->position.x, m_delete->position.y, GAME_STRINGS::player_selection_del);
-  if (!m_listing) m_nameDialog->Draw(0);
+  if (!m_listing) {
+    // The list and its buttons wait behind the name dialog: dimmed, as under every other window.
+    if (blackSplain) blackSplain->Draw(0);
+    m_nameDialog->Draw(0);
+  }
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #include "GAME/screens/PUZZLE_AUTHORS.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "GAME/screens/WINDOW_PARTS.h"
 #include "GAME/startup/GAME_CONFIG.h"
@@ -19,6 +20,27 @@ namespace {
 constexpr float kTitle = 242.0f;
 constexpr float kFirstGroup = 200.0f;
 constexpr float kSecondGroup = 80.0f;
+
+// The lines of a text that holds one name per line, each centred on x, one line height apart from
+// the first at y: a name list reads as a column, whatever the lengths of its names, and with the same
+// spacing as the credits' other lines, however many blank lines separate the names. Returns the y of
+// the last line drawn (y when nothing was drawn).
+float PrintNameLines(BITMAP_FONT* f, float x, float y, std::string_view text) {
+  if (!f) return y;
+  const float step = static_cast<float>(f->GetLineHeight()) * f->GetScale();
+  float line = y;
+  bool first = true;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view name = text.substr(start, end - start);
+    start = end + 1;
+    if (name.empty()) continue;
+    if (!first) line += step;
+    first = false;
+    PrintAt(f, JSPRITE::ANCHOR_CENTER, x, line, name);
+  }
+  return line;
+}
 
 }  // namespace
 
@@ -55,12 +77,11 @@ int PUZZLE_AUTHORS::Draw(int) {
   const float y = position.y;
   const float tx = x + static_cast<float>(GetQuadWidth()) / 5.0f;
   using S = GAME_STRINGS;
-  // The manager's lines follow the programmers' names, however many lines those take.
   const float names = y - kSecondGroup + 65.0f;
-  const float namesEnd = font ? names + static_cast<float>(font->GetTextHeight(S::authors_programmers_name)) *
-                                            font->GetScale()
-                              : names;
-  const float manager = std::max(y - kSecondGroup + 160.0f, namesEnd + 20.0f);
+  const float lastName = PrintNameLines(font, tx, names, S::authors_programmers_name);
+  // The manager's lines keep below the programmers' names, however many names there are.
+  const float lineHeight = font ? static_cast<float>(font->GetLineHeight()) * font->GetScale() : 0.0f;
+  const float manager = std::max(y - kSecondGroup + 160.0f, lastName + 2.0f * lineHeight);
   struct LINE {
     BITMAP_FONT* font;
     float x, y;
@@ -73,7 +94,6 @@ int PUZZLE_AUTHORS::Draw(int) {
       {font, tx, y - kFirstGroup + 65.0f, S::authors_artist_name},
       {big_font, tx, y - kSecondGroup, S::authors_company_2},
       {font, tx, y - kSecondGroup + 40.0f, S::authors_programmers},
-      {font, tx, names, S::authors_programmers_name},
       {font, tx, manager, S::authors_manager},
       {font, tx, manager + 25.0f, S::authors_manager_name},
   };

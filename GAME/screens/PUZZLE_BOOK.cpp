@@ -1,8 +1,10 @@
 #include "GAME/screens/PUZZLE_BOOK.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "GAME/screens/JTILE_MAP_9.h"
+#include "GAME/screens/WINDOW_PARTS.h"
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
@@ -87,29 +89,35 @@ void PUZZLE_BOOK::Draw() {
   if (m_savesShown) GetSavesButton().Draw(0);
 }
 
+std::vector<std::pair<const BUTTONACT*, const std::string*>> PUZZLE_BOOK::ShownTitles() const {
+  std::vector<std::pair<const BUTTONACT*, const std::string*>> titles;
+  const size_t packs = m_buttons.size() - 1;
+  for (size_t i = 0; i < packs && i < GAME_STRINGS::book_category.size(); ++i) {
+    titles.emplace_back(m_buttons[i].get(), &GAME_STRINGS::book_category[i]);
+  }
+  if (m_savesShown) titles.emplace_back(&GetSavesButton(), &GAME_STRINGS::book_category_save);
+  return titles;
+}
+
+float PUZZLE_BOOK::TitleScale() const {
+  float scale = 1.0f;
+  for (const auto& [button, title] : ShownTitles()) {
+    scale = std::min(scale, FitScale(font, *title, float(button->GetCellWidth() - 2 * kTitleInset)));
+  }
+  return scale;
+}
+
 void PUZZLE_BOOK::DrawTitles() {
   const size_t packs = m_buttons.size() - 1;
   // Lines of every drawn frame follow the verbosity switch, like the game object's own.
   const bool verbose = platform::Verbose();
   if (verbose) std::printf("PUZZLE_PACK_COUNT = %d size:%d\n", int(packs), int(GAME_STRINGS::book_category.size()));
-  for (size_t i = 0; i < packs && i < GAME_STRINGS::book_category.size(); ++i) {
-    DrawTitle(*m_buttons[i], GAME_STRINGS::book_category[i]);
-  }
   if (verbose) std::printf("save = %d\n", m_savesShown ? 1 : 0);
-  if (m_savesShown) DrawTitle(GetSavesButton(), GAME_STRINGS::book_category_save);
+  const float scale = TitleScale();
+  for (const auto& [button, title] : ShownTitles()) {
+    PrintScaled(font, JSPRITE::ANCHOR_CENTER, button->position.x, button->position.y - 5.0f, *title, scale);
+  }
   if (font) font->SetColor(GAME_CONFIG::font_main_color);
-}
-
-void PUZZLE_BOOK::DrawTitle(const BUTTONACT& button, const std::string& title) {
-  if (!font) return;
-  // A title longer than the tab is made smaller rather than run over the tab's edges.
-  const float room = float(button.GetCellWidth() - kTitleMargin);
-  const float width = float(font->GetTextWidth(title));
-  const float scale = font->GetScale();
-  if (width > room && room > 0.0f) font->SetScale(scale * room / width);
-  font->SetAlignment(JSPRITE::ANCHOR_CENTER);
-  font->PrintText(int(button.position.x), int(button.position.y) - 5, title);
-  font->SetScale(scale);
 }
 
 void PUZZLE_BOOK::Select(int category) {

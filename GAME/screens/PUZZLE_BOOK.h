@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BUTTONACT;
@@ -52,12 +53,17 @@ class PUZZLE_BOOK {
   [[nodiscard]] BUTTONACT& GetSavesButton() const { return *m_buttons.back(); }
   [[nodiscard]] JTILE_MAP_9& GetLeftPage() const { return *m_leftPage; }
   [[nodiscard]] JTILE_MAP_9& GetRightPage() const { return *m_rightPage; }
+  // The one factor (at most 1) that the main font takes for every title, so that the widest of the
+  // titles shown fits its tab: the tabs read as one row of equals.
+  [[nodiscard]] float TitleScale() const;
 
  private:
-  // The tab's pointed end and hole on the left and a rim on the right are no room for text.
-  static constexpr int kTitleMargin = 44;
+  // The tab's pointed end and its eyelet take this much of the cell's left; the title is centred on
+  // the cell, so as much stays clear on the right.
+  static constexpr int kTitleInset = 28;
 
-  void DrawTitle(const BUTTONACT& button, const std::string& title);
+  // The titles drawn now, each with its tab: the packs that have one, then the saves while shown.
+  [[nodiscard]] std::vector<std::pair<const BUTTONACT*, const std::string*>> ShownTitles() const;
 
   int m_left = 0, m_top = 0, m_right = 0, m_bottom = 0;
   int m_spine = 0;

@@ -98,8 +98,12 @@ void PUZZLE::DrawMenu() {
   m_menuPanel->Draw(0);
   m_playerButton->Draw(0);
   m_playerLabel->Draw(0);
-  PrintAt(font, JSPRITE::ANCHOR_LEFT, m_playerLabel->position.x - 43.0f, m_playerLabel->position.y + 16.0f,
-          GAME_STRINGS::change_player);
+  // The text starts 43 pixels left of the label's centre and keeps inside its tag, which ends 4 pixels
+  // in from the label's right edge and rounds off over 12 more: a long text is made smaller rather
+  // than run past the tag or, at 1024 x 768, off the screen.
+  const float tagRoom = static_cast<float>(m_playerLabel->GetQuadWidth()) / 2.0f + 43.0f - 16.0f;
+  PrintFitted(font, JSPRITE::ANCHOR_LEFT, m_playerLabel->position.x - 43.0f, m_playerLabel->position.y + 16.0f,
+              GAME_STRINGS::change_player, tagRoom);
   const VECTOR2I center = VAK::ST_GAME::Get()->GetCenter();
   m_profile->DrawWelcome(center.x, static_cast<int>(static_cast<float>(m_playerButton->GetHeight()) * 0.4f + 5.0f));
   m_book->Draw();

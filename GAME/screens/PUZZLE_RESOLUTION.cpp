@@ -170,8 +170,10 @@ int PUZZLE_RESOLUTION::Draw(int) {
   m_desktop->Draw();
   m_fullScreen->Draw();
   // While a new mode waits for confirmation only the confirmation's buttons work: the dialog's own
-  // would show as a second OK and Cancel just below them.
+  // would show as a second OK and Cancel just below them. The dialog waits behind it dimmed, as the
+  // menu waits behind the dialog, so the confirmation reads as a window of its own.
   if (m_confirmation) {
+    DrawDimmer();
     m_confirmation->Draw(0);
     return 0;
   }

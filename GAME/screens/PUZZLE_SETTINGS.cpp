@@ -1,5 +1,6 @@
 #include "GAME/screens/PUZZLE_SETTINGS.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "GAME/screens/PUZZLE_AUTHORS.h"
@@ -119,15 +120,17 @@ int PUZZLE_SETTINGS::Draw(int) {
   PrintScaled(font, ANCHOR_RIGHT, m_fastCheck->position.x - 50.0f, m_fastCheck->position.y,
               GAME_STRINGS::game_fast_collector, m_controls->LabelScale(x - 0.45f * w));
   m_fastCheck->Draw(0);
-  // The button labels shrink when they would run past the button's ends (the picture's rim
-  // takes a tenth of the cell on each side).
-  const float room = static_cast<float>(m_modeButton->GetCellWidth()) * 0.7f;
+  // The twin buttons' labels share one size: the larger that keeps both inside the buttons' rims
+  // (the picture's rounded ends take an eighth of the cell on each side).
+  const float room = static_cast<float>(m_modeButton->GetCellWidth()) * 0.75f;
+  const float scale = std::min(FitScale(font, GAME_STRINGS::settings_menu_resolution, room),
+                               FitScale(font, GAME_STRINGS::settings_menu_autor, room));
   m_modeButton->Draw(0);
-  PrintFitted(font, ANCHOR_CENTER, m_modeButton->position.x, m_modeButton->position.y,
-              GAME_STRINGS::settings_menu_resolution, room);
+  PrintScaled(font, ANCHOR_CENTER, m_modeButton->position.x, m_modeButton->position.y,
+              GAME_STRINGS::settings_menu_resolution, scale);
   m_creditsButton->Draw(0);
-  PrintFitted(font, ANCHOR_CENTER, m_creditsButton->position.x, m_creditsButton->position.y,
-              GAME_STRINGS::settings_menu_autor, room);
+  PrintScaled(font, ANCHOR_CENTER, m_creditsButton->position.x, m_creditsButton->position.y,
+              GAME_STRINGS::settings_menu_autor, scale);
   m_ok->Draw(0);
   m_cancel->Draw(0);
   return 0;

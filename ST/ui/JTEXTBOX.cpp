@@ -80,23 +80,59 @@ void JTEXTBOX::Blink(float dt, float& timer, bool& visible) {
 
 bool JTEXTBOX::CaretFromMouse(const INPUT_STATE& input, float x, float y, float width, float height, int margin,
                               int cell, int length, int& caret) {
+  std::vector<float> edges;
+  for (int i = 0; i <= length; ++i) edges.push_back(float(margin + cell * i));
+  return CaretFromMouse(input, x, y, width, height, edges, caret);
+}
+
+bool JTEXTBOX::CaretFromMouse(const INPUT_STATE& input, float x, float y, float width, float height,
+                              const std::vector<float>& edges, int& caret) {
   const int bx = int(x);
   const int by = int(y);
   const int bh = int(height);
   if (!input.MouseInRect(bx, by, int(width), bh)) return false;
+  if (edges.empty()) return true;
+  const int length = int(edges.size()) - 1;
   for (int i = 0; i < length; ++i) {
-    if (input.MouseInRect(int(x + float(margin + cell * i)), by, cell, bh)) caret = i + 1;
+    const int left = int(x + edges[size_t(i)]);
+    if (input.MouseInRect(left, by, int(x + edges[size_t(i) + 1]) - left, bh)) caret = i + 1;
   }
-  // The margin and the left half of the first place put the caret before the first character.
-  if (input.MouseInRect(bx, by, margin + cell / 2, bh)) caret = 0;
-  if (input.GetMouseX() >= int(x + float(margin + cell * length))) caret = length;
+  const float firstHalf = length > 0 ? (edges[0] + edges[1]) / 2.0f : edges[0];
+  if (input.MouseInRect(bx, by, int(x + firstHalf) - bx, bh)) caret = 0;
+  if (input.GetMouseX() >= int(x + edges.back())) caret = length;
   return true;
+}
+
+std::vector<float> JTEXTBOX::PlaceEdges() const {
+  std::vector<float> edges{float(m_margin)};
+  const float scale = m_font ? m_font->GetScale() : 1.0f;
+  for (size_t i = 0; i < m_text.size(); i += CharUnits(m_text, i)) {
+    const int code = int(CharAt(m_text, i));
+    const int glyph = m_font ? m_font->GetCharWidth(code) : 0;
+    const float place = glyph > 0 ? float(glyph + m_font->GetSpacing()) * scale : float(m_cell) / 2.0f;
+    edges.push_back(edges.back() + std::max(place, 1.0f));
+  }
+  return edges;
+}
+
+float JTEXTBOX::CaretOffset() const {
+  const std::vector<float> edges = PlaceEdges();
+  const float at = edges[size_t(std::clamp(m_caret, 0, int(edges.size()) - 1))];
+  if (!m_font) return at;
+  // A positive spacing is a gap between glyphs: the caret stands in its middle. A negative one is the
+  // empty right end of every glyph's box (the glyph sheets pad each box so), so the boundary between
+  // two letters is where the next box begins, and the caret's own glyph is as much narrower.
+  const float scale = m_font->GetScale();
+  const int spacing = m_font->GetSpacing();
+  const float boundary = at - float(std::max(spacing, 0)) * scale / 2.0f;
+  const float caretWidth = float(m_font->GetCharWidth('|') + std::min(spacing, 0)) * scale;
+  return boundary - std::max(caretWidth, 0.0f) / 2.0f;
 }
 
 int JTEXTBOX::Update(int, float) {
   Blink(VAK::ST_GAME::Get()->GetFrameTime(), m_blinkTimer, m_caretVisible);
   if (m_input->GetLeftButton() != 0) {
-    m_focus = CaretFromMouse(*m_input, m_x, m_y, m_width, m_height, m_margin, m_cell, GetLength(), m_caret);
+    m_focus = CaretFromMouse(*m_input, m_x, m_y, m_width, m_height, PlaceEdges(), m_caret);
   }
   if (!m_focus) return RESULT_NONE;
   // Every edit since the previous update, in order: two letters or Backspaces typed within one update
@@ -164,11 +200,12 @@ int JTEXTBOX::Draw(int) {
   m_background->Draw(0);
   if (!m_font) return 0;
   const int top = int(m_y + (m_height - float(m_cell)) / 2.0f);
-  int place = 0;
+  const std::vector<float> edges = PlaceEdges();
+  size_t place = 0;
   for (size_t i = 0; i < m_text.size(); i += CharUnits(m_text, i), ++place) {
-    m_font->DrawChar(int(CharAt(m_text, i)), int(m_x + float(m_margin + place * m_cell)), top);
+    m_font->DrawChar(int(CharAt(m_text, i)), int(m_x + edges[place]), top);
   }
-  if (m_focus && m_caretVisible) m_font->Print(int(m_x + float(m_caret * m_cell + m_margin)), top, "|");
+  if (m_focus && m_caretVisible) m_font->Print(int(m_x + CaretOffset()), top, "|");
   return 0;
 }
 

@@ -1,6 +1,7 @@
-// JTEXTBOX: the engine's one-line text entry. A background image with a fixed-pitch row of character
-// places, a blinking caret set by the mouse and the arrow keys, Backspace and Delete, a character limit
-// that follows from the box width, and refused characters. The player-selection dialog uses the text
+// JTEXTBOX: the engine's one-line text entry. A background image with the characters drawn one after
+// another at their own widths, a blinking caret between them set by the mouse and the arrow keys,
+// Backspace and Delete, a character limit that follows from the box width (one cell, the font's line
+// height, per character, so the widest letters still fit), and refused characters. The player-selection dialog uses the text
 // as the name of a player's folder, so the characters that a folder name or the game's files cannot
 // carry (path separators, wildcards, quotes, spaces, control characters ...) never enter it.
 //
@@ -14,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ST/render/JSPRITE.h"
 #include "ST/shell/INPUT_STATE.h"
@@ -33,8 +35,8 @@ class JTEXTBOX : public JST::ST {
   static constexpr float BLINK_PERIOD = 1.0f;
 
   // Top-left corner at the shell's screen centre, width 200, height 1.7 cells, focused, empty. The cell
-  // (every character's place) is the font's line height times its scale, at least 1 pixel, so a font
-  // that failed to load (or none) still gives a usable box.
+  // (the room the limit allows each character, and the text's height) is the font's line height times
+  // its scale, at least 1 pixel, so a font that failed to load (or none) still gives a usable box.
   JTEXTBOX(const std::string& backgroundImage, BITMAP_FONT* font);
   ~JTEXTBOX() override;
   JTEXTBOX(const JTEXTBOX&) = delete;
@@ -74,7 +76,7 @@ class JTEXTBOX : public JST::ST {
   [[nodiscard]] static bool IsRefusedChar(char32_t c);
 
   // The box rules JEDITTEXT shares.
-  // Every character's place: the font's line height times its scale, at least 1 pixel.
+  // The cell: the font's line height times its scale, at least 1 pixel (JEDITTEXT's fixed places).
   [[nodiscard]] static int CellOf(const BITMAP_FONT* font);
   // The timer grows by dt: the caret shows below half a period, hides up to a period, and at a period
   // or more the timer returns to 0 with the phase left as it was.
@@ -83,6 +85,20 @@ class JTEXTBOX : public JST::ST {
   // caret untouched; else true with the caret set from the mouse over the places of length characters.
   [[nodiscard]] static bool CaretFromMouse(const INPUT_STATE& input, float x, float y, float width, float height,
                                            int margin, int cell, int length, int& caret);
+  // The same over places of their own widths: edges holds, from the box's left edge, where each
+  // character's place begins and, last, where the last one ends. A press on a character puts the caret
+  // after it, one on the margin or the first character's left half before the first character, one
+  // right of the text at its end.
+  [[nodiscard]] static bool CaretFromMouse(const INPUT_STATE& input, float x, float y, float width, float height,
+                                           const std::vector<float>& edges, int& caret);
+
+  // From the box's left edge: where each character's place begins, then where the last one ends.
+  // A place is the glyph's width and the font's spacing at the font's scale; a character the font
+  // lacks still takes half a cell, so that the caret moves over it.
+  [[nodiscard]] std::vector<float> PlaceEdges() const;
+  // Where the caret is drawn from the box's left edge: centred on the boundary before the character
+  // right of it.
+  [[nodiscard]] float CaretOffset() const;
 
  private:
   // One edit; result is what the update has so far and is kept by the arrows.

@@ -12,6 +12,9 @@ namespace {
 
 using namespace palette;
 
+// The player list's line pitch: the height of its selection bar's image.
+constexpr int LIST_ROW = 48;
+
 void DialogButton(Image& img, Color c, const std::string& icon)
 {
     FourStates(img, [&](Image& cell, State s) {
@@ -103,16 +106,29 @@ void LeaderHeader(Image& img)
     img.Paste(badge, img.Width() - 122, (img.Height() - 120) / 2.0);
 }
 
+// A leaderboard row. The podium mark lies under the rows of ranks 1 to 3 whether a player holds them
+// or not: a gold medal under the rank (printed 260 pixels left of the row's centre) and a faint warm
+// wash, so that a podium place without a player reads as free, not as a row of data.
 void TableRow(Image& img, bool gold)
 {
     cairo_t* cr = img.Cr();
     const double w = img.Width(), h = img.Height();
     auto row = [&](cairo_t* k) { RoundRect(k, 3, 3, w - 6, h - 6, (h - 6) / 2); };
     if (gold) {
-        SoftFill(img, row, 6, 0, 0, {1.0, 0.75, 0.2, 0.55});
         row(cr);
-        SetVertical(cr, 0, h, {1.0, 0.88, 0.45, 0.85}, {0.96, 0.70, 0.20, 0.85});
+        SetColor(cr, {1.0, 0.85, 0.45, 0.22});
         cairo_fill(cr);
+        const double cx = w / 2 - 260, cy = h / 2, r = h / 2 - 5;
+        auto medal = [&](cairo_t* k) { cairo_new_sub_path(k); cairo_arc(k, cx, cy, r, 0, 2 * M_PI); };
+        DropShadow(img, medal, 3, 1.5, 0.3);
+        medal(cr);
+        SetVertical(cr, cy - r, cy + r, Lighten(GOLD, 0.1), Darken(GOLD, 0.2));
+        cairo_fill(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy, r - 1.5, 0, 2 * M_PI);
+        cairo_set_line_width(cr, 2);
+        SetColor(cr, Darken(GOLD, 0.3));
+        cairo_stroke(cr);
         return;
     }
     row(cr);
@@ -124,28 +140,38 @@ void TableRow(Image& img, bool gold)
     cairo_stroke(cr);
 }
 
+// The player list prints line i's number and name centred on y = 40 + i x the bar's height, the number
+// from x = 45 and the name from x = 100: ruled between the lines, with the margin between the two.
 void ListPaper(Image& img)
 {
     FillPaper(img, Hex(0xFFFDF6), 0.04, 91);
     cairo_t* cr = img.Cr();
-    // the list's rows are 40 pixels apart with their middles at 35, 75, ...: rule between them
-    for (double y = 55; y < img.Height(); y += 40) {
+    for (double y = 40 + LIST_ROW / 2.0; y < img.Height(); y += LIST_ROW) {
         cairo_rectangle(cr, 0, y - 1, img.Width(), 1.5);
         SetColor(cr, {0.55, 0.7, 0.9, 0.35});
         cairo_fill(cr);
     }
-    cairo_rectangle(cr, 70, 0, 1.5, img.Height());
+    cairo_rectangle(cr, 86, 0, 1.5, img.Height());
     SetColor(cr, {0.9, 0.4, 0.4, 0.35});
     cairo_fill(cr);
 }
 
+// The selected line's bar. Its centre is drawn 5 pixels above the line's text, so the bar is drawn
+// that much low in its image to lie centred behind the text; light, so that the selected line's
+// orange-brown text reads on it.
 void Highlight(Image& img)
 {
     cairo_t* cr = img.Cr();
-    const double w = img.Width(), h = img.Height();
-    RoundRect(cr, 2, 3, w - 4, h - 6, (h - 6) / 2);
-    SetVertical(cr, 0, h, {1.0, 0.80, 0.45, 0.85}, {0.98, 0.62, 0.25, 0.85});
+    const double w = img.Width(), h = img.Height(), bh = h - 12, top = h / 2 + 5 - bh / 2;
+    auto bar = [&](cairo_t* k) { RoundRect(k, 3, top, w - 6, bh, 12); };
+    DropShadow(img, bar, 3, 1.5, 0.25);
+    bar(cr);
+    SetVertical(cr, top, top + bh, Hex(0xFFF8E4), Hex(0xFFE7B0));
     cairo_fill(cr);
+    bar(cr);
+    cairo_set_line_width(cr, 2);
+    SetColor(cr, WithAlpha(ORANGE, 0.9));
+    cairo_stroke(cr);
 }
 
 void EditBox(Image& img)
@@ -276,6 +302,53 @@ void Illustration(Image& img, const std::string& a, Color ca, const std::string&
     Image two{int(s * 0.6), int(s * 0.6)};
     RoundButton(two, NORMAL, cb, b, s * 0.23);
     img.Paste(two, img.Width() / 2.0 + s * 0.02, img.Height() / 2.0 - s * 0.08);
+}
+
+// The score board's picture stands in the window's upper right corner, its right part over the
+// frame's edge: the scroll badge keeps to the left, and the star badge sits below it to the right,
+// beside it rather than on it, and inside the paper.
+void ScoresPicture(Image& img)
+{
+    const double w = img.Width(), h = img.Height();
+    RoundButton(img, NORMAL, PURPLE, "scroll", w * 0.31, w * 0.43, h * 0.42);
+    RoundButton(img, NORMAL, GOLD, "star", w * 0.13, w * 0.77, h * 0.75);
+}
+
+// The trophy panel's decoration: a magnifying glass lying on the paper, not a button. It stands left
+// of the OK button and its lower part reaches the window's frame, so the lens keeps to the image's
+// upper part and the handle points away from both, to the left.
+void LyingMagnifier(Image& img)
+{
+    cairo_t* cr = img.Cr();
+    const double cx = 58, cy = 30, r = 20;
+    const double hx = 12, hy = 60;
+    auto handle = [&](cairo_t* k) {
+        cairo_save(k);
+        cairo_translate(k, hx, hy);
+        cairo_rotate(k, std::atan2(cy - hy, cx - hx));
+        RoundRect(k, -5, -6, std::hypot(cx - hx, cy - hy) - r + 3, 12, 6);
+        cairo_restore(k);
+    };
+    auto rim = [&](cairo_t* k) { cairo_new_sub_path(k); cairo_arc(k, cx, cy, r + 4, 0, 2 * M_PI); };
+    DropShadow(img, handle, 4, 3, 0.35);
+    DropShadow(img, rim, 4, 3, 0.35);
+    handle(cr);
+    SetVertical(cr, cy, hy + 6, WOOD, WOOD_DARK);
+    cairo_fill(cr);
+    rim(cr);
+    SetVertical(cr, cy - r - 4, cy + r + 4, Lighten(GOLD, 0.3), Darken(GOLD, 0.25));
+    cairo_fill(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    SetVertical(cr, cy - r, cy + r, {0.85, 0.95, 1.0, 0.55}, {0.55, 0.78, 0.92, 0.55});
+    cairo_fill(cr);
+    // the glint on the glass
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy, r * 0.68, M_PI * 1.1, M_PI * 1.45);
+    cairo_set_line_width(cr, 3.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    SetColor(cr, {1, 1, 1, 0.85});
+    cairo_stroke(cr);
 }
 
 // The help windows' pictures stand a quarter of the window left of its centre, with the text from an
@@ -421,7 +494,7 @@ void AddGuiArt(Catalogue& c)
     c.Add("gui", "button_ok.png", 4 * 150, 64, [](Image& i) { DialogButton(i, GREEN, "check"); });
     c.Add("gui", "button_cancel.png", 4 * 150, 64, [](Image& i) { DialogButton(i, RED, "cross"); });
     c.Add("gui", "button_replay.png", 4 * 150, 64, [](Image& i) { DialogButton(i, BLUE, "replay"); });
-    c.Add("gui", "button_flat.png", 4 * 220, 60, FlatButton);
+    c.Add("gui", "button_flat.png", 4 * 250, 60, FlatButton);
     c.Add("gui", "slider_right.png", 4 * 40, 40, [](Image& i) { SmallRound(i, "plus"); });
     c.Add("gui", "slider_left.png", 4 * 40, 40, [](Image& i) { SmallRound(i, "minus"); });
     c.Add("gui", "slider_3.png", 4 * 32, 32, Slider);
@@ -430,18 +503,18 @@ void AddGuiArt(Catalogue& c)
     c.Add("gui", "window_mini.png", 600, 440, [](Image& i) { WindowPanel(i); });
     c.Add("gui", "window_standart.png", 760, 600, [](Image& i) { WindowPanel(i); });
     c.Add("gui", "trofi_fon.png", 460, 96, [](Image& i) { TitlePlaque(i, 6, 448); });
-    c.Add("gui", "zoom.png", 96, 96, [](Image& i) { IconBadge(i, BLUE, "magnifier"); });
+    c.Add("gui", "zoom.png", 96, 96, LyingMagnifier);
     c.Add("gui", "liderboard_fon.png", 530, 96, LeaderHeader);
     c.Add("gui", "liderboard_tablica.png", 600, 46, [](Image& i) { TableRow(i, false); });
     c.Add("gui", "under_table.png", 600, 46, [](Image& i) { TableRow(i, true); });
     c.Add("gui", "players_fon.png", 440, 84, [](Image& i) { TitlePlaque(i, 6, 428); });
-    c.Add("gui", "players_stroke.png", 350, 40, Highlight);
+    c.Add("gui", "players_stroke.png", 344, LIST_ROW, Highlight);
     c.Add("gui", "Names_back.jpg", 380, 380, ListPaper);
     c.Add("gui", "edit_name_box.png", 400, 48, EditBox);
     c.Add("gui", "violin.png", 64, 64, [](Image& i) { IconBadge(i, PURPLE, "note"); });
     c.Add("gui", "gear.png", 64, 64, [](Image& i) { IconBadge(i, Hex(0x5E9BB0), "gear"); });
     c.Add("gui", "fortepiano.png", 64, 64, [](Image& i) { IconBadge(i, BLUE, "speaker"); });
-    c.Add("gui", "score_fon.png", 180, 180, [](Image& i) { Illustration(i, "scroll", PURPLE, "star", GOLD); });
+    c.Add("gui", "score_fon.png", 180, 180, ScoresPicture);
     c.Add("gui", "select_fon.png", 200, 180, [](Image& i) { Illustration(i, "monitor", BLUE, "check", GREEN); });
     // Widths for the default texts "Выйти?" and "Сохранить пазл?" (big font) to stand centred.
     c.Add("gui", "ExitQ.png", 381, 200, [](Image& i) { QuestionPicture(i, DoorBadge); });

@@ -318,19 +318,22 @@ void ShadowPlane(Image& img)
 }
 
 // A bookmark tab of the book; the current category (disabled look) stands out in white and orange.
+// The game prints the category's title centred 5 pixels above the cell's centre: the tab is centred
+// on that line, and its eyelet sits in the pointed end, left of the room the title is fitted to.
 void GalleryTab(Image& img)
 {
     FourStates(img, [&](Image& cell, State s) {
         cairo_t* cr = cell.Cr();
         const double w = cell.Width(), h = cell.Height();
-        const double x = 4 + (s == PRESSED ? 2 : 0), y = 6, tw = w - 10, th = h - 14;
+        const double th = 44, x = 4 + (s == PRESSED ? 2 : 0), y = h / 2 - 5 - th / 2, tw = w - 10;
+        const double point = th * 0.45;
         auto shape = [&](cairo_t* c) {
             cairo_new_sub_path(c);
-            cairo_move_to(c, x + th * 0.45, y);
+            cairo_move_to(c, x + point, y);
             cairo_line_to(c, x + tw - 10, y);
             cairo_arc(c, x + tw - 10, y + 10, 10, -M_PI / 2, 0);
             cairo_arc(c, x + tw - 10, y + th - 10, 10, 0, M_PI / 2);
-            cairo_line_to(c, x + th * 0.45, y + th);
+            cairo_line_to(c, x + point, y + th);
             cairo_line_to(c, x, y + th / 2);
             cairo_close_path(c);
         };
@@ -347,7 +350,7 @@ void GalleryTab(Image& img)
         cairo_restore(cr);
         SetVertical(cr, y, y + th, Lighten(fills[s], 0.4), fills[s]);
         cairo_fill(cr);
-        cairo_arc(cr, x + th * 0.42, y + th / 2, 5, 0, 2 * M_PI);
+        cairo_arc(cr, x + point * 0.68, y + th / 2, 4.5, 0, 2 * M_PI);
         SetColor(cr, Hex(0xB86B2C));
         cairo_fill(cr);
         if (s == HOVER) SoftFill(cell, shape, 8, 0, 0, {1, 1, 0.8, 0.35});
@@ -393,24 +396,23 @@ void RotationBadge(Image& img, bool on)
     DrawIcon(cr, on ? "rotate" : "norotate", c, c, r * 1.5);
 }
 
-// The game prints the "change player" text from 43 pixels left of this image's centre, so the tag
-// reaches far to the right and the avatar badge sits at the left end, clear of the text.
+// The game prints the "change player" text from 43 pixels left of this image's centre and 16 below
+// it, so the tag reaches far to the right and is centred on that line, and the avatar badge sits at
+// the left end, clear of the text. The text is fitted to the tag's room right of that point.
 void PlayerLabel(Image& img)
 {
     cairo_t* cr = img.Cr();
-    const double w = img.Width();
-    auto tag = [&](cairo_t* c) { RoundRect(c, 40, 27, w - 44, 34, 17); };
+    const double w = img.Width(), line = img.Height() / 2.0 + 16;
+    auto tag = [&](cairo_t* c) { RoundRect(c, 40, line - 17, w - 44, 34, 17); };
     DropShadow(img, tag, 5, 3, 0.4);
     tag(cr);
-    SetVertical(cr, 26, 60, Hex(0xFFF6E4), Hex(0xFFE2B0));
+    SetVertical(cr, line - 17, line + 17, Hex(0xFFF6E4), Hex(0xFFE2B0));
     cairo_fill(cr);
     tag(cr);
     SetColor(cr, Hex(0xC77F3A));
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    Image badge(70, 70);
-    RoundButton(badge, NORMAL, PURPLE, "people", 26);
-    img.Paste(badge, 0, -2);
+    RoundButton(img, NORMAL, PURPLE, "people", 26, 35, line - 4);
 }
 
 // The book: leather covers around cream pages, cut into five columns and three rows.
@@ -534,11 +536,11 @@ void AddMenuArt(Catalogue& c)
     c.Add("menu", "button_left.png", 4 * 72, 72, [](Image& i) {
         FourStates(i, [](Image& cell, State s) { RoundButton(cell, s, ORANGE, "left", 27); });
     });
-    c.Add("menu", "gallery_button.png", 4 * 156, 58, GalleryTab);
+    c.Add("menu", "gallery_button.png", 4 * 184, 58, GalleryTab);
     c.Add("menu", "Cursor.png", 32, 32, CursorImage);
     c.Add("menu", "complit_rotation.png", 48, 48, [](Image& i) { RotationBadge(i, true); });
     c.Add("menu", "complit_no_rotation.png", 48, 48, [](Image& i) { RotationBadge(i, false); });
-    c.Add("menu", "change_player.png", 300, 64, PlayerLabel);
+    c.Add("menu", "change_player.png", 300, 84, PlayerLabel);
 
     for (int col = 1; col <= 5; ++col)
         for (int row = 1; row <= 3; ++row)

@@ -173,7 +173,7 @@ void WindowPanel(Image& img, double margin, double frame, double radius)
     InnerShadow(img, inner, 10, 4, {0.35, 0.2, 0.05, 0.45});
     // a stitched seam along the sheet's edge
     cairo_save(cr);
-    RoundRect(cr, ix + 7, iy + 7, iw - 14, ih - 14, radius - frame * 0.6 - 5);
+    RoundRect(cr, ix + 4, iy + 4, iw - 8, ih - 8, radius - frame * 0.6 - 3);
     const double dash[] = {7, 6};
     cairo_set_dash(cr, dash, 2, 0);
     cairo_set_line_width(cr, 1.6);

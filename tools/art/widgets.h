@@ -48,8 +48,10 @@ void DropShadow(Image& img, const PathFn& path, double blur = 6, double dy = 3, 
 // A white pictogram with a soft shadow.
 void WhiteIcon(Image& img, const std::string& icon, double cx, double cy, double s, double alpha = 1.0);
 
-// The window panel: a warm wooden frame around cream paper, with its shadow, filling the image.
-void WindowPanel(Image& img, double margin = 14, double frame = 14, double radius = 28);
+// The window panel: a warm wooden frame around cream paper, with its shadow, filling the image. The
+// windows print their row labels and titles close to the image's edges (38 pixels in from the sides,
+// 45 down from the top), so the frame stays slim and the stitched seam hugs the paper's edge.
+void WindowPanel(Image& img, double margin = 12, double frame = 10, double radius = 26);
 // A wooden board with rounded top corners that runs off the bottom edge of the image (the menu shelf,
 // the play panel): wood of `planks` planks from `seed`, lit from the top, with its shadow.
 struct WOODEN_BOARD {

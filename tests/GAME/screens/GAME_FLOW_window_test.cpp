@@ -4,6 +4,7 @@
 // window see the input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -185,6 +186,19 @@ class GameFlow : public GameFlowTest {
     if (m_game->GetHintWindow()) Key(kEnter);
   }
 };
+
+// At 1024 x 768 the change-player text, the main font's rightmost in the menu, keeps inside its tag,
+// which ends 4 pixels in from the label's right edge, 2 from the screen's.
+TEST_F(GameFlow, TheMenuTextsKeepInsideTheScreen) {
+  ASSERT_NE(font, nullptr);
+  const VAKTEX glyphs = font->GetSprite()->GetTexture();
+  float right = 0.0f;
+  for (const DRAW_ITEM& item : m_shell->GetGrafix()->GetDrawList().items) {
+    if (item.texture == glyphs) right = std::max(right, item.v[2].x);
+  }
+  EXPECT_GT(right, 900.0f) << "the change-player text is drawn";
+  EXPECT_LE(right, 1018.0f);
+}
 
 TEST_F(GameFlow, APictureIsStartedJoinedSavedOnLeavingListedAndResumedAsItWas) {
   EXPECT_EQ(m_game->GetState(), PUZZLE::kMenu);

@@ -58,7 +58,7 @@ class MenuScreensTest : public ::testing::Test {
       const char* name;
       int w, h;
     } files[] = {{"wide.bmp", 256, 192},   {"square.bmp", 100, 100}, {"tall.bmp", 120, 180},
-                 {"page.bmp", 4 * 72, 72}, {"tab.bmp", 4 * 156, 58}, {"tile.bmp", 60, 40},
+                 {"page.bmp", 4 * 72, 72}, {"tab.bmp", 4 * 184, 58}, {"tile.bmp", 60, 40},
                  {"spine.bmp", 30, 40},    {"tool.bmp", 4 * 80, 104}, {"panel.bmp", 820, 160}};
     for (const auto& f : files) testutil::WritePng(images + "/" + f.name, f.w, f.h);
     s_pack = testutil::TempRoot() + "/screens_pack";

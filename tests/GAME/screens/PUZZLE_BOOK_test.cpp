@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "GAME/screens/JTILE_MAP_9.h"
+#include "GAME/startup/GAME_GLOBALS.h"
+#include "GAME/startup/GAME_STRINGS.h"
 #include "MENU_fixture.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/ui/JTEXTBOX_fixtures.h"
 #include "ST/ui/BUTTONACT.h"
 
 namespace {
@@ -56,9 +61,9 @@ TEST_F(Book, ThreePacksWithoutSavesShowThreeOfFourButtons) {
   // (652 - 115) / 4 = 134 apart at most, but never more than 1.2 button heights (58).
   const float step = 1.2f * 58.0f;
   for (size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(buttons[i]->position, VECTOR2F(102 - 624 / 8 + 65 + 47, float(int(115 + float(i) * step + 100))));
+    EXPECT_EQ(buttons[i]->position, VECTOR2F(102 - 736 / 8 + 65 + 47, float(int(115 + float(i) * step + 100))));
   }
-  EXPECT_EQ(book.GetSavesButton().position, VECTOR2F(136, 552));
+  EXPECT_EQ(book.GetSavesButton().position, VECTOR2F(122, 552));
 
   menutest::Renderer().ClearDrawList();
   book.Draw();
@@ -100,6 +105,30 @@ TEST_F(Book, ACatalogueWithoutPacksStillHasTheSavesButton) {
   ASSERT_EQ(book.GetButtons().size(), 1u);
   EXPECT_EQ(book.GetSavesButton().position.y, 552.0f);
   EXPECT_EQ(book.GetSavesButton().GetExtra(), 10);
+}
+
+// A title too long for its tab makes every title smaller, not only itself: the tabs read as one row.
+TEST_F(Book, TitlesShareOneSizeThatFitsTheWidest) {
+  BITMAP_FONT f;
+  ASSERT_TRUE(f.Load(widgettest::CellFont()));  // size 20, "A" 10 wide, spacing 5
+  font = &f;
+  const std::vector<std::string> titles = GAME_STRINGS::book_category;
+  GAME_STRINGS::book_category = {"AB", std::string(20, 'A')};
+  PUZZLE_BOOK book(2, Record());
+  book.Reset(1024, 768);
+  // The tab's cell is 184 wide and keeps 28 pixels clear at either end; twenty A's are 300 wide.
+  EXPECT_FLOAT_EQ(book.TitleScale(), 128.0f / 300.0f);
+  menutest::Renderer().ClearDrawList();
+  book.DrawTitles();
+  int glyphs = 0;
+  for (const DRAW_ITEM& item : menutest::Renderer().GetDrawList().items) {
+    if (item.texture != f.GetSprite()->GetTexture()) continue;
+    ++glyphs;
+    EXPECT_NEAR(item.v[1].y - item.v[0].y, 20.0f * 128.0f / 300.0f, 1e-3f);
+  }
+  EXPECT_EQ(glyphs, 22);
+  GAME_STRINGS::book_category = titles;
+  font = nullptr;
 }
 
 TEST_F(Book, TileFrameStretchesEdgesAndKeepsCorners) {

@@ -89,6 +89,23 @@ TEST_F(ModeDialog, AChangeCountsDownAndIsKeptOnlyByOk) {
   EXPECT_EQ(m_record.screen, PUZZLE_RESOLUTION::kModeMacAir);
 }
 
+// The confirmation stands over the dialog as the dialog over the menu: the dialog behind it dimmed.
+TEST_F(ModeDialog, TheConfirmationDimsTheDialogBehindIt) {
+  DIMMER dimmer;
+  auto dialog = Open();
+  const UPDATE update = [&] { return dialog->Update(0, 0.0f); };
+  (void)ClickAt(update, At(dialog->GetModeLine(1)));
+  ASSERT_EQ(PressKey(update, INPUT_STATE::KEY_ENTER), PUZZLE_RESOLUTION::kApply);
+  ASSERT_NE(dialog->GetConfirmation(), nullptr);
+  const std::vector<DRAW_ITEM> drawn = DrawnInOverlay([&] { (void)dialog->Draw(0); });
+  const int window = IndexOf(drawn, dialog->GetTexture());
+  const int dim = IndexOf(drawn, dimmer.Texture());
+  const int confirmation = IndexOf(drawn, dialog->GetConfirmation()->GetTexture());
+  ASSERT_GE(window, 0);
+  EXPECT_GT(dim, window);
+  EXPECT_GT(confirmation, dim);
+}
+
 TEST_F(ModeDialog, CountdownEndOrCancelRevertsAndTheDialogStays) {
   for (const bool waited : {true, false}) {
     m_record.SetDefaults(PUZZLE_RESOLUTION::kModeXga, false);

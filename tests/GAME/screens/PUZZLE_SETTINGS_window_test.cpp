@@ -147,6 +147,62 @@ TEST_F(Settings, AModeChangeIsPassedOnAndTheWindowsFollowTheNewScreen) {
   EXPECT_EQ(m_record.screen, GAME::PUZZLE_RESOLUTION::kModeMacAir);
 }
 
+// The twin buttons' labels share one size even when only one of them needed to shrink.
+TEST_F(Settings, TheTwinButtonsLabelsShareOneSize) {
+  TEXT_SETUP texts;
+  texts.Set(GAME_STRINGS::settings_menu_resolution, std::string(30, 'A'));
+  texts.Set(GAME_STRINGS::settings_menu_autor, "BB");
+  auto s = OpenSettings();
+  const std::vector<DRAW_ITEM> drawn = DrawnInOverlay([&] { (void)s->Draw(0); });
+  const std::vector<DRAW_ITEM> a = texts.Glyphs(drawn, 'A');
+  const std::vector<DRAW_ITEM> b = texts.Glyphs(drawn, 'B');
+  ASSERT_EQ(a.size(), 30u);
+  ASSERT_EQ(b.size(), 2u);
+  const float height = a[0].v[1].y - a[0].v[0].y;
+  EXPECT_LT(height, 20.0f) << "thirty A's are wider than the button";
+  for (const DRAW_ITEM& g : b) EXPECT_FLOAT_EQ(g.v[1].y - g.v[0].y, height);
+}
+
+// Names given one per line with blank lines between them read as a centred column, one line apart.
+TEST_F(Settings, CreditsCentreEachProgrammerOneLineApart) {
+  TEXT_SETUP texts;
+  for (std::string* t : {&GAME_STRINGS::authors_header, &GAME_STRINGS::authors_company_1, &GAME_STRINGS::authors_artist,
+                         &GAME_STRINGS::authors_artist_name, &GAME_STRINGS::authors_company_2,
+                         &GAME_STRINGS::authors_programmers, &GAME_STRINGS::authors_manager_name}) {
+    texts.Set(*t, "");
+  }
+  texts.Set(GAME_STRINGS::authors_programmers_name, "12\n\nAAAA\n\n3");
+  texts.Set(GAME_STRINGS::authors_manager, "B");
+  auto s = OpenSettings();
+  (void)ClickAt([&] { return s->Update(0, 0.0f); }, s->GetCreditsButton()->position);
+  ASSERT_NE(s->GetCredits(), nullptr);
+  const std::vector<DRAW_ITEM> drawn = DrawnInOverlay([&] { (void)s->Draw(0); });
+  // tx: a fifth of the window's width right of its centre; the names from 65 below the second group.
+  const float tx = 512.0f + 760.0f / 5.0f;
+  const float first = 384.0f - 80.0f + 65.0f - 10.0f;  // top of a line centred there
+  const struct {
+    int code;
+    size_t count;
+    float top;
+  } lines[] = {{'1', 1, first}, {'A', 4, first + 20.0f}, {'3', 1, first + 40.0f}};
+  for (const auto& line : lines) {
+    std::vector<DRAW_ITEM> glyphs = texts.Glyphs(drawn, line.code);
+    if (line.code == '1') {
+      const std::vector<DRAW_ITEM> two = texts.Glyphs(drawn, '2');
+      glyphs.insert(glyphs.end(), two.begin(), two.end());
+    }
+    ASSERT_EQ(glyphs.size(), line.count + (line.code == '1' ? 1 : 0)) << char(line.code);
+    // Centred as the font centres: on the line's advance, which ends with one spacing.
+    const float left = glyphs.front().v[0].x;
+    const float right = glyphs.back().v[2].x + 5.0f;
+    EXPECT_NEAR((left + right) / 2.0f, tx, 1.0f) << char(line.code);
+    EXPECT_EQ(glyphs.front().v[0].y, line.top) << char(line.code);
+  }
+  const std::vector<DRAW_ITEM> manager = texts.Glyphs(drawn, 'B');
+  ASSERT_EQ(manager.size(), 1u);
+  EXPECT_GE(manager[0].v[0].y, first + 80.0f) << "the manager's heading keeps a line clear below the names";
+}
+
 TEST_F(Settings, OptionsReportColoursAndWriteThemOnlyOnOk) {
   {
     auto o = OpenOptions();

@@ -166,6 +166,9 @@ TEST_F(Screenshots, EveryWindowInBothModes) {
     {
       auto made = InGui<VAK::TROFEI_PANEL>(font, &record);
       VAK::TROFEI_PANEL& panel = *made;
+      VAK::ST_GAME::Get()->GetInput()->OnMouseMove(0, 0);
+      (void)panel.Update(0, 0.0f);
+      Shoot(panel, "trophy-panel-idle");
       const GAME::TROFEI& hovered = *panel.GetTrophies()[GAME::SAGE];
       VAK::ST_GAME::Get()->GetInput()->OnMouseMove(int(hovered.position.x), int(hovered.position.y));
       (void)panel.Update(0, 0.0f);

@@ -88,6 +88,9 @@ class ScreenShots : public ::testing::TestWithParam<SIZE_CASE> {
 };
 
 bool Bright(uint32_t argb) { return ((argb >> 16) & 0xFF) > 200 && ((argb >> 8) & 0xFF) > 200 && (argb & 0xFF) > 200; }
+bool Orange(uint32_t argb) {
+  return ((argb >> 16) & 0xFF) > 200 && ((argb >> 8) & 0xFF) > 100 && ((argb >> 8) & 0xFF) < 180 && (argb & 0xFF) < 110;
+}
 
 TEST_P(ScreenShots, BookWithEachCategorysGallery) {
   auto packs = GAME::LoadCatalogue();
@@ -102,11 +105,16 @@ TEST_P(ScreenShots, BookWithEachCategorysGallery) {
       pack.Draw();
       book.DrawTitles();
     });
-    // Every thumbnail of the page stands on its white plate: the plate's edge shows beside it.
+    // Every thumbnail of the page stands on its plate: the plate's edge shows beside it, white, and
+    // orange around the selected picture, so that the selection is seen at a glance.
     for (int i = 0; i < std::min(pack.GetCount(), 8); ++i) {
       const GAME::FRAME& f = *pack.GetFrame(i);
       const float plateEdge = f.position.x - float(f.GetQuadWidth()) / 2.0f - 5.0f;
-      EXPECT_TRUE(Bright(At(px, plateEdge, f.position.y))) << k << "/" << i;
+      const uint32_t plate = At(px, plateEdge, f.position.y);
+      EXPECT_EQ(Orange(plate), &f == pack.GetSelectedFrame()) << k << "/" << i << std::hex << " " << plate;
+      if (&f != pack.GetSelectedFrame()) {
+        EXPECT_TRUE(Bright(plate)) << k << "/" << i;
+      }
     }
   }
 }

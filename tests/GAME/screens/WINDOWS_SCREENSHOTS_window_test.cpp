@@ -14,6 +14,7 @@
 
 #include "GAME/screens/FAQ_SCREEN.h"
 #include "GAME/screens/LIDER_BOARD.h"
+#include "GAME/screens/PAZZLE_PROFILE_MANAGER.h"
 #include "GAME/screens/PROGRESS_HISTORY.h"
 #include "GAME/screens/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/screens/PUZZLE_RESOLUTION.h"
@@ -28,6 +29,7 @@
 #include "ST/render/BITMAP_FONT.h"
 #include "ST/ui/BUTTONACT.h"
 #include "ST/ui/JBUTTONMAP4.h"
+#include "ST/ui/JDIALOGEDIT.h"
 #include "ST/render/PIXEL_OPS.h"
 #include "ST/shell/ST_GAME.h"
 #include "ST/files/SYS_UTILS.h"
@@ -176,6 +178,40 @@ void WindowScreenshots::ShootAll(int width, int height) {
       for (int i = 0; i < 6; ++i) board.AddEntry({names[i], 100000 - 997 * i * i});
       pack.reset();
       Shoot("leaderboard", [&] { board.Draw(0); });
+    }
+    {
+      // Fewer players than podium places: the third place stays free.
+      auto pack = gui();
+      GAME::LIDER_BOARD board(font);
+      board.AddEntry({"Анна", 1200});
+      board.AddEntry({"Bob", 700});
+      pack.reset();
+      Shoot("leaderboard_two", [&] { board.Draw(0); });
+    }
+    {
+      auto pack = gui();
+      GAME::PAZZLE_PROFILE_MANAGER players(0, 0, 0, 0, GAME_RESOURCES::window, GAME_RESOURCES::edit_box, big_font);
+      pack.reset();
+      for (const char* name : {"Игрок", "Bob", "Маша"}) (void)players.AddName(name);
+      INPUT_STATE& input = *m_shell->GetInput();
+      input.OnMouseMove(0, 0);
+      (void)players.Update(0, 0.0f);  // the list counts its lines in its update
+      Shoot("players", [&] { players.Draw(0); });
+      const VECTOR2F add = players.GetAddButton()->position;
+      for (const bool down : {true, false}) {
+        input.OnMouseMove(int(add.x), int(add.y));
+        input.SetLeftButton(down);
+        (void)players.Update(0, 0.0f);
+        input.Update();
+      }
+      for (const char* letter : {"M", "a", "s", "h", "a", "Ж"}) {
+        input.OnKeyDown('A');
+        input.OnTextInput(letter);
+        input.OnKeyUp('A');
+        (void)players.Update(0, 0.0f);
+        input.Update();
+      }
+      Shoot("new_player", [&] { players.Draw(0); });
     }
     {
       auto pack = gui();

@@ -7,14 +7,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "GAME/startup/GAME_CONFIG.h"
+#include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
 #include "ST/shell/INPUT_STATE.h"
 #include "ST/shell/ST_GAME.h"
 #include "ST/files/SYS_UTILS.h"
+#include "ST/render/BITMAP_FONT.h"
+#include "ST/ui/JTEXTBOX_fixtures.h"
 #include "test_util.h"
 
 namespace windowtest {
@@ -27,7 +33,7 @@ inline const std::string& ImagePack() {
       const char* name;
       int w, h;
     } images[] = {{"window.bmp", 760, 600},  {"mini.bmp", 600, 440},   {"button.bmp", 600, 64},
-                  {"flat.bmp", 880, 60},     {"slider.bmp", 128, 32},  {"round.bmp", 160, 40},
+                  {"flat.bmp", 1000, 60},    {"slider.bmp", 128, 32},  {"round.bmp", 160, 40},
                   {"check.bmp", 80, 40},     {"table.bmp", 600, 46},   {"back.bmp", 530, 96},
                   {"picture.bmp", 180, 180}, {"icon.bmp", 64, 64},     {"plain.bmp", 128, 128},
                   {"wide.bmp", 200, 100},    {"tall.bmp", 100, 200},   {"square.bmp", 256, 256}};
@@ -95,6 +101,85 @@ inline int PressKey(const UPDATE& update, int key) {
   (void)Step(update);
   return rc;
 }
+
+// For tests of where texts land: a font whose glyphs can be told apart in the draw list (size 20, "A"
+// 10 wide, spacing 5; widgettest::CellFont) stands in for the game's two fonts while this lives, and
+// table texts set through it are put back afterwards.
+// What draw records in the overlay of one frame, and nothing else (the list is cleared before it).
+inline std::vector<DRAW_ITEM> DrawnInOverlay(const std::function<void()>& draw) {
+  Grafix& g = *VAK::ST_GAME::Get()->GetGrafix();
+  int rc = g.BeginFrame();
+  if (rc == 2) rc = g.BeginFrame();  // the first frame after the window opened resets the device
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(g.EndFramePass(), 0);
+  EXPECT_EQ(g.PresentPass(), 0);
+  g.ClearDrawList();
+  draw();
+  std::vector<DRAW_ITEM> items = g.GetDrawList().items;
+  EXPECT_EQ(g.Present(), 0);
+  return items;
+}
+
+// Where the first (or, with last, the last) item drawn with the texture stands among the drawn items;
+// -1 when none is.
+inline int IndexOf(const std::vector<DRAW_ITEM>& drawn, VAKTEX texture, bool last = false) {
+  int found = -1;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    if (drawn[i].texture != texture) continue;
+    found = int(i);
+    if (!last) break;
+  }
+  return found;
+}
+
+// The shared dimming plane as the game makes it (a sprite the windows draw over the whole screen),
+// for as long as this lives.
+class DIMMER {
+ public:
+  DIMMER() {
+    CURRENT_PACK pack(GAME_RESOURCES::gui_pack);
+    m_plane = std::make_unique<JSPRITE>("plain.bmp");
+    blackSplain = m_plane.get();
+  }
+  ~DIMMER() { blackSplain = nullptr; }
+  DIMMER(const DIMMER&) = delete;
+  DIMMER& operator=(const DIMMER&) = delete;
+  [[nodiscard]] VAKTEX Texture() const { return m_plane->GetTexture(); }
+
+ private:
+  std::unique_ptr<JSPRITE> m_plane;
+};
+
+class TEXT_SETUP {
+ public:
+  TEXT_SETUP() {
+    EXPECT_TRUE(m_font.Load(widgettest::CellFont()));
+    font = big_font = &m_font;
+  }
+  ~TEXT_SETUP() {
+    font = big_font = nullptr;
+    for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) *it->first = it->second;
+  }
+  TEXT_SETUP(const TEXT_SETUP&) = delete;
+  TEXT_SETUP& operator=(const TEXT_SETUP&) = delete;
+
+  void Set(std::string& text, std::string value) {
+    m_saved.emplace_back(&text, text);
+    text = std::move(value);
+  }
+  // The quads of the glyph with this code among the drawn items, in drawing order.
+  [[nodiscard]] std::vector<DRAW_ITEM> Glyphs(const std::vector<DRAW_ITEM>& drawn, int code) const {
+    std::vector<DRAW_ITEM> found;
+    for (const DRAW_ITEM& item : drawn) {
+      if (widgettest::CodeAt(m_font, item) == code) found.push_back(item);
+    }
+    return found;
+  }
+
+ private:
+  BITMAP_FONT m_font;
+  std::vector<std::pair<std::string*, std::string>> m_saved;
+};
 
 // The shell started once per test process on a desktop of the given size, at 1024 x 768 windowed.
 class WindowsTest : public ::testing::Test {

@@ -42,9 +42,6 @@ class TextBoxTest : public ::testing::Test {
     for (const std::string& c : chars) ASSERT_EQ(TypeText(*m_box, c), JTEXTBOX::RESULT_CHARACTER) << c;
   }
 
-  // x of the middle of character place i (its left half when offset is 5).
-  int PlaceX(int i, int offset = 10) const { return 100 + JTEXTBOX::MARGIN + 20 * i + offset; }
-
   BITMAP_FONT m_font;
   std::unique_ptr<JTEXTBOX> m_box;
 };
@@ -193,18 +190,20 @@ TEST_F(TextBoxTest, CyrillicNameComesOutAsUtf8) {
   EXPECT_EQ(m_box->GetCaret(), 0);
 }
 
+// The places follow the letters' own widths (glyph width and the font's spacing of 5): "A", "Ж", "A"
+// take 120-135, 135-154 and 154-169 in a box at x 100 with its margin of 20.
 TEST_F(TextBoxTest, MousePlacesTheCaretAndTakesOrRemovesTheFocus) {
-  TypeAll({"A", "B", "A"});
+  TypeAll({"A", "Ж", "A"});
   struct CASE {
     int x;
     int caret;
   } const cases[] = {
-      {PlaceX(0, 5), 0},   // left half of the first place
-      {105, 0},            // the margin
-      {PlaceX(0, 15), 1},  // right half of the first place
-      {PlaceX(1, 5), 2},   // any later character: after it
-      {PlaceX(2, 15), 3},
-      {PlaceX(6), 3},  // right of the text
+      {123, 0},  // left half of the first letter
+      {105, 0},  // the margin
+      {130, 1},  // right half of the first letter
+      {137, 2},  // any later letter: after it (the wide letter's left end)
+      {157, 3},  // the last letter's left end, where a fixed pitch would still be on the second
+      {200, 3},  // right of the text
   };
   for (const CASE& c : cases) {
     Click(*m_box, c.x, 210);
@@ -215,11 +214,11 @@ TEST_F(TextBoxTest, MousePlacesTheCaretAndTakesOrRemovesTheFocus) {
   EXPECT_FALSE(m_box->HasFocus());
   EXPECT_EQ(TypeText(*m_box, "B"), JTEXTBOX::RESULT_NONE);
   EXPECT_EQ(Type(*m_box, INPUT_STATE::KEY_BACKSPACE), JTEXTBOX::RESULT_NONE);
-  EXPECT_EQ(m_box->GetText(), "ABA");
-  Click(*m_box, PlaceX(1, 5), 210);
+  EXPECT_EQ(m_box->GetText(), "AЖA");
+  Click(*m_box, 140, 210);
   EXPECT_TRUE(m_box->HasFocus());
-  TypeAll({"Ж"});
-  EXPECT_EQ(m_box->GetText(), "ABЖA");
+  TypeAll({"B"});
+  EXPECT_EQ(m_box->GetText(), "AЖBA");
 }
 
 TEST_F(TextBoxTest, CaretShowsForTheFirstHalfOfEverySecondOnlyWhileFocused) {
@@ -242,7 +241,9 @@ TEST_F(TextBoxTest, CaretShowsForTheFirstHalfOfEverySecondOnlyWhileFocused) {
   for (const DRAW_ITEM& item : Drawn()) EXPECT_NE(CodeAt(m_font, item), '|');
 }
 
-TEST_F(TextBoxTest, DrawPutsEachCharacterInItsOwnPlaceAndTheCaretAfterThem) {
+// Letters follow each other at their own widths (A 10, Ж 14, each and the spacing of 5), and the
+// caret (4 wide) stands centred in the spacing before the letter right of it.
+TEST_F(TextBoxTest, DrawPutsTheLettersAtTheirOwnWidthsAndTheCaretBetweenThem) {
   TypeAll({"A", "Ж", "B"});
   Type(*m_box, KEY_LEFT);
   Renderer().ClearDrawList();
@@ -254,13 +255,27 @@ TEST_F(TextBoxTest, DrawPutsEachCharacterInItsOwnPlaceAndTheCaretAfterThem) {
   EXPECT_EQ(back.v[2].x, 500.0f);
   EXPECT_EQ(back.v[2].y, 234.0f);
   const int codes[] = {'A', 1046, 'B', '|'};
-  const float xs[] = {120, 140, 160, 160};
+  const float xs[] = {120, 135, 154, 149};
   for (int i = 0; i < 4; ++i) {
     const DRAW_ITEM& g = Drawn()[size_t(i) + 1];
     EXPECT_EQ(CodeAt(m_font, g), codes[i]) << i;
     EXPECT_EQ(g.v[0].x, xs[i]) << i;
     EXPECT_EQ(g.v[0].y, 207.0f) << i;
   }
+}
+
+// A letter without a glyph draws nothing but keeps half a cell, so the caret still moves over it,
+// even with a font whose spacing is negative.
+TEST_F(TextBoxTest, LetterTheFontLacksStillTakesRoom) {
+  m_font.SetSpacing(-6);
+  TypeAll({"Z", "A"});
+  Renderer().ClearDrawList();
+  m_box->Draw(0);
+  ASSERT_EQ(Drawn().size(), 3u);
+  EXPECT_EQ(CodeAt(m_font, Drawn()[1]), 'A');
+  EXPECT_EQ(Drawn()[1].v[0].x, 130.0f);
+  Click(*m_box, 125, 210);
+  EXPECT_EQ(m_box->GetCaret(), 1);
 }
 
 TEST(TextBox, FontWithoutLineHeightStillGivesAUsableBox) {

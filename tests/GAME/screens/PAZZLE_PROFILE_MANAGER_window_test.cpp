@@ -1,0 +1,51 @@
+// The player selection window as it is drawn: the name dialog opened from it stands over a dimmed
+// list, as every window stands over what waits behind it.
+#include "GAME/screens/PAZZLE_PROFILE_MANAGER.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "ST/ui/JBUTTONMAP4.h"
+#include "ST/ui/JDIALOGEDIT.h"
+#include "WINDOWS_fixture.h"
+
+namespace {
+
+using namespace windowtest;
+using GAME::PAZZLE_PROFILE_MANAGER;
+
+class PlayerWindow : public WindowsTest {
+ protected:
+  void SetUp() override {
+    WindowsTest::SetUp();
+    using R = GAME_RESOURCES;
+    R::list_back = R::item = R::table;
+    R::window_change_player::back = R::window_liders::back;
+    R::edit_box = R::flat;
+  }
+  static std::unique_ptr<PAZZLE_PROFILE_MANAGER> Open() {
+    CURRENT_PACK pack(GAME_RESOURCES::gui_pack);
+    return std::make_unique<PAZZLE_PROFILE_MANAGER>(0, 0, 0, 0, GAME_RESOURCES::window, GAME_RESOURCES::edit_box,
+                                                    nullptr);
+  }
+};
+
+TEST_F(PlayerWindow, TheNameDialogStandsOverADimmedList) {
+  DIMMER dimmer;
+  auto players = Open();
+  (void)players->AddName("Bob");
+  const UPDATE update = [&] { return players->Update(0, 0.0f); };
+  (void)ClickAt(update, players->GetAddButton()->position);
+  ASSERT_FALSE(players->IsListing());
+  const std::vector<DRAW_ITEM> drawn = DrawnInOverlay([&] { (void)players->Draw(0); });
+  const int list = IndexOf(drawn, players->GetOkButton()->GetTexture(), true);
+  const int dim = IndexOf(drawn, dimmer.Texture(), true);
+  const int dialog = IndexOf(drawn, players->GetNameDialog()->GetTexture());
+  ASSERT_GE(list, 0);
+  EXPECT_GT(dim, list) << "the list's window and buttons lie under the second dimming";
+  EXPECT_GT(dialog, dim);
+}
+
+}  // namespace
