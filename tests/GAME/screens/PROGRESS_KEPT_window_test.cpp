@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <regex>
 
 #include "GAME/board/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/screens/FRAME.h"
@@ -52,6 +51,18 @@ class ProgressKept : public gameflow::GameFlowTest {
     Frames(150);  // the fly-in
   }
 
+  // Every nstr="N" of a save's text becomes nstr="3": one group holding every piece.
+  static std::string WithEveryPieceInGroup3(std::string text) {
+    const std::string key = "nstr=\"";
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at)) {
+      at += key.size();
+      const size_t end = text.find('"', at);
+      if (end == std::string::npos) break;
+      text.replace(at, end - at, "3");
+    }
+    return text;
+  }
+
   // A save of a picture whose pieces are all joined, resumed from the save gallery: the finish flashes
   // start at once.
   void ResumeACompletePicture() {
@@ -62,7 +73,7 @@ class ProgressKept : public gameflow::GameFlowTest {
     Key(INPUT_STATE::KEY_ENTER);  // no points yet: straight back to the menu
     ASSERT_EQ(m_game->GetState(), PUZZLE::kMenu);
     const std::string save = Folder() + "1.pzl";
-    testutil::WriteFile(save, std::regex_replace(testutil::ReadFile(save), std::regex("nstr=\"\\d+\""), "nstr=\"3\""));
+    testutil::WriteFile(save, WithEveryPieceInGroup3(testutil::ReadFile(save)));
     m_game->Reload();
     ClickOn(m_game->GetBook()->GetSavesButton());
     ClickOn(*m_game->GetMenuButton(PUZZLE::MENU_BUTTON::play));
