@@ -39,15 +39,7 @@ struct Scene {
 
   Scene() {
     if (!screendata::HaveGameData()) return;
-    VAK::ST_GAME* shell = VAK::ST_GAME::Get();
-    Grafix& g = *shell->GetGrafix();
-    shell->SetDesktopSize({kWidth, kHeight});
-    MAIN_WINDOW& window = *shell->GetWindow();
-    window.ApplyMode(kWidth, kHeight, true, false);
-    (void)window.WindowInit("score board benchmark");
-    if (g.Init(window) != 0) return;
-    g.ChangeVideoMode(kWidth, kHeight, true);
-    g.SetLogicalSize(kWidth, kHeight);
+    if (!screendata::OpenScreen(kWidth, kHeight, "score board benchmark")) return;
     char work[] = "/tmp/score_bench_XXXXXX";
     if (!mkdtemp(work)) return;
     screendata::Load(work);

@@ -24,6 +24,21 @@ namespace screendata {
 // False when the game data was not built (ST_BUILD_DATA off).
 [[nodiscard]] inline bool HaveGameData() { return std::filesystem::exists(std::string(ST_GAME_DIR) + "/DATA/menu"); }
 
+// Opens the shell's window with a renderer drawing a logical screen of width x height; false when the
+// renderer cannot start.
+[[nodiscard]] inline bool OpenScreen(int width, int height, const char* title) {
+  VAK::ST_GAME* shell = VAK::ST_GAME::Get();
+  Grafix& g = *shell->GetGrafix();
+  shell->SetDesktopSize({width, height});
+  MAIN_WINDOW& window = *shell->GetWindow();
+  window.ApplyMode(width, height, true, false);
+  (void)window.WindowInit(title);
+  if (g.Init(window) != 0) return false;
+  g.ChangeVideoMode(width, height, true);
+  g.SetLogicalSize(width, height);
+  return true;
+}
+
 // Makes `work` the working folder, linked to the built game, and loads what the screens draw with.
 inline void Load(const std::string& work) {
   namespace fs = std::filesystem;
