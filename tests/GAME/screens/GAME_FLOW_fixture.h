@@ -80,7 +80,7 @@ class GameFlowTest : public ::testing::Test {
     m_game = puzzleGame.load();
     ASSERT_NE(m_game, nullptr) << "loading did not end";
     m_shell->Stop();
-    Frame();  // the first update applies the player's preferences
+    ExecutedFrame();  // the first update applies the player's preferences
     ASSERT_FALSE(m_game->IsSettingsOpen());
   }
 
@@ -97,12 +97,28 @@ class GameFlowTest : public ::testing::Test {
 
   static INPUT_STATE& Input() { return *VAK::ST_GAME::Get()->GetInput(); }
 
-  // One loop pass: the clock moves on a frame, the game updates (the input ages) and renders, unless a
-  // long stretch of play has switched the drawing off to save time.
+  // One loop pass: the clock moves on a frame, the game updates (the input ages) and draws. The drawing
+  // code runs every frame, but the renderer executes only when a test asks for it (m_execute, or
+  // ExecutedFrame): nothing reads these frames' pixels, and executing them on a software GL costs
+  // ten times the rest of the test, which made several of these tests at once outlast their limit on
+  // a loaded machine. m_draw false leaves the drawing code out too.
   void Frame() {
     g_now += kFrameMs;
     m_shell->Update();
-    if (m_draw) m_shell->Render();
+    if (!m_draw) return;
+    if (m_execute) {
+      m_shell->Render();
+    } else {
+      DrawFieldCallback();
+      DrawOverlayCallback();
+    }
+  }
+  // A frame as the shell's loop runs it: both passes executed on GL, the draw records kept for the test.
+  void ExecutedFrame() {
+    const bool execute = m_execute;
+    m_execute = true;
+    Frame();
+    m_execute = execute;
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
@@ -135,6 +151,7 @@ class GameFlowTest : public ::testing::Test {
   std::string m_root;
   bool m_help = false;
   bool m_draw = true;
+  bool m_execute = false;
 };
 
 }  // namespace gameflow

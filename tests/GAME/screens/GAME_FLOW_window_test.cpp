@@ -76,6 +76,7 @@ class GameFlow : public GameFlowTest {
     for (int i = 0; i < 60 && m_game->GetBoard()->state != PUZZLE_PIECES_SYSTEM::STATE_PLAYING; ++i) Frame();
     ASSERT_EQ(m_game->GetBoard()->state, PUZZLE_PIECES_SYSTEM::STATE_PLAYING);
     Frames(300);  // the fly-in
+    ExecutedFrame();  // the cut pieces' textures go to GL and are drawn once
   }
 
   // A point of the piece that hit-testing gives to it (it may lie under others).
@@ -132,7 +133,7 @@ class GameFlow : public GameFlowTest {
   };
 
   // The cut setup's picture at the smallest count plus `larger` steps, put together piece by piece
-  // with the mouse (drawing only the frames that matter); returns with the level window open.
+  // with the mouse; returns with the level window open.
   Finished SolveSmallPicture(int larger) {
     Finished done;
     ClickOn(MenuButton(PUZZLE::MENU_BUTTON::cut));
@@ -140,7 +141,6 @@ class GameFlow : public GameFlowTest {
     if (m_game->GetState() != PUZZLE::kParameters) return done;
     for (int i = 0; i < larger; ++i) ClickOn(m_game->GetParameterDialog()->GetCountSlider()->GetPlusButton());
     ClickOn(*m_game->GetParameterDialog()->GetOkButton());
-    m_draw = false;
     WaitForPieces();
     CloseHelp();
     PUZZLE_PIECES_SYSTEM& board = *m_game->GetBoard();
@@ -169,7 +169,6 @@ class GameFlow : public GameFlowTest {
     }
     EXPECT_FALSE(m_game->GetPlayPanel()->IsShown()) << "the picture is whole";
     for (int i = 0; i < 1000 && !board.IsLevelWon(); ++i) Frame();
-    m_draw = true;
     Frames(10);
     EXPECT_TRUE(board.IsLevelWon());
     done.score = logic.Counters().regSc;
