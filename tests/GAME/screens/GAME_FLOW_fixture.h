@@ -167,11 +167,11 @@ class GameFlowTest : public ::testing::Test {
     Click(static_cast<int>(sprite.position.x), static_cast<int>(sprite.position.y));
   }
   void KeyDown(int key) {
-    Record("keydown " + KeyName(key));
+    if (m_script) Record("keydown " + KeyName(key));
     Input().OnKeyDown(key);
   }
   void KeyUp(int key) {
-    Record("keyup " + KeyName(key));
+    if (m_script) Record("keyup " + KeyName(key));
     Input().OnKeyUp(key);
   }
   // Pressed in one frame, released in the next.
@@ -326,7 +326,7 @@ class GameFlowTest : public ::testing::Test {
       case INPUT_STATE::KEY_CONTROL: return "ctrl";
       default: break;
     }
-    if (std::isalnum(key)) return std::string(1, static_cast<char>(std::tolower(key)));
+    if (key > 0 && key < 128 && std::isalnum(key)) return std::string(1, static_cast<char>(std::tolower(key)));
     ADD_FAILURE() << "no script name for key " << key;
     return "?";
   }
