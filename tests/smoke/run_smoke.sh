@@ -16,7 +16,9 @@
 # and each step waits for log lines, for updates, or for the game's own time (its steps as the updates
 # show them), within an overall limit of ST_SMOKE_LIMIT seconds (600 by default) per step. A sanitizer
 # report in a log, or an exit status other than 0, fails every mode.
-set -euo pipefail
+set -Eeuo pipefail
+# No step may end the script unexplained.
+trap 'echo "smoke test FAILED${mode:+ ($mode)}: line $LINENO: $BASH_COMMAND"' ERR
 prog=$(readlink -f "$1")
 mode=${2:-}
 script_prog=
