@@ -203,9 +203,10 @@ case $mode in
     finish
     logged "narezator" || fail "the picture was not cut" "$log"
     [[ -f "$save" ]] || fail "Ctrl+Q saved nothing" "$log"
-    # The pieces fly in within two seconds of play; a save taken before they are at rest would not
-    # resume as the headless play does.
-    awk -v t="$(attribute regTa "$save")" 'BEGIN { exit !(t >= 3) }' ||
+    # The pieces fly in within two seconds of the board's time (it stands still while the start help
+    # shows, from its third second); a save taken before they are at rest would not resume as the
+    # headless play does.
+    awk -v t="$(attribute regTa "$save")" 'BEGIN { exit !(t >= 2.5) }' ||
       fail "saved after $(attribute regTa "$save") s of play, before the pieces were at rest" "$log"
 
     script ResumeJoinTwoPiecesAndSave
