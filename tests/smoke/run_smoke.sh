@@ -34,10 +34,16 @@ done
 home=$(mktemp -d)
 xvfb=
 pid=
+# On every way out: nothing of the run stays behind, whatever state it ended in.
 cleanup() {
-  [[ -n "$pid" ]] && kill -KILL "$pid" 2>/dev/null
-  [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  [[ -n "${ST_SMOKE_KEEP:-}" ]] && echo "kept $home" || rm -rf "$home"
+  set +e
+  trap - ERR
+  if [[ -n "$pid" ]]; then kill -KILL "$pid" 2>/dev/null; fi
+  if [[ -n "$xvfb" ]]; then
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+  fi
+  if [[ -n "${ST_SMOKE_KEEP:-}" ]]; then echo "kept $home"; else rm -rf "$home"; fi
 }
 trap cleanup EXIT
 export HOME=$home XDG_DOCUMENTS_DIR=$home/Documents SDL_AUDIODRIVER=dummy ST_NONINTERACTIVE=1 ST_NO_SHELL_OPEN=1
@@ -61,7 +67,7 @@ fi
 
 fifo=$home/display
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>"$home/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >"$home/xvfb.log" 2>&1 &
 xvfb=$!
 read -r -t 60 display <"$fifo" || { echo "Xvfb did not start"; cat "$home/xvfb.log"; exit 1; }
 export DISPLAY=:$display
