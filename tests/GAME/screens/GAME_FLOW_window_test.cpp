@@ -49,8 +49,6 @@ constexpr int kEscape = INPUT_STATE::KEY_ESCAPE;
 
 class GameFlow : public GameFlowTest {
  protected:
-  BUTTONACT& MenuButton(PUZZLE::MENU_BUTTON which) { return *m_game->GetMenuButton(which); }
-
   // The index of the first picture of the pack that is not turned.
   int UnturnedPicture(const GAME::PUZZLE_PACK& pack) {
     for (int i = 0; i < std::min(pack.GetCount(), GAME::FRAME_GALLERY::kPerPage); ++i) {
@@ -74,59 +72,6 @@ class GameFlow : public GameFlowTest {
     WaitForPieces();
   }
 
-  void WaitForPieces() {
-    for (int i = 0; i < 60 && m_game->GetBoard()->state != PUZZLE_PIECES_SYSTEM::STATE_PLAYING; ++i) Frame();
-    ASSERT_EQ(m_game->GetBoard()->state, PUZZLE_PIECES_SYSTEM::STATE_PLAYING);
-    Frames(300);  // the fly-in
-  }
-
-  // A point of the piece that hit-testing gives to it (it may lie under others).
-  bool PointOn(int id, int& x, int& y) {
-    const GAME::BOARD_LOGIC& logic = m_game->GetBoard()->Logic();
-    const GAME::PUZZLE_PIECE& p = logic.Pieces()[static_cast<size_t>(id)];
-    for (int r = 0; r < 40; r += 4) {
-      for (int dx = -r; dx <= r; dx += 4) {
-        for (int dy = -r; dy <= r; dy += 4) {
-          if (logic.HitTest(p.GetX() + dx, p.GetY() + dy) == id) {
-            x = p.GetX() + dx;
-            y = p.GetY() + dy;
-            return true;
-          }
-        }
-      }
-    }
-    return false;
-  }
-
-  // Drags piece `id` by (dx, dy) in small steps with the left button.
-  void Drag(int id, int dx, int dy) {
-    int x = 0, y = 0;
-    ASSERT_TRUE(PointOn(id, x, y)) << id;
-    Move(x, y);
-    Input().SetLeftButton(true);
-    Frame();
-    constexpr int kSteps = 20;
-    for (int i = 1; i <= kSteps; ++i) Move(x + dx * i / kSteps, y + dy * i / kSteps);
-    Input().SetLeftButton(false);
-    Frame();
-    Frames(40);  // a group pushed back into the play area glides there
-  }
-
-  // Joins grid pieces 0 and 1 by dragging one beside the other.
-  void JoinFirstTwo() {
-    const GAME::BOARD_LOGIC& logic = m_game->GetBoard()->Logic();
-    const GAME::PUZZLE_PIECE& a = logic.Pieces()[0];
-    const GAME::PUZZLE_PIECE& b = logic.Pieces()[1];
-    const int cell = a.cellSize.x;
-    if (a.GetX() + cell < 1024 - 80) {
-      Drag(1, a.GetX() + cell - b.GetX(), a.GetY() - b.GetY());
-    } else {
-      Drag(0, b.GetX() - cell - a.GetX(), b.GetY() - a.GetY());
-    }
-    ASSERT_NE(logic.Pieces()[0].group, 0);
-    ASSERT_EQ(logic.Pieces()[0].group, logic.Pieces()[1].group);
-  }
-
   struct Finished {
     int score = 0;
     int pieces = 0;
@@ -134,7 +79,7 @@ class GameFlow : public GameFlowTest {
   };
 
   // The cut setup's picture at the smallest count plus `larger` steps, put together piece by piece
-  // with the mouse (drawing only the frames that matter); returns with the level window open.
+  // with the mouse; returns with the level window open.
   Finished SolveSmallPicture(int larger) {
     Finished done;
     ClickOn(MenuButton(PUZZLE::MENU_BUTTON::cut));
@@ -142,48 +87,18 @@ class GameFlow : public GameFlowTest {
     if (m_game->GetState() != PUZZLE::kParameters) return done;
     for (int i = 0; i < larger; ++i) ClickOn(m_game->GetParameterDialog()->GetCountSlider()->GetPlusButton());
     ClickOn(*m_game->GetParameterDialog()->GetOkButton());
-    m_draw = false;
     WaitForPieces();
     CloseHelp();
+    PutTogether();
     PUZZLE_PIECES_SYSTEM& board = *m_game->GetBoard();
-    const GAME::BOARD_LOGIC& logic = board.Logic();
-    EXPECT_FALSE(logic.Tools().rotation);
-
-    // The first piece to the top-left of the play area, then every other one to its place beside it.
-    const GAME::PUZZLE_PIECE& first = logic.Pieces()[0];
-    const VECTOR2I cell = first.cellSize;
-    const VECTOR2I corner = logic.PlayTopLeft();
-    for (int attempt = 0; attempt < 2; ++attempt) {
-      Drag(0, corner.x + cell.x / 2 - first.GetX(), corner.y + cell.y / 2 - first.GetY());
-      CloseHelp();
-    }
-    for (int id = 1; id < static_cast<int>(logic.Pieces().size()) && m_game->GetPlayPanel()->IsShown(); ++id) {
-      const GAME::PUZZLE_PIECE& p = logic.Pieces()[static_cast<size_t>(id)];
-      if (p.group != 0 && p.group == logic.Pieces()[0].group) continue;
-      // The first grab of a new player opens a help window instead of moving: then once more.
-      for (int attempt = 0; attempt < 2 && (p.group == 0 || p.group != logic.Pieces()[0].group); ++attempt) {
-        const int x = logic.Pieces()[0].GetX() + p.column * cell.x;
-        const int y = logic.Pieces()[0].GetY() + p.row * cell.y;
-        Drag(id, x - p.GetX(), y - p.GetY());
-        CloseHelp();
-      }
-      EXPECT_EQ(p.group, logic.Pieces()[0].group) << "piece " << id << " did not join";
-    }
-    EXPECT_FALSE(m_game->GetPlayPanel()->IsShown()) << "the picture is whole";
     for (int i = 0; i < 1000 && !board.IsLevelWon(); ++i) Frame();
-    m_draw = true;
     Frames(10);
     EXPECT_TRUE(board.IsLevelWon());
+    const GAME::BOARD_LOGIC& logic = board.Logic();
     done.score = logic.Counters().regSc;
     done.pieces = logic.Columns() * logic.Rows();
     done.seconds = static_cast<int>(logic.Counters().regTa);
     return done;
-  }
-
-  // A help window the game opened (a new player gets them) is closed as the player would, once shown.
-  void CloseHelp() {
-    for (int i = 0; i < 400 && m_game->GetHintWindow() && !m_game->GetHintWindow()->IsModal(); ++i) Frame();
-    if (m_game->GetHintWindow()) Key(kEnter);
   }
 };
 
@@ -608,23 +523,14 @@ TEST_F(GameFlow, ASaveTheBoardRefusesIsNotStartedAndLeavesTheGallery) {
 
 // Ctrl+Q saves only a picture being played: not in the menu, not the cut setup's preview.
 TEST_F(GameFlow, CtrlQSavesOnlyAPictureBeingPlayed) {
-  const auto ctrlQ = [&] {
-    Input().OnKeyDown(INPUT_STATE::KEY_CONTROL);
-    Input().OnKeyDown('Q');
-    Frame();
-    Input().OnKeyUp('Q');
-    Input().OnKeyUp(INPUT_STATE::KEY_CONTROL);
-    Frame();
-    m_shell->Stop();
-  };
-  ctrlQ();
+  CtrlQ();
   ClickOn(MenuButton(PUZZLE::MENU_BUTTON::cut));
   ASSERT_EQ(m_game->GetState(), PUZZLE::kParameters);
-  ctrlQ();
+  CtrlQ();
   EXPECT_FALSE(fs::exists(m_root + "Me/1.pzl"));
   Key(kEscape);
   StartPicture();
-  ctrlQ();
+  CtrlQ();
   EXPECT_TRUE(fs::exists(m_root + "Me/1.pzl"));
 }
 
