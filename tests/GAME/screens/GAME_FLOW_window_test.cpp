@@ -198,7 +198,7 @@ TEST_F(GameFlow, TheParametersPanelStandsWholeOnTheScreen) {
   ClickOn(MenuButton(PUZZLE::MENU_BUTTON::cut));
   ASSERT_EQ(m_game->GetState(), PUZZLE::kParameters);
   GAME::PUZZLE_CHANGE_SCREEN& dialog = *m_game->GetParameterDialog();
-  Frame();
+  ExecutedFrame();
   const int w = m_shell->GetWidth();
   const int h = m_shell->GetHeight();
   const float top = float(h - dialog.GetPanelHeight());

@@ -182,7 +182,8 @@ TEST_F(ScreenFlowWithHelp, NoToolHintStaysOnTheScreenUnderTheHelp) {
   Move(static_cast<int>(tool.position.x), 740);
   Frames(20);  // the tools grow towards the mouse
   Move(static_cast<int>(tool.position.x), static_cast<int>(tool.position.y));
-  Frames(3);
+  Frames(2);
+  ExecutedFrame();
   ASSERT_TRUE(tool.IsHintShowing());
   ASSERT_FALSE(m_game->GetHintWindow()->IsModal());
   const auto hintDrawn = [] {
@@ -194,7 +195,8 @@ TEST_F(ScreenFlowWithHelp, NoToolHintStaysOnTheScreenUnderTheHelp) {
   EXPECT_TRUE(hintDrawn());
   for (int i = 0; i < 400 && !m_game->GetHintWindow()->IsModal(); ++i) Frame();
   ASSERT_TRUE(m_game->GetHintWindow()->IsModal());
-  Frames(2);
+  Frame();
+  ExecutedFrame();
   EXPECT_TRUE(tool.IsHintShowing()) << "the panel stands still";
   EXPECT_FALSE(hintDrawn());
 }
