@@ -194,6 +194,7 @@ uint32_t GL_BACKEND::STATE::WithPixels(GRAFIX_TEXTURE& t, F upload) {
   int expected = GRAFIX_TEXTURE::FREE;
   if (!t.access.compare_exchange_strong(expected, GRAFIX_TEXTURE::UPLOADING)) return 0;
   const uint32_t version = t.version.load();
+  TEXTURE_STORE::DecodeDeferred(t);
   const bool ok = !t.onGpuOnly || FetchPixels(t);
   if (ok) {
     upload(t.pixels.data());

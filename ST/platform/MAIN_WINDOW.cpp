@@ -54,6 +54,10 @@ int MAIN_WINDOW::WindowInit(const std::string& title) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // Nothing is depth- or stencil-tested (sprites are drawn in order), and a software driver would
+  // otherwise keep a window-sized depth buffer that is never read: 4 to 8 MiB at 1920 x 1080.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
   UpdateStyle();
   const SDL_Point origin = DesktopOrigin();

@@ -3,7 +3,9 @@
 // Pixels are 32-bit values, rows top first, exactly width values per row; in memory each pixel's bytes
 // are blue, green, red, alpha (so a value reads as 0xAARRGGBB). The back end uploads them lazily, on the
 // main thread, when the texture is drawn and its version moved on, and then drops the CPU copy: the
-// driver keeps its own, and a later lock reads the pixels back from GL (`onGpuOnly`).
+// driver keeps its own, and a later lock reads the pixels back from GL (`onGpuOnly`). A small JPEG is
+// kept as its file until its pixels are first wanted (`encoded`): the book holds a thumbnail of every
+// picture, and most are never shown in a session.
 //
 // Threads: any thread may lock and unlock (the loading thread fills textures while the main thread
 // draws). `access` arbitrates between one locker and the uploader; `version` counts unlocks that may
@@ -25,6 +27,7 @@ struct GRAFIX_TEXTURE {
   int height = 0;
   std::vector<uint32_t> pixels;  // empty for the render target, whose pixels live on the GPU only
   bool onGpuOnly = false;        // pixels dropped after an upload; GL holds the image of `version`
+  std::vector<unsigned char> encoded;  // not decoded yet: the image file (see TEXTURE_STORE::DecodeDeferred)
   bool readBack = false;         // locked with pixels read back from GL, whose hash follows
   size_t readBackHash = 0;
   bool isDefault = false;

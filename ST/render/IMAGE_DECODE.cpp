@@ -108,7 +108,39 @@ bool DecodeJpegInto(const unsigned char* bytes, size_t size, DECODED_IMAGE& imag
   return true;
 }
 
+// The header of a baseline grey or colour JPEG of an allowed size; false for anything else. Same frame
+// rule as DecodeJpegInto.
+bool ReadPlainJpegHeader(const unsigned char* bytes, size_t size, IMAGE_DECODE::IMAGE_SIZE& out) {
+  jpeg_decompress_struct info;
+  JPEG_ERROR error;
+  info.err = jpeg_std_error(&error.base);
+  error.base.error_exit = JpegFail;
+  error.base.emit_message = JpegQuiet;
+  if (setjmp(error.jump)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
+  jpeg_read_header(&info, TRUE);
+  const bool plain = !info.progressive_mode && IMAGE_DECODE::SizeAllowed(info.image_width, info.image_height) &&
+                     ((info.num_components == 1 && info.jpeg_color_space == JCS_GRAYSCALE) ||
+                      (info.num_components == 3 && (info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_RGB)));
+  out.width = int(info.image_width);
+  out.height = int(info.image_height);
+  jpeg_destroy_decompress(&info);
+  return plain;
+}
+
 }  // namespace
+
+std::optional<IMAGE_DECODE::IMAGE_SIZE> IMAGE_DECODE::PlainJpegSize(const void* bytes, size_t size) {
+  const auto* p = static_cast<const unsigned char*>(bytes);
+  if (!p || !IsJpeg(p, size)) return std::nullopt;
+  IMAGE_SIZE out;
+  if (!ReadPlainJpegHeader(p, size, out)) return std::nullopt;
+  return out;
+}
 
 bool IMAGE_DECODE::SizeAllowed(int64_t width, int64_t height) {
   return width > 0 && height > 0 && width <= MAX_SIDE && height <= MAX_SIDE && width * height <= MAX_PIXELS;

@@ -1,6 +1,7 @@
 // CPU-side textures: registry, decoding, locking, deferred release. See TEXTURE_STORE.h.
 #include "ST/render/TEXTURE_STORE.h"
 
+#include <cstdio>
 #include <functional>
 #include <new>
 #include <optional>
@@ -64,7 +65,34 @@ VAKTEX TEXTURE_STORE::Register(std::unique_ptr<GRAFIX_TEXTURE> texture) {
 
 VAKTEX TEXTURE_STORE::Create(int w, int h) { return Register(MakeTexture(w, h)); }
 
-VAKTEX TEXTURE_STORE::Decode(const void* bytes, size_t size) { return Register(DecodeImage(bytes, size)); }
+VAKTEX TEXTURE_STORE::Decode(const void* bytes, size_t size) {
+  const std::optional<IMAGE_DECODE::IMAGE_SIZE> plain = IMAGE_DECODE::PlainJpegSize(bytes, size);
+  if (!plain || plain->width > DEFERRED_SIDE || plain->height > DEFERRED_SIDE) {
+    return Register(DecodeImage(bytes, size));
+  }
+  try {
+    auto t = std::make_unique<GRAFIX_TEXTURE>();
+    t->width = plain->width;
+    t->height = plain->height;
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    t->encoded.assign(p, p + size);
+    return Register(std::move(t));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+
+void TEXTURE_STORE::DecodeDeferred(GRAFIX_TEXTURE& t) {
+  if (t.encoded.empty()) return;
+  std::optional<DECODED_IMAGE> image = IMAGE_DECODE::Decode(t.encoded.data(), t.encoded.size());
+  std::vector<unsigned char>().swap(t.encoded);
+  if (image && image->width == t.width && image->height == t.height) {
+    t.pixels = std::move(image->pixels);
+    return;
+  }
+  std::printf("Texture: a %d x %d JPEG could not be decoded\n", t.width, t.height);
+  t.pixels.assign(size_t(t.width) * size_t(t.height), 0u);
+}
 
 VAKTEX TEXTURE_STORE::DecodeColorKeyed(const void* bytes, size_t size) {
   std::unique_ptr<GRAFIX_TEXTURE> t = DecodeImage(bytes, size);
@@ -109,6 +137,7 @@ uint32_t* TEXTURE_STORE::Lock(VAKTEX t) {
     if (expected == GRAFIX_TEXTURE::LOCKED) return nullptr;
     std::this_thread::yield();  // the main thread is uploading it; that takes a moment
   }
+  DecodeDeferred(*t);
   if (!t->onGpuOnly) return t->pixels.data();
   if (ReadBack(*t)) {
     t->readBack = true;

@@ -39,8 +39,13 @@ class TEXTURE_STORE {
   // A new registered texture of w x h transparent black pixels; null for a size out of range.
   [[nodiscard]] VAKTEX Create(int w, int h);
   // A new registered texture from PNG or JPEG bytes; null when they cannot be decoded or the image is
-  // larger than IMAGE_DECODE allows.
+  // larger than IMAGE_DECODE allows. A plain JPEG of at most DEFERRED_SIDE a side keeps its bytes and is
+  // decoded when its pixels are first locked or uploaded.
+  static constexpr int DEFERRED_SIDE = 256;
   [[nodiscard]] VAKTEX Decode(const void* bytes, size_t size);
+  // For the holder of the texture's access: turns kept file bytes into pixels. Should the file fail
+  // after all, the texture stays transparent and a line says so.
+  static void DecodeDeferred(GRAFIX_TEXTURE& t);
   // Decoded image made transparent wherever red, green and blue each lie below the top-left pixel's + 10.
   [[nodiscard]] VAKTEX DecodeColorKeyed(const void* bytes, size_t size);
 

@@ -1,4 +1,5 @@
-// The image decoder on any bytes: PNG, JPEG, and everything that only looks like them.
+// The image decoder on any bytes: PNG, JPEG, and everything that only looks like them; and the size
+// read from a JPEG's header alone.
 #include <cstddef>
 #include <cstdint>
 
@@ -10,5 +11,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 image->pixels.size() != size_t(image->width) * size_t(image->height))) {
     __builtin_trap();
   }
+  // A size read from the header alone is the size the decoding gives.
+  const auto plain = IMAGE_DECODE::PlainJpegSize(data, size);
+  if (plain && image && (plain->width != image->width || plain->height != image->height)) __builtin_trap();
+  if (plain && !IMAGE_DECODE::SizeAllowed(plain->width, plain->height)) __builtin_trap();
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <stb_image_write.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "ST/platform/Log.h"
+#include "ST/render/IMAGE_DECODE.h"
 #include "test_util.h"
 
 namespace {
@@ -374,6 +376,52 @@ TEST(GrafixTextures, AMissingPackEntryIsLoggedEscapedWithoutThePassword) {
   EXPECT_NE(said.find("name x\\x0ay\n"), std::string::npos) << said;
   EXPECT_EQ(said.find("qorb7"), std::string::npos) << said;
   EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+}
+
+// A small JPEG stays a file until its pixels are wanted, then reads exactly as decoded at once would;
+// larger ones and every PNG are decoded when loaded.
+TEST(GrafixTextures, SmallJpegsAreDecodedWhenFirstLocked) {
+  auto jpeg = [](int w, int h) {
+    std::vector<unsigned char> rgb(size_t(w) * size_t(h) * 3);
+    for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<unsigned char>(i * 37 % 251);
+    std::string out;
+    auto sink = [](void* context, void* data, int size) {
+      static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
+    };
+    EXPECT_NE(stbi_write_jpg_to_func(sink, &out, w, h, 3, rgb.data(), 90), 0);
+    return out;
+  };
+  struct Case {
+    std::string bytes;
+    int w, h;
+    bool deferred;
+  };
+  const std::string png = testutil::ReadFile(WritePng("small.png", 4, 4, std::vector<uint32_t>(16, 0xFF00FF00)));
+  const std::string small = jpeg(256, 40);
+  const std::vector<Case> cases = {
+      {small, 256, 40, true},
+      {small.substr(0, small.size() / 2), 256, 40, true},  // cut short: its missing part grey
+      {jpeg(257, 3), 257, 3, false},
+      {png, 4, 4, false},
+  };
+  Grafix g;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << " x " << c.h << ", " << c.bytes.size() << " bytes");
+    VAKTEX t = g.LoadTextureFromMemory(c.bytes.data(), c.bytes.size(), "image");
+    ASSERT_NE(t, g.GetDefaultTexture());
+    EXPECT_EQ(g.GetLastImageSize(), VECTOR2I(c.w, c.h));
+    EXPECT_EQ(g.GetTextureSize(t), VECTOR2I(c.w, c.h));
+    EXPECT_EQ(t->pixels.empty(), c.deferred);
+    EXPECT_EQ(t->encoded.empty(), !c.deferred);
+    const std::optional<DECODED_IMAGE> direct = IMAGE_DECODE::Decode(c.bytes.data(), c.bytes.size());
+    ASSERT_TRUE(direct);
+    uint32_t* px = g.LockTexture(t);
+    ASSERT_NE(px, nullptr);
+    EXPECT_TRUE(t->encoded.empty());
+    EXPECT_TRUE(std::equal(direct->pixels.begin(), direct->pixels.end(), px));
+    EXPECT_EQ(g.UnlockTexture(t), 0);
+    EXPECT_EQ(g.ReleaseTexture(t), 0);
+  }
 }
 
 TEST(GrafixTextures, ColorKeyedLoadClearsPixelsDarkerThanTheCorner) {

@@ -1,12 +1,14 @@
 // The renderer under a real GL context (offscreen driver): what lands in the render target and on the
 // screen, read back pixel by pixel.
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include "ST/render/GL_SCENE_fixture.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -270,6 +272,28 @@ TEST_F(GrafixWindow, DrawnTexturesGiveUpTheirCpuPixelsAndALockReadsThemBack) {
     ASSERT_EQ(g.Present(), 0);
     EXPECT_EQ(g.ReleaseTexture(t), 0);
   }
+}
+
+// A small JPEG kept as its file is decoded by the frame that first draws it, and then holds no copy.
+TEST_F(GrafixWindow, ASmallJpegIsDecodedByTheFrameThatFirstDrawsIt) {
+  std::vector<unsigned char> rgb(16 * 16 * 3);
+  for (size_t i = 0; i < rgb.size(); i += 3) rgb[i] = 0xE0, rgb[i + 1] = 0x40, rgb[i + 2] = 0x20;
+  std::string jpeg;
+  auto sink = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
+  };
+  ASSERT_NE(stbi_write_jpg_to_func(sink, &jpeg, 16, 16, 3, rgb.data(), 95), 0);
+  VAKTEX t = g.LoadTextureFromMemory(jpeg.data(), jpeg.size(), "thumbnail");
+  ASSERT_FALSE(t->encoded.empty());
+  Begin();
+  Draw(t, 0, 0, 16, 16, 0);
+  ASSERT_EQ(g.EndFramePass(), 0);
+  EXPECT_TRUE(Near(At(Scene(), 8, 8), 0xFFE04020u, 4)) << std::hex << At(Scene(), 8, 8);
+  ASSERT_EQ(g.PresentPass(), 0);
+  ASSERT_EQ(g.Present(), 0);
+  EXPECT_TRUE(t->encoded.empty());
+  EXPECT_TRUE(t->pixels.empty());
+  EXPECT_EQ(g.ReleaseTexture(t), 0);
 }
 
 // The loading thread may lock a texture the main thread has drawn: it waits for the next frame, which

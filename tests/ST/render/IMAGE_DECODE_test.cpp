@@ -112,12 +112,36 @@ TEST(ImageDecode, EverythingElseIsRefused) {
   EXPECT_TRUE(Decode(BlackPng(8192, 2048))) << "at the limit";
 }
 
-// Inputs that broke or starved the decoder before; each must be refused.
+// A plain JPEG's size comes from its header, the same as its decoding gives, even when its data is cut
+// short; nothing else gets a size.
+TEST(ImageDecode, PlainJpegSizeIsReadFromTheHeaderOfJpegsOnly) {
+  std::vector<uint32_t> noise(40 * 24);
+  for (size_t i = 0; i < noise.size(); ++i) noise[i] = 0xFF000000u | uint32_t(i * 2654435761u >> 8);
+  const std::string jpeg = Encode(false, 40, 24, noise);
+  for (const std::string& bytes : {jpeg, jpeg.substr(0, jpeg.size() * 3 / 4)}) {
+    const auto size = IMAGE_DECODE::PlainJpegSize(bytes.data(), bytes.size());
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 40);
+    EXPECT_EQ(size->height, 24);
+    const std::optional<DECODED_IMAGE> image = Decode(bytes);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 40);
+    EXPECT_EQ(image->height, 24);
+  }
+  const std::string png = Encode(true, 4, 4, std::vector<uint32_t>(16, 0xFF808080));
+  for (const std::string& bytes : {png, std::string("\xFF\xD8\xFF"), jpeg.substr(0, 40), std::string()}) {
+    EXPECT_FALSE(IMAGE_DECODE::PlainJpegSize(bytes.data(), bytes.size())) << bytes.size();
+  }
+}
+
+// Inputs that broke or starved the decoder before; each must be refused, by the header reading too.
 TEST(ImageDecode, RegressionInputsAreRefused) {
   const std::filesystem::path dir = testutil::SourcePath("tests/fuzz/regressions/image");
   int count = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    EXPECT_FALSE(Decode(testutil::ReadFile(entry.path().string()))) << entry.path();
+    const std::string bytes = testutil::ReadFile(entry.path().string());
+    EXPECT_FALSE(Decode(bytes)) << entry.path();
+    EXPECT_FALSE(IMAGE_DECODE::PlainJpegSize(bytes.data(), bytes.size())) << entry.path();
     ++count;
   }
   EXPECT_GT(count, 0);
