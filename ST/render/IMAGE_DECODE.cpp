@@ -61,6 +61,12 @@ struct JPEG_ERROR {
 
 void JpegQuiet(j_common_ptr, int) {}
 
+void UseJpegErrors(jpeg_decompress_struct& info, JPEG_ERROR& error) {
+  info.err = jpeg_std_error(&error.base);
+  error.base.error_exit = JpegFail;
+  error.base.emit_message = JpegQuiet;
+}
+
 // A progressive file may hold any number of scans, each a pass over the whole image: a small file can
 // keep the decoder busy for minutes. libjpeg-turbo's own TurboJPEG interface stops at 500; so do we.
 constexpr int kMaxScans = 500;
@@ -76,9 +82,7 @@ bool DecodeJpegInto(const unsigned char* bytes, size_t size, DECODED_IMAGE& imag
   JPEG_ERROR error;
   jpeg_progress_mgr progress{};
   progress.progress_monitor = JpegProgress;
-  info.err = jpeg_std_error(&error.base);
-  error.base.error_exit = JpegFail;
-  error.base.emit_message = JpegQuiet;
+  UseJpegErrors(info, error);
   if (setjmp(error.jump)) {
     jpeg_destroy_decompress(&info);
     return false;
@@ -113,9 +117,7 @@ bool DecodeJpegInto(const unsigned char* bytes, size_t size, DECODED_IMAGE& imag
 bool ReadPlainJpegHeader(const unsigned char* bytes, size_t size, IMAGE_DECODE::IMAGE_SIZE& out) {
   jpeg_decompress_struct info;
   JPEG_ERROR error;
-  info.err = jpeg_std_error(&error.base);
-  error.base.error_exit = JpegFail;
-  error.base.emit_message = JpegQuiet;
+  UseJpegErrors(info, error);
   if (setjmp(error.jump)) {
     jpeg_destroy_decompress(&info);
     return false;
