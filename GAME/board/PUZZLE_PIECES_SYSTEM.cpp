@@ -213,7 +213,6 @@ void PUZZLE_PIECES_SYSTEM::InitWith(std::unique_ptr<JSPRITE> picture, const std:
   std::printf("PIECE SYSTEM    Init\n");
   const char* pack = SYS_UTILS::Get().GetPackPath();
   ImgPkAdr = pack ? pack : "";
-  progressWritten = false;
   SetOptions(Min, distortion, rotation, borderType);
   m_record = record;
   ImgAdr = path;

@@ -146,7 +146,6 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   [[nodiscard]] const JSPRITE& Spark() const { return *m_snow; }
 
   int state = STATE_NEW;
-  bool progressWritten = false;
   bool firstHelpClosed = false;
   int firstCompletion = 0;
   std::string ImgAdr, ImgSmAdr, ImgPkAdr, loadedFrom;

@@ -94,8 +94,8 @@ class PUZZLE : public JST::ST {
   void SaveScore();
   // Ctrl+Q: saves the picture in play (a complete one is ended instead: record, history, save) and
   // quits. When that could not be written the game stays, the puzzle on the table, and asks whether
-  // to quit all the same. True when the game quits.
-  bool QuitNow();
+  // to quit all the same.
+  void QuitNow();
   // The board's last border piece was joined: the play panel's border tool goes off.
   void OnBorderComplete();
 

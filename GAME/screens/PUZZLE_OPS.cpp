@@ -26,6 +26,7 @@
 #include "GAME/startup/PROFILE.h"
 #include "ST/ui/BUTTONACT.h"
 #include "ST/shell/ST_GAME.h"
+#include "ST/files/LOG_TEXT.h"
 #include "ST/files/SYS_UTILS.h"
 
 namespace GAME {
@@ -63,7 +64,6 @@ bool PUZZLE::WritePictureEnd(const PUZZLE_PLAYER_PROFILE& before) {
   bool newPicture = false;
   const bool counted =
       m_profile->CanStoreRecord() && PICTURE_END(folder, GAME_RESOURCES::progress_file).Write(picture, newPicture);
-  m_board->progressWritten = counted;
   if (newPicture && counted) m_board->firstCompletion = 1;
   if (!counted) m_storeFailed = true;
   return counted;
@@ -93,7 +93,7 @@ void PUZZLE::StartNow() {
     NewBoard();
     const std::string path = save->savePath;
     if (!m_board->LoadGame(path, record, m_resolutionCode)) {
-      std::printf("Save not loaded: %s\n", path.c_str());
+      std::printf("Save not loaded: %s\n", LogText(path).c_str());
       m_board.reset();
       PlaySound(GAME_SOUNDS::button_disabled);
       m_saves->Refuse(path);
@@ -144,7 +144,7 @@ void PUZZLE::SetPzlOpt() {
     m_changeScreen = std::make_unique<PUZZLE_CHANGE_SCREEN>();
   }
   m_picturePath = picture->fullImagePath;
-  std::printf("Starting %s\n\n", m_picturePath.c_str());
+  std::printf("Starting %s\n\n", LogText(m_picturePath).c_str());
   NewBoard();
   {
     const CURRENT_PACK pack(GAME_RESOURCES::low_pack);
@@ -291,7 +291,7 @@ void PUZZLE::SaveScore() {
   if (m_playPanel) m_playPanel->Hide();
 }
 
-bool PUZZLE::QuitNow() {
+void PUZZLE::QuitNow() {
   // Only a picture being played is worth keeping; the board refuses the rest too, but the menu and
   // the cut setup have nothing to save.
   if (m_board && m_state == kPlaying && m_board->state == PUZZLE_PIECES_SYSTEM::STATE_PLAYING) {
@@ -300,16 +300,15 @@ bool PUZZLE::QuitNow() {
       if (!m_board->IsLevelWon()) m_board->WinLevel();
       if (!m_board->IsPictureCounted() && !m_storeNoticeShown) {
         OpenWriteMessage(WRITE_MESSAGE::STORE);
-        return false;
+        return;
       }
     } else if (!m_board->SaveGame(m_profile->GetPlayerFolder(), m_resolutionCode)) {
       std::printf("Puzzle not saved\n");
       OpenWriteMessage(WRITE_MESSAGE::SAVE_QUITTING);
-      return false;
+      return;
     }
   }
   VAK::ST_GAME::Get()->Quit();
-  return true;
 }
 
 }  // namespace GAME

@@ -82,7 +82,7 @@ void PUZZLE::UpdateQuitKeys() {
   // While the question about a failed save is open, it alone answers.
   if (m_quitKeysDown || (m_writeMessage && m_writeMessagePurpose != WRITE_MESSAGE::STORE)) return;
   m_quitKeysDown = true;
-  (void)QuitNow();
+  QuitNow();
 }
 
 // The message about files that cannot be written comes before every window but the settings window

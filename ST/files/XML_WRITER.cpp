@@ -282,20 +282,6 @@ bool HasDeclaration(const pugi::xml_document& doc) {
 
 }  // namespace
 
-std::string XML_WRITER::EscapeAttribute(std::string_view value, unsigned flags) {
-  std::string out;
-  out.reserve(value.size());
-  AppendAttributeValue(out, value, flags & ~static_cast<unsigned>(pugi::format_no_escapes));
-  return out;
-}
-
-std::string XML_WRITER::EscapeText(std::string_view value, unsigned flags) {
-  std::string out;
-  out.reserve(value.size());
-  AppendTextValue(out, value, flags & ~static_cast<unsigned>(pugi::format_no_escapes));
-  return out;
-}
-
 std::string XML_WRITER::ToText(const pugi::xml_document& doc, const char* indent, unsigned flags) {
   std::string text;
   if (flags & pugi::format_write_bom) text += "\xEF\xBB\xBF";

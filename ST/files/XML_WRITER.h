@@ -31,9 +31,4 @@ class XML_WRITER {
   // full disk never leaves a half-written file under the real name. False when it could not be written.
   [[nodiscard]] static bool Save(const pugi::xml_document& doc, const std::string& path, const char* indent,
                                  unsigned flags);
-
-  // The escaping applied to one attribute value (double-quoted unless format_attribute_single_quote).
-  [[nodiscard]] static std::string EscapeAttribute(std::string_view value, unsigned flags);
-  // The escaping applied to one text node, as pugixml does it.
-  [[nodiscard]] static std::string EscapeText(std::string_view value, unsigned flags);
 };

@@ -9,8 +9,8 @@
 //
 // Threads: any thread may lock and unlock (the loading thread fills textures while the main thread
 // draws). `access` arbitrates between one locker and the uploader; `version` counts unlocks that may
-// have changed the pixels. The pixels and the flags after them belong to whoever holds `access`. The back-end fields are touched by the main thread
-// only.
+// have changed the pixels. The pixels and the flags after them belong to whoever holds `access`. The
+// back-end fields are touched by the main thread only.
 #pragma once
 
 #include <atomic>

@@ -182,6 +182,8 @@ class ST_GAME {
   void WaitForWork();
   void ApplyLoadingBlend();
   [[nodiscard]] bool UserFolderExists() const;
+  // Makes the company and user folders where missing; the user folder's path.
+  [[nodiscard]] std::string MakeUserFolder() const;
   // Makes the user folder and takes its lock; false when another copy of the game holds it.
   [[nodiscard]] bool LockUserFolder();
   static void OnDisplayLost();

@@ -22,11 +22,17 @@ bool ST_GAME::UserFolderExists() const {
   return std::filesystem::is_directory(GetUserFolder(), ec);
 }
 
-bool ST_GAME::LockUserFolder() {
+// Each folder name asks the platform for the Documents folder anew; once is enough here.
+std::string ST_GAME::MakeUserFolder() const {
   const std::string company = GetCompanyFolder();
   const std::string user = company + m_product + "/";
   (void)SYS_UTILS::Get().EnsureDirectory(company);
   (void)SYS_UTILS::Get().EnsureDirectory(user);
+  return user;
+}
+
+bool ST_GAME::LockUserFolder() {
+  const std::string user = MakeUserFolder();
   switch (platform::LockForProcess(user + kLockFile)) {
     case platform::PROCESS_LOCK::HELD:
       return true;
@@ -62,12 +68,7 @@ bool ST_GAME::WriteConfigFile(int resX, int resY, bool fullScreen, bool log) {
   main.append_attribute("FullScreen") = fullScreen;
   main.append_attribute("Log") = log;
 
-  // Each folder name asks the platform for the Documents folder anew; once is enough here.
-  const std::string company = GetCompanyFolder();
-  const std::string user = company + m_product + "/";
-  (void)SYS_UTILS::Get().EnsureDirectory(company);
-  (void)SYS_UTILS::Get().EnsureDirectory(user);
-  const std::string path = user + "game.xml";
+  const std::string path = MakeUserFolder() + "game.xml";
   if (!XML_WRITER::Save(doc, path, "\t", pugi::format_write_bom)) {
     std::printf("Config not saved: %s\n", path.c_str());
     return false;

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int KEY_LEFT = 37;
-constexpr int KEY_RIGHT = 39;
-constexpr int KEY_DELETE = 46;
+constexpr int KEY_LEFT = INPUT_STATE::KEY_LEFT;
+constexpr int KEY_RIGHT = INPUT_STATE::KEY_RIGHT;
+constexpr int KEY_DELETE = INPUT_STATE::KEY_DELETE;
 
 // Labels are the key codes that read as a printable ASCII character; the others (and the arrows and
 // Delete, whose codes spell '%', '\'' and '.') would put bytes into the text that no font or name holds.

@@ -115,8 +115,7 @@ std::vector<float> JTEXTBOX::PlaceEdges() const {
   return edges;
 }
 
-float JTEXTBOX::CaretOffset() const {
-  const std::vector<float> edges = PlaceEdges();
+float JTEXTBOX::CaretOffset(const std::vector<float>& edges) const {
   const float at = edges[size_t(std::clamp(m_caret, 0, int(edges.size()) - 1))];
   if (!m_font) return at;
   // A positive spacing is a gap between glyphs: the caret stands in its middle. A negative one is the
@@ -205,7 +204,7 @@ int JTEXTBOX::Draw(int) {
   for (size_t i = 0; i < m_text.size(); i += CharUnits(m_text, i), ++place) {
     m_font->DrawChar(int(CharAt(m_text, i)), int(m_x + edges[place]), top);
   }
-  if (m_focus && m_caretVisible) m_font->Print(int(m_x + CaretOffset()), top, "|");
+  if (m_focus && m_caretVisible) m_font->Print(int(m_x + CaretOffset(edges)), top, "|");
   return 0;
 }
 

@@ -1,9 +1,10 @@
 // JTEXTBOX: the engine's one-line text entry. A background image with the characters drawn one after
 // another at their own widths, a blinking caret between them set by the mouse and the arrow keys,
 // Backspace and Delete, a character limit that follows from the box width (one cell, the font's line
-// height, per character, so the widest letters still fit), and refused characters. The player-selection dialog uses the text
-// as the name of a player's folder, so the characters that a folder name or the game's files cannot
-// carry (path separators, wildcards, quotes, spaces, control characters ...) never enter it.
+// height, per character, so the widest letters still fit), and refused characters. The
+// player-selection dialog uses the text as the name of a player's folder, so the characters that a
+// folder name or the game's files cannot carry (path separators, wildcards, quotes, spaces, control
+// characters ...) never enter it.
 //
 // The text is kept as UTF-16; the caret, the limit and the places count characters, so a character
 // beyond U+FFFF (a surrogate pair) is one character and is never split. GetText hands out UTF-8.
@@ -98,7 +99,7 @@ class JTEXTBOX : public JST::ST {
   [[nodiscard]] std::vector<float> PlaceEdges() const;
   // Where the caret is drawn from the box's left edge: centred on the boundary before the character
   // right of it.
-  [[nodiscard]] float CaretOffset() const;
+  [[nodiscard]] float CaretOffset(const std::vector<float>& edges) const;
 
  private:
   // One edit; result is what the update has so far and is kept by the arrows.

@@ -271,7 +271,7 @@ class GameFlowTest : public ::testing::Test {
       const GAME::PUZZLE_PIECE& b = logic.Pieces()[1];
       const int cell = a.cellSize.x;
       int x = 0, y = 0;
-      if (a.GetX() + cell < 1024 - 80 && PointOn(1, x, y)) {
+      if (a.GetX() + cell < m_shell->GetWidth() - 80 && PointOn(1, x, y)) {
         Drag(1, a.GetX() + cell - b.GetX(), a.GetY() - b.GetY());
       } else {
         Drag(0, b.GetX() - cell - a.GetX(), b.GetY() - a.GetY());

@@ -175,6 +175,7 @@ TEST_F(ProgressKept, CtrlQWhoseSaveFailsStaysAndAsksOnce) {
   EXPECT_FALSE(quit);
   ASSERT_NE(m_game->GetWriteMessage(), nullptr);
   EXPECT_EQ(m_game->GetBoard()->state, PUZZLE_PIECES_SYSTEM::STATE_PLAYING);
+  EXPECT_NE(log.find("Puzzle not saved"), std::string::npos) << log;
   EXPECT_EQ(log.find("Puzzle not saved"), log.rfind("Puzzle not saved")) << log;
 
   const VECTOR2F ok = m_game->GetWriteMessage()->GetOkButton()->position;

@@ -348,7 +348,7 @@ TEST_F(ScreenFlowOnLargeDesktop, ANewScreenModeIsStoredOnlyWhenKept) {
   EXPECT_EQ(StoredScreen(), 786432);
   EXPECT_TRUE(GameXmlSays(1024, 768));
   m_draw = false;
-  Frames(static_cast<int>(GAME_CONFIG::time_for_reset_video_mode / 0.017f) + 10);
+  Frames(static_cast<int>(GAME_CONFIG::time_for_reset_video_mode * 1000.0f / kFrameMs) + 10);
   m_draw = true;
   EXPECT_EQ(m_shell->GetWidth(), 1024) << "reverted";
   EXPECT_EQ(StoredScreen(), 786432);

@@ -102,9 +102,6 @@ inline int PressKey(const UPDATE& update, int key) {
   return rc;
 }
 
-// For tests of where texts land: a font whose glyphs can be told apart in the draw list (size 20, "A"
-// 10 wide, spacing 5; widgettest::CellFont) stands in for the game's two fonts while this lives, and
-// table texts set through it are put back afterwards.
 // What draw records in the overlay of one frame, and nothing else (the list is cleared before it).
 inline std::vector<DRAW_ITEM> DrawnInOverlay(const std::function<void()>& draw) {
   Grafix& g = *VAK::ST_GAME::Get()->GetGrafix();
@@ -150,6 +147,9 @@ class DIMMER {
   std::unique_ptr<JSPRITE> m_plane;
 };
 
+// For tests of where texts land: a font whose glyphs can be told apart in the draw list (size 20, "A"
+// 10 wide, spacing 5; widgettest::CellFont) stands in for the game's two fonts while this lives, and
+// table texts set through it are put back afterwards.
 class TEXT_SETUP {
  public:
   TEXT_SETUP() {

@@ -240,6 +240,7 @@ TEST(SoundManager, DecodesOggFiles) {
   SOUND_SAMPLE* streamed = manager.LoadMusicMemory(std::vector<uint8_t>(ogg.begin(), ogg.end()), "tone.ogg");
   ASSERT_NE(streamed, nullptr);
   EXPECT_TRUE(streamed->IsStreamed());
+  streamed->SetLoop(true);  // the tone is 0.1 s: once only, it could end before it is looked at
   streamed->Play(0);
   EXPECT_TRUE(platform::MusicPlaying(streamed->GetTrack()));
 }

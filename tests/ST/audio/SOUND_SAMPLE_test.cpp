@@ -198,6 +198,9 @@ TEST_F(SoundSampleTest, StreamedTracksTakeTheMusicVoiceInTurnEachAtItsOwnVolume)
   SOUND_SAMPLE* menu = m_manager.LoadMusicMemory(std::vector<uint8_t>(wav.begin(), wav.end()), "menu");
   SOUND_SAMPLE* play = m_manager.LoadMusicMemory(std::vector<uint8_t>(wav.begin(), wav.end()), "play");
   ASSERT_TRUE(menu->IsStreamed() && play->IsStreamed());
+  // Looped, so that neither ends while a busy machine holds the test up.
+  menu->SetLoop(true);
+  play->SetLoop(true);
   menu->SetVolume(0.5f);
   play->SetVolume(0.25f);
   menu->Play(0);
@@ -242,11 +245,15 @@ TEST_F(SoundSampleTest, AStreamedTrackPlayedOnceEndsAndALoopedOneGoesOn) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   ASSERT_FALSE(platform::MusicPlaying(track->GetTrack()));
-  const auto once = std::chrono::steady_clock::now() - start;
 
   track->SetLoop(true);
   track->Play(0);
-  std::this_thread::sleep_for(3 * once);
+  // A 0.3 s chunk played to its end beside it: the mixer has then played the track three times over.
+  const std::string longer = soundtest::MakeWav(3 * 2205);
+  SOUND_SAMPLE* chunk = m_manager.LoadMemory(longer.data(), longer.size());
+  ASSERT_NE(chunk, nullptr);
+  chunk->Play(0);
+  ASSERT_TRUE(soundtest::WaitUntilSilent());
   EXPECT_TRUE(platform::MusicPlaying(track->GetTrack()));
   track->Stop();
   EXPECT_FALSE(platform::MusicPlaying(track->GetTrack()));
