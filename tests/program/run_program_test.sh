@@ -11,12 +11,14 @@
 #   display-lost-saves  the X server killed while a picture is played: the program ends, failing,
 #                       and the picture is saved
 # The program runs from a private copy of its folder (DATA, the program's folder by default) with a
-# fresh home. Waits are for log lines and process ends, each with a generous limit, never fixed sleeps.
+# fresh home. Waits are for log lines and process ends, within one generous limit for the whole run
+# (below CTest's timeout, so that a slow run still fails with its logs), never fixed sleeps.
 set -euo pipefail
 case=$1
 prog=$(readlink -f "$2")
 data=$(readlink -f "${3:-$(dirname "$prog")}")
-limit=${ST_PROGRAM_TEST_LIMIT:-180}
+limit=${ST_PROGRAM_TEST_LIMIT:-360}
+deadline=$((SECONDS + limit))
 
 tmp=$(mktemp -d)
 pids=()
@@ -61,19 +63,17 @@ start() {
 # wait_log NAME TEXT PID: waits until the program's output holds TEXT; fails when it ends first or
 # the limit passes.
 wait_log() {
-  local end=$((SECONDS + limit))
   until grep -qF -- "$2" "$tmp/$1.out"; do
     kill -0 "$3" 2>/dev/null || fail "$1 ended before \"$2\""
-    ((SECONDS < end)) || fail "no \"$2\" from $1 within ${limit}s"
+    ((SECONDS < deadline)) || fail "no \"$2\" from $1 within the run's ${limit} s"
     sleep 0.2
   done
 }
 
 # finish PID: waits for the program's end (within the limit); its exit status in $status.
 finish() {
-  local end=$((SECONDS + limit))
   while kill -0 "$1" 2>/dev/null; do
-    ((SECONDS < end)) || fail "the program did not end within ${limit}s"
+    ((SECONDS < deadline)) || fail "the program did not end within the run's ${limit} s"
     sleep 0.2
   done
   status=0
@@ -95,7 +95,7 @@ snapshot() { (cd "$players" && find . -printf '%p %s %T@\n' | sort); }
 need_x() {
   for tool in Xvfb xdotool; do
     command -v $tool >/dev/null && continue
-    [[ "${CI:-}" == "true" ]] && fail "$tool is missing: scripts/install-deps lists it"
+    [[ "${CI:-}" == "true" ]] && fail "$tool is missing: scripts/install-deps --tests installs it"
     echo "$tool is missing: $case not checked"; exit 77
   done
 }
@@ -120,10 +120,9 @@ play_picture() {
   start play -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY
   game_pid=$started
   wait_log play "Init Complete" "$game_pid"
-  local end=$((SECONDS + limit))
   until grep -qF "PUZZLE::StartNow()" "$tmp/play.out"; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game ended in the menu"
-    ((SECONDS < end)) || fail "Enter did not start a picture within ${limit}s"
+    ((SECONDS < deadline)) || fail "Enter did not start a picture within the run's ${limit} s"
     xdotool mousemove 640 512 key Return 2>/dev/null || true
     sleep 1
   done

@@ -14,8 +14,9 @@
 # headless on a copy of the player folder and writes down its input; the real program gets the same.
 # Nothing waits a fixed time: the program runs with ST_VERBOSE, which logs "update" on every update,
 # and each step waits for log lines, for updates, or for the game's own time (its steps as the updates
-# show them), within an overall limit of ST_SMOKE_LIMIT seconds (600 by default) per step. A sanitizer
-# report in a log, or an exit status other than 0, fails every mode.
+# show them), within an overall limit of ST_SMOKE_LIMIT seconds for the whole run (1100 by default,
+# below CTest's timeout, so that a slow run still fails with its logs). A sanitizer report in a log,
+# or an exit status other than 0, fails every mode.
 set -Eeuo pipefail
 # No step may end the script unexplained.
 trap 'echo "smoke test FAILED${mode:+ ($mode)}: line $LINENO: $BASH_COMMAND"' ERR
@@ -26,7 +27,8 @@ if [[ "$mode" == "--play" ]]; then
   [[ -x "${3:-}" ]] || { echo "--play needs the smoke_script program"; exit 2; }
   script_prog=$(readlink -f "$3")
 fi
-limit=${ST_SMOKE_LIMIT:-600}
+limit=${ST_SMOKE_LIMIT:-1100}
+deadline=$((SECONDS + limit))
 for tool in Xvfb xdotool; do
   command -v $tool >/dev/null || { echo "$tool is missing: scripts/install-deps --tests installs it"; exit 1; }
 done
@@ -83,13 +85,12 @@ fail() {
 running() { [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; }
 updates() { grep -c '^update$' "$log" || true; }
 
-# wait_for WHAT CONDITION...: until the condition holds, the program has ended, or the limit is over.
+# wait_for WHAT CONDITION...: until the condition holds, the program has ended, or the run's limit is over.
 wait_for() {
   local what=$1; shift
-  local deadline=$((SECONDS + limit))
   until "$@"; do
     running || return 0
-    ((SECONDS < deadline)) || fail "gave up after ${limit} s waiting for $what" "$log"
+    ((SECONDS < deadline)) || fail "the run's ${limit} s were over waiting for $what" "$log"
     sleep 0.02
   done
 }
@@ -98,7 +99,8 @@ updates_reach() { (($(updates) >= $1)); }
 wait_updates() { wait_for "$1 updates" updates_reach $(($(updates) + $1)); }
 # The game's own time moves on by each update's step, the time since the update before but at most
 # 0.18 s: a poll that saw updates counts the wall time since the poll before, up to that cap.
-now_ms() { local t=${EPOCHREALTIME/./}; echo $((t / 1000)); }
+# (Digits only: the locale may write the decimal point as a comma.)
+now_ms() { local t=${EPOCHREALTIME//[!0-9]/}; echo $((t / 1000)); }
 game_time_reaches() {
   local u t
   u=$(updates)
