@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,26 +21,13 @@
 #include "ST/shell/ST_GAME.h"
 #include "ST/platform/GL_BACKEND.h"
 #include "ST/platform/MAIN_WINDOW.h"
+#include "bench/PROC_STATUS.h"
 
 namespace {
 
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kMin = 24;
-
-// Resident set peak of the process in MB (VmHWM).
-double PeakMb(const char* key = "VmHWM:") {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word) {
-    if (word == key) {
-      double kb = 0;
-      status >> kb;
-      return kb / 1024.0;
-    }
-  }
-  return 0.0;
-}
 
 // A picture with detail everywhere, so that every piece differs.
 std::string WritePicture() {
@@ -77,12 +63,12 @@ struct Scene {
     if (g.Init(window) != 0) return;
     shell->SystemReset(kWidth, kHeight, false);
     const std::string picture = WritePicture();
-    rssBeforeMb = PeakMb("VmRSS:");
+    rssBeforeMb = benchstatus::StatusMiB("VmRSS");
     board = std::make_unique<GAME::PUZZLE_PIECES_SYSTEM>();
     board->Init(picture, kMin, 0, nullptr, false, 0.5f, 0);
     board->state = GAME::PUZZLE_PIECES_SYSTEM::STATE_TO_CUT;
     Step();  // the cut
-    peakAfterCutMb = PeakMb();
+    peakAfterCutMb = benchstatus::StatusMiB("VmHWM");
     for (int i = 0; i < 200; ++i) Step();  // the fly-in
     ok = board->Logic().Pieces().size() > 900;
   }
@@ -165,8 +151,8 @@ void BM_BoardMemory(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(s.board.get());
   state.counters["rss_before_board_mb"] = s.rssBeforeMb;
   state.counters["peak_after_cut_mb"] = s.peakAfterCutMb;
-  state.counters["peak_now_mb"] = PeakMb();
-  state.counters["rss_now_mb"] = PeakMb("VmRSS:");
+  state.counters["peak_now_mb"] = benchstatus::StatusMiB("VmHWM");
+  state.counters["rss_now_mb"] = benchstatus::StatusMiB("VmRSS");
 }
 BENCHMARK(BM_BoardMemory)->Iterations(1);
 

@@ -8,34 +8,15 @@
 // read the table.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <string>
-
 #include "bench/BENCH_GAME.h"
+#include "bench/PROC_STATUS.h"
 
 namespace {
 
 using benchgame::Game;
 using benchgame::TheGame;
 
-// A "Name:   1234 kB" line of /proc/self/status in MiB, or -1 when the line is missing.
-double StatusMiB(const char* name) {
-  std::FILE* f = std::fopen("/proc/self/status", "r");
-  if (!f) return -1.0;
-  char line[256];
-  double mib = -1.0;
-  const size_t length = std::strlen(name);
-  while (std::fgets(line, sizeof line, f)) {
-    if (std::strncmp(line, name, length) == 0 && line[length] == ':') {
-      mib = std::strtod(line + length + 1, nullptr) / 1024.0;
-      break;
-    }
-  }
-  std::fclose(f);
-  return mib;
-}
+using benchstatus::StatusMiB;
 
 void Report(benchmark::State& state) {
   state.counters["RssAnon_MiB"] = StatusMiB("RssAnon");

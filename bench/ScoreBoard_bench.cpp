@@ -12,7 +12,6 @@
 
 #include <malloc.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -23,8 +22,8 @@
 #include "GAME/screens/PUZZLE_PACK.h"
 #include "GAME/screens/SCORE_BOARD.h"
 #include "ST/platform/GL_BACKEND.h"
-#include "ST/platform/MAIN_WINDOW.h"
 #include "ST/ui/JVSLIDER_E.h"
+#include "bench/PROC_STATUS.h"
 #include "tests/GAME/screens/SCREENS_data.h"
 
 namespace {
@@ -101,16 +100,6 @@ double HeapMB() {
   return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
-// Resident kB from /proc/self/status ("VmRSS" or "VmHWM").
-double StatusMB(const char* key) {
-  std::ifstream in("/proc/self/status");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.rfind(key, 0) == 0) return std::atof(line.c_str() + std::string(key).size() + 1) / 1024.0;
-  }
-  return 0.0;
-}
-
 void BM_OpenScoreBoard(benchmark::State& state) {
   Scene& s = TheScene();
   if (!s.ok) return state.SkipWithError("no GL context or no game data");
@@ -119,11 +108,11 @@ void BM_OpenScoreBoard(benchmark::State& state) {
     // Memory, once, outside the timing: the peak resident size is reset first (clear_refs 5).
     malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
-    const double rss = StatusMB("VmRSS:");
+    const double rss = benchstatus::StatusMiB("VmRSS");
     const double heap = HeapMB();
     auto board = Open(path);
     state.counters["kept_MB"] = HeapMB() - heap;
-    state.counters["peak_MB"] = StatusMB("VmHWM:") - rss;
+    state.counters["peak_MB"] = benchstatus::StatusMiB("VmHWM") - rss;
   }
   for (auto _ : state) benchmark::DoNotOptimize(Open(path));
   state.counters["rows"] = static_cast<double>(state.range(0));

@@ -16,7 +16,6 @@
 #include "GAME/screens/PUZZLE_PACK.h"
 #include "GAME/screens/SavePanel.h"
 #include "ST/platform/GL_BACKEND.h"
-#include "ST/platform/MAIN_WINDOW.h"
 #include "tests/GAME/screens/SCREENS_data.h"
 
 namespace {

@@ -268,7 +268,7 @@ class OUTLINE_WRITER {
 // diagonals: the line pixels become soft round dots, so the outlines stay smooth, without steps or
 // beads, where the preview shows the picture smaller or larger than it is.
 void GlowOutlines(const PIXEL_GRID& mask, uint32_t colour) {
-  const uint32_t rgb = colour & 0x00FFFFFFu;
+  const uint32_t rgb = colour & kColourMask;
   for (int y = 0; y < mask.height; ++y) {
     for (int x = 0; x < mask.width; ++x) {
       if (mask.At(x, y) != colour) continue;

@@ -10,7 +10,6 @@
 
 #include "GAME/board/PUZZLE_RESULT.h"
 #include "ST/shell/ST.h"
-#include "ST/render/VAKTEX.h"
 #include "ST/shell/VECTOR2.h"
 
 class BITMAP_FONT;

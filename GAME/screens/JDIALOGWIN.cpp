@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "GAME/screens/TROFEI.h"
+#include "GAME/screens/WINDOW_PARTS.h"
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_GLOBALS.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/GAME_STRINGS.h"
 #include "ST/render/BITMAP_FONT.h"
-#include "ST/render/Grafix.h"
 #include "ST/shell/INPUT_STATE.h"
 #include "ST/ui/JBUTTONMAP4.h"
 #include "ST/shell/ST_GAME.h"
@@ -45,18 +45,6 @@ void PrintAt(BITMAP_FONT* f, int alignment, int x, int y, const std::string& tex
   f->SetColor(GAME_CONFIG::font_main_color);
   f->SetAlignment(alignment);
   f->PrintText(x, y, text);
-}
-
-// The text centred on (x, y) in the font enlarged by the factor, smoothly filtered.
-void PrintEnlarged(BITMAP_FONT* f, int x, int y, const std::string& text, float factor) {
-  if (!f) return;
-  const float kept = f->GetScale();
-  f->SetScale(kept * factor);
-  Grafix* renderer = VAK::ST_GAME::Get()->GetGrafix();
-  renderer->SetSmoothFilter(true);
-  PrintAt(f, JSPRITE::ANCHOR_CENTER, x, y, text);
-  renderer->SetSmoothFilter(false);
-  f->SetScale(kept);
 }
 
 }  // namespace
@@ -176,8 +164,9 @@ int JDIALOGWIN::Draw(int) {
   m_table->Draw(0);
   DrawTexts();
   m_close->Draw(0);
-  PrintEnlarged(font, int(position.x), int(m_table->position.y) - 35, GAME_STRINGS::Format("dialog_win_header_1"),
-                kHeaderScale);
+  if (font) font->SetColor(GAME_CONFIG::font_main_color);
+  PrintScaled(font, JSPRITE::ANCHOR_CENTER, float(int(position.x)), float(int(m_table->position.y) - 35),
+              GAME_STRINGS::Format("dialog_win_header_1"), kHeaderScale);
   for (const auto& trophy : m_trophies) trophy->Draw(0);
   for (const auto& trophy : m_trophies) trophy->DrawHint();
   return 0;

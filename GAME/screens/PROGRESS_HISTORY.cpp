@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -26,28 +27,21 @@ constexpr const char* kElement = "element";
 constexpr const char* kFace = "face";
 // The attributes of an element, in the order they are written.
 constexpr std::array<const char*, 5> kAttributes = {kFace, "score", "count", "rotata", "time"};
-constexpr int kMaxAsideNames = 100;
 
 std::string_view Bounded(const char* name, std::string_view value) {
   return UTF::CutUtf8(value, std::strcmp(name, kFace) == 0 ? kMaxFaceBytes : kMaxValueBytes);
 }
 
-// "<file>.damaged", or the first free "<file>.damaged.N" when earlier damage is still kept there.
-std::string AsideName(const std::string& path) {
-  const std::string base = path + ".damaged";
-  std::error_code ec;
-  if (!fs::exists(base, ec)) return base;
-  for (int n = 2; n < kMaxAsideNames; ++n) {
-    const std::string name = base + "." + std::to_string(n);
-    if (!fs::exists(name, ec)) return name;
-  }
-  return base;
-}
-
 // Keeps a damaged file for the player (or a support request) instead of writing a new history over
 // it. False when it could not be moved, so that nothing replaces it.
 bool MoveAside(const std::string& path, const char* why) {
-  const std::string aside = AsideName(path);
+  const std::optional<std::string> free = SYS_UTILS::FreeAsideName(path);
+  if (!free) {
+    std::printf("Progress file %s is damaged (%s) and could not be moved aside: every name is taken\n",
+                path.c_str(), why);
+    return false;
+  }
+  const std::string& aside = *free;
   std::error_code ec;
   fs::rename(path, aside, ec);
   if (ec) {
@@ -161,6 +155,28 @@ void BoundElements(pugi::xml_node root) {
   }
 }
 
+namespace {
+
+// The history's rows: the root's elements, in file order.
+PROGRESS_ROWS RowsOf(const pugi::xml_document& doc) {
+  PROGRESS_ROWS rows;
+  for (pugi::xml_node child : doc.child(kRoot).children()) {
+    if (child.type() == pugi::node_element) rows.Add(child);
+  }
+  return rows;
+}
+
+// The entry as the root's last element (the root made when the document has none), every element
+// first bounded to what a row may carry.
+void AppendTo(pugi::xml_document& doc, const PROGRESS_ENTRY& entry) {
+  pugi::xml_node root = doc.child(kRoot);
+  if (!root) root = doc.append_child(kRoot);
+  BoundElements(root);
+  AppendEntry(root, entry);
+}
+
+}  // namespace
+
 bool PROGRESS_HISTORY::Exists() const {
   std::error_code ec;
   return fs::exists(m_path, ec);
@@ -177,11 +193,7 @@ int PROGRESS_HISTORY::FindFace(const std::string& face) const {
 PROGRESS_ROWS PROGRESS_HISTORY::ReadRows() const {
   LOADED_HISTORY loaded;
   (void)Load(loaded, m_path);
-  PROGRESS_ROWS rows;
-  for (pugi::xml_node child : loaded.doc.child(kRoot).children()) {
-    if (child.type() == pugi::node_element) rows.Add(child);
-  }
-  return rows;
+  return RowsOf(loaded.doc);
 }
 
 bool PROGRESS_HISTORY::Append(const PROGRESS_ENTRY& entry) {
@@ -205,10 +217,7 @@ bool PROGRESS_HISTORY::Append(const PROGRESS_ENTRY& entry) {
       loaded.doc.reset();
     }
   }
-  pugi::xml_node root = loaded.doc.child(kRoot);
-  if (!root) root = loaded.doc.append_child(kRoot);
-  BoundElements(root);
-  AppendEntry(root, entry);
+  AppendTo(loaded.doc, entry);
   if (!XML_WRITER::Save(loaded.doc, m_path, "\t", pugi::format_indent)) {
     std::printf("Progress file %s could not be written; the score is not saved\n", m_path.c_str());
     return false;
@@ -232,21 +241,15 @@ int SaveScore(PROGRESS_HISTORY& history, const PROGRESS_ENTRY& entry, bool& scor
 int ProgressReaderFuzz(const uint8_t* data, size_t size) {
   pugi::xml_document doc;
   const bool parsed = static_cast<bool>(doc.load_buffer(data, size));
-  PROGRESS_ROWS rows;
-  for (pugi::xml_node child : doc.child(kRoot).children()) {
-    if (child.type() == pugi::node_element) rows.Add(child);
-  }
+  const PROGRESS_ROWS rows = RowsOf(doc);
   (void)FindFaceIn(doc, rows.empty() ? std::string() : rows.FaceOf(0));
   for (size_t i = 0; i < rows.size(); ++i) (void)rows.ResultOf(i);
   // As Append treats it: a file that is no history starts a new one.
   if (!parsed || !IsHistory(doc)) doc.reset();
-  pugi::xml_node root = doc.child(kRoot);
-  if (!root) root = doc.append_child(kRoot);
-  BoundElements(root);
   PROGRESS_ENTRY entry;
   entry.face = "fuzz.jpg";
   entry.time = 3725.4f;
-  AppendEntry(root, entry);
+  AppendTo(doc, entry);
   (void)XML_WRITER::ToText(doc, "\t", pugi::format_indent);
   return 0;
 }

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "GAME/board/PUZZLE_RESULT.h"
 #include "GAME/screens/PROGRESS_HISTORY.h"
 #include "ST/render/JSPRITE.h"
 #include "ST/render/VAKTEX.h"

@@ -56,11 +56,12 @@ void PrintScaled(BITMAP_FONT* font, int alignment, float x, float y, std::string
     const auto breaks = static_cast<float>(std::count(text.begin(), text.end(), '\n'));
     y -= breaks * static_cast<float>(font->GetLineHeight()) * scale * factor * 0.5f;
   }
-  // Shrunk glyphs sampled point by point lose strokes; filter them smoothly.
+  // Scaled glyphs sampled point by point lose strokes (shrunk) or turn blocky (enlarged); filter them
+  // smoothly.
   Grafix* renderer = VAK::ST_GAME::Get()->GetGrafix();
-  if (factor < 1.0f) renderer->SetSmoothFilter(true);
+  if (factor != 1.0f) renderer->SetSmoothFilter(true);
   PrintAt(font, alignment, x, y, text);
-  if (factor < 1.0f) renderer->SetSmoothFilter(false);
+  if (factor != 1.0f) renderer->SetSmoothFilter(false);
   font->SetScale(scale);
 }
 

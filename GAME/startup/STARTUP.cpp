@@ -71,8 +71,7 @@ int FailAtStart(const std::string& text, bool onScreen) {
 }
 
 int DesktopTooSmall() {
-  std::fprintf(stderr, "Error: %s\n", GAME_STRINGS::error_resolution.c_str());
-  (void)Sys().ShowMessage(GAME_STRINGS::error_resolution, "Error");
+  (void)FailAtStart(GAME_STRINGS::error_resolution, true);
   return -1;
 }
 

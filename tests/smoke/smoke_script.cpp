@@ -15,6 +15,7 @@
 #include <fstream>
 #include <optional>
 
+#include "GAME/board/PICTURE_FIT.h"
 #include "GAME/board/PIECE_CUTTER.h"
 #include "GAME/screens/FRAME.h"
 #include "GAME/screens/FRAME_GALLERY.h"
@@ -78,7 +79,8 @@ class SmokeScript : public gameflow::GameFlowTest {
         const GAME::FRAME& frame = *packs[c]->GetFrame(i);
         const std::optional<VECTOR2I> size = PictureSize(frame.fullImagePath);
         if (frame.rotation || !size) continue;
-        const GAME::CUT_GRID grid = GAME::ComputeGrid(size->x, size->y, kSmallestCount);
+        const VECTOR2I cut = GAME::FittedPictureSize(size->x, size->y);  // the size the board cuts
+        const GAME::CUT_GRID grid = GAME::ComputeGrid(cut.x, cut.y, kSmallestCount);
         const int pieces = grid.columns * grid.rows;
         if (grid.columns * grid.cellW > width || grid.rows * grid.cellH > height) continue;
         if (bestPieces == 0 || pieces < bestPieces) {

@@ -37,7 +37,7 @@ TEST_P(PocketWindow, TheClothRunsOnAcrossEveryJoin) {
   const VECTOR2I corner = pocket.GetCornerSize();
   const VECTOR2I open(pocket.GetOpenSize().x - corner.x, pocket.GetOpenSize().y - corner.y);
   int rc = g.BeginFrame();
-  while (rc == 2) rc = g.BeginFrame();
+  for (int i = 0; i < 5 && rc == 2; ++i) rc = g.BeginFrame();  // a mode change reports a reset
   ASSERT_EQ(rc, 0);
   pocket.Draw(float(open.x), float(open.y));
   ASSERT_EQ(g.EndFramePass(), 0);

@@ -141,7 +141,7 @@ TEST_F(FaqScreen, TheTextsKeepClearOfTheSeamWithRoomBetweenTheirLines) {
     SetFrameTime(4.0f);
     (void)faq->Update(0, 0.0f);
     int rc = g.BeginFrame();
-    while (rc == 2) rc = g.BeginFrame();
+    for (int i = 0; i < 5 && rc == 2; ++i) rc = g.BeginFrame();  // a mode change reports a reset
     ASSERT_EQ(rc, 0);
     (void)faq->Draw(0);
     ASSERT_EQ(g.EndFramePass(), 0);

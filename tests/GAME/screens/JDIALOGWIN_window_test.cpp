@@ -111,7 +111,7 @@ TEST_F(LevelWindowTest, TheCongratulationIsDrawnLargerThanTheNumbers) {
   const auto w = Make(r);
   Grafix& g = *Shell()->GetGrafix();
   int rc = g.BeginFrame();
-  while (rc == 2) rc = g.BeginFrame();
+  for (int i = 0; i < 5 && rc == 2; ++i) rc = g.BeginFrame();  // a mode change reports a reset
   ASSERT_EQ(rc, 0);
   (void)w->Draw(0);
   ASSERT_EQ(g.EndFramePass(), 0);

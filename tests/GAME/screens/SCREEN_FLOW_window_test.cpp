@@ -46,8 +46,6 @@ constexpr int kEscape = INPUT_STATE::KEY_ESCAPE;
 
 class ScreenFlow : public GameFlowTest {
  protected:
-  BUTTONACT& MenuButton(PUZZLE::MENU_BUTTON which) { return *m_game->GetMenuButton(which); }
-
   // The category (from 0) and index of the first picture on a gallery's first page whose pieces are
   // turned (or not).
   std::pair<int, int> FindPicture(bool turned) {
@@ -68,13 +66,6 @@ class ScreenFlow : public GameFlowTest {
     ClickOn(*m_game->GetPacks()[static_cast<size_t>(category)]->GetFrame(picture));
     ClickOn(MenuButton(PUZZLE::MENU_BUTTON::play));
     ASSERT_EQ(m_game->GetState(), PUZZLE::kPlaying);
-  }
-
-  // Until the pieces are cut and have flown in.
-  void WaitForPieces() {
-    for (int i = 0; i < 60 && m_game->GetBoard()->state != PUZZLE_PIECES_SYSTEM::STATE_PLAYING; ++i) Frame();
-    ASSERT_EQ(m_game->GetBoard()->state, PUZZLE_PIECES_SYSTEM::STATE_PLAYING);
-    Frames(300);
   }
 
   // A point where hit-testing finds the piece.

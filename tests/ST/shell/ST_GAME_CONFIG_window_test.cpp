@@ -107,7 +107,7 @@ TEST(GameXml, TheFirstFrameFillsTheWholeWindow) {
     if (g.IsHeadless()) GTEST_SKIP() << "no GL context";
     g.SetClearColor(0xFFFF0000u);
     int rc = g.BeginFrame();
-    while (rc == 2) rc = g.BeginFrame();
+    for (int i = 0; i < 5 && rc == 2; ++i) rc = g.BeginFrame();  // a mode change reports a reset
     ASSERT_EQ(rc, 0);
     ASSERT_EQ(g.EndFramePass(), 0);
     ASSERT_EQ(g.PresentPass(), 0);
