@@ -281,4 +281,18 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScreenShots,
                          ::testing::Values(SIZE_CASE{1024, 768}, SIZE_CASE{1920, 1080}, SIZE_CASE{1024, 768, 1920, 1080}),
                          [](const auto& info) { return info.param.Name(); });
 
+// Player names are kept as typed, in any Latin script: the two fonts that draw names and other text
+// carry every Latin-1 character, so that a name such as "Zoë" is shown whole.
+TEST(GameFonts, TheTextFontsCarryEveryLatin1Character) {
+  if (!screendata::HaveGameData()) GTEST_SKIP() << "the game data was not built";
+  screendata::Load(testutil::MakeTempDir("work"));
+  for (const BITMAP_FONT* f : {font, big_font}) {
+    std::string missing;
+    for (int code = 0xA0; code <= 0xFF; ++code) {
+      if (!f->FindChar(code)) missing += " " + std::to_string(code);
+    }
+    EXPECT_EQ(missing, "") << "codes without a glyph";
+  }
+}
+
 }  // namespace
