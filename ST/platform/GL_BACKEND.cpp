@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <new>
 #include <utility>
 
@@ -70,11 +71,16 @@ BLEND_STATE BlendState(int mode) {
   }
 }
 
+// Texture axes whose coordinates leave 0..1 and so tile the image: bit 0 across (u), bit 1 down (v).
+enum WRAP : uint8_t { WRAP_NONE = 0, WRAP_U = 1, WRAP_V = 2 };
+constexpr int kWrapCombinations = 4;
+
 struct BATCH_KEY {
   GLuint texture = 0;
   BLEND_STATE blend = OPAQUE;
   bool colorAdd = false;
   bool smooth = false;
+  uint8_t wrap = WRAP_NONE;
   bool operator==(const BATCH_KEY&) const = default;
 };
 
@@ -116,12 +122,17 @@ GLuint Compile(GLenum kind, const char* source, std::string& error) {
   return shader;
 }
 
-bool UVsInUnitSquare(const DRAW_ITEM& item) {
+// The axes an item tiles its texture along. Only those may wrap: on an axis that stays within 0..1 a
+// wrapping sampler would blend the far edge into the near one wherever filtering reaches past the last
+// texel, which under a scaled screen draws a seam along the edge of every stretched or sliced image.
+uint8_t WrappedAxes(const DRAW_ITEM& item) {
   const int n = item.kind == DRAW_KIND::TRIANGLE ? 3 : 4;
+  uint8_t wrap = WRAP_NONE;
   for (int i = 0; i < n; ++i) {
-    if (item.v[i].u < 0.0f || item.v[i].u > 1.0f || item.v[i].v < 0.0f || item.v[i].v > 1.0f) return false;
+    if (item.v[i].u < 0.0f || item.v[i].u > 1.0f) wrap |= WRAP_U;
+    if (item.v[i].v < 0.0f || item.v[i].v > 1.0f) wrap |= WRAP_V;
   }
-  return true;
+  return wrap;
 }
 
 void CheckGl(const char* where) {
@@ -140,7 +151,8 @@ struct GL_BACKEND::STATE {
   GLuint vbo = 0;
   GLuint ibo = 0;
   int indexQuads = 0;
-  GLuint samplers[2] = {0, 0};  // point, linear
+  // By filter (point, linear) and by the wrapped axes: samplers[smooth * kWrapCombinations + wrap].
+  GLuint samplers[2 * kWrapCombinations] = {};
   GLuint fbo = 0;
   GLuint readFbo = 0;  // read-backs of textures
   size_t droppedBytes = 0;
@@ -376,7 +388,9 @@ void GL_BACKEND::STATE::DrawBatches(RENDER_STATS& stats) {
   bool first = true;
   for (const BATCH& b : batches) {
     if (first || b.key.texture != current.texture) glBindTexture(GL_TEXTURE_2D, b.key.texture);
-    if (first || b.key.smooth != current.smooth) glBindSampler(0, samplers[b.key.smooth ? 1 : 0]);
+    if (first || b.key.smooth != current.smooth || b.key.wrap != current.wrap) {
+      glBindSampler(0, samplers[(b.key.smooth ? kWrapCombinations : 0) + b.key.wrap]);
+    }
     if (first || b.key.colorAdd != current.colorAdd) glUniform1i(uColorAdd, b.key.colorAdd ? 1 : 0);
     if (first || b.key.blend != current.blend) {
       if (b.key.blend == OPAQUE) {
@@ -459,13 +473,14 @@ std::unique_ptr<GL_BACKEND> GL_BACKEND::Create(SDL_Window* window, std::string& 
   s.EnsureIndices(1024);
 
   // The minifying filter is set explicitly: GL's default wants mipmaps, and without them samples black.
-  glGenSamplers(2, s.samplers);
-  for (int i = 0; i < 2; ++i) {
-    const GLint filter = i == 0 ? GL_NEAREST : GL_LINEAR;
+  glGenSamplers(GLsizei(std::size(s.samplers)), s.samplers);
+  for (int i = 0; i < int(std::size(s.samplers)); ++i) {
+    const GLint filter = i < kWrapCombinations ? GL_NEAREST : GL_LINEAR;
+    const int wrap = i % kWrapCombinations;
     glSamplerParameteri(s.samplers[i], GL_TEXTURE_MIN_FILTER, filter);
     glSamplerParameteri(s.samplers[i], GL_TEXTURE_MAG_FILTER, filter);
-    glSamplerParameteri(s.samplers[i], GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glSamplerParameteri(s.samplers[i], GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glSamplerParameteri(s.samplers[i], GL_TEXTURE_WRAP_S, (wrap & WRAP_U) ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(s.samplers[i], GL_TEXTURE_WRAP_T, (wrap & WRAP_V) ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -497,7 +512,7 @@ GL_BACKEND::~GL_BACKEND() {
   if (m->fbo) glDeleteFramebuffers(1, &m->fbo);
   if (m->readFbo) glDeleteFramebuffers(1, &m->readFbo);
   if (m->program) glDeleteProgram(m->program);
-  glDeleteSamplers(2, m->samplers);
+  glDeleteSamplers(GLsizei(std::size(m->samplers)), m->samplers);
   glDeleteBuffers(1, &m->vbo);
   glDeleteBuffers(1, &m->ibo);
   glDeleteVertexArrays(1, &m->vao);
@@ -600,9 +615,11 @@ void GL_BACKEND::Execute(const DRAW_LIST& list, DRAW_PASS pass, VAKTEX defaultTe
   m->batches.clear();
   for (const DRAW_ITEM& item : list.items) {
     if (item.pass != pass) continue;
-    const RESOLVED r = m->Resolve(item.texture, UVsInUnitSquare(item), defaultTexture, stats);
+    const uint8_t wrap = WrappedAxes(item);
+    // An atlas slot cannot tile: only items that stay inside their image go there.
+    const RESOLVED r = m->Resolve(item.texture, wrap == WRAP_NONE, defaultTexture, stats);
     m->AppendItem(item, list.TransformOf(item), r);
-    const BATCH_KEY key{r.name, BlendState(item.blend), item.colorAdd, item.smooth};
+    const BATCH_KEY key{r.name, BlendState(item.blend), item.colorAdd, item.smooth, wrap};
     const int quad = int(m->vertices.size() / 4) - 1;
     if (!m->batches.empty() && m->batches.back().key == key) {
       ++m->batches.back().quads;

@@ -45,7 +45,8 @@ class GL_BACKEND {
   // Binds the window's framebuffer and clears it; the nominal back buffer of backW x backH pixels is
   // scaled to the drawable.
   [[nodiscard]] bool BeginOverlay(uint32_t clearArgb, int backW, int backH);
-  // Draws the items of one pass, batched by GL texture, blend mode, colour operation and filter.
+  // Draws the items of one pass, batched by GL texture, blend mode, colour operation, filter and the
+  // texture axes that tile (only those wrap; the others clamp to their edge texels).
   void Execute(const DRAW_LIST& list, DRAW_PASS pass, VAKTEX defaultTexture, RENDER_STATS& stats);
   // Shows the back buffer (with vertical sync where the driver honours it).
   void Swap();

@@ -85,6 +85,7 @@ class JLISTBOX : public JST::STO {
   [[nodiscard]] int GetRowHeight() const { return m_rowHeight; }
   [[nodiscard]] VAK::JVSLIDER_E& GetScrollBar() { return *m_scroll; }
   [[nodiscard]] const JSPRITE& GetBackground() const { return *m_background; }
+  [[nodiscard]] const JSPRITE& GetBar() const { return *m_bar; }
 
  private:
   void PlaceScrollBar();

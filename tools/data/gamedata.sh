@@ -23,9 +23,10 @@ fresh_dir() { rm -rf "$1"; mkdir -p "$1"; }
 step_fonts() {
     local fontbake=$1 stage=$2 game=$3
     fresh_dir "$stage/fonts"
-    # description name, face, pixel size, configured spacing, dark outline
-    "$fontbake" "$ROUND_FONT" 21 -6 PuzzleComix.png "$stage/fonts/PuzzleComix.png" "$game/PuzzleComix.fnt"
-    "$fontbake" "$SANS_FONT" 34 -8 Font_big.png "$stage/fonts/Font_big.png" "$game/Font_big.fnt"
+    # description name, face, pixel size, configured spacing, dark outline; the two text fonts draw
+    # player names and so carry the Latin-1 letters, the score font only its digits and signs
+    "$fontbake" "$ROUND_FONT" 21 -6 PuzzleComix.png "$stage/fonts/PuzzleComix.png" "$game/PuzzleComix.fnt" --latin1
+    "$fontbake" "$SANS_FONT" 34 -8 Font_big.png "$stage/fonts/Font_big.png" "$game/Font_big.fnt" --latin1
     "$fontbake" "$SANS_FONT" 36 -8 numbers.png "$stage/fonts/numbers.png" "$game/numbers.fnt" 2
     touch "$stage/fonts.stamp"
 }

@@ -27,10 +27,14 @@ struct Glyph {
     int x = 0, y = 0;           // place in the sheet
 };
 
-std::vector<unsigned> CharacterSet()
+// ASCII, Russian and the numero sign for every font; the Latin-1 letters (with the no-break space and
+// the signs among them) for the fonts that draw player names, which are typed in any Latin script.
+std::vector<unsigned> CharacterSet(bool latin1)
 {
     std::vector<unsigned> codes;
     for (unsigned c = 32; c <= 126; ++c) codes.push_back(c);
+    if (latin1)
+        for (unsigned c = 0xA0; c <= 0xFF; ++c) codes.push_back(c);
     codes.push_back(0x401);
     for (unsigned c = 0x410; c <= 0x44F; ++c) codes.push_back(c);
     codes.push_back(0x451);
@@ -100,7 +104,7 @@ int Pack(std::vector<Glyph>& glyphs, int sheetW)
 int main(int argc, char** argv)
 {
     if (argc < 7) {
-        std::fprintf(stderr, "usage: fontbake FONT.ttf PIXEL_SIZE SPACING SHEET_NAME OUT.png OUT.fnt [OUTLINE]\n");
+        std::fprintf(stderr, "usage: fontbake FONT.ttf PIXEL_SIZE SPACING SHEET_NAME OUT.png OUT.fnt [OUTLINE] [--latin1]\n");
         return 2;
     }
     const char* ttf = argv[1];
@@ -109,7 +113,19 @@ int main(int argc, char** argv)
     const std::string sheetName = argv[4];
     const char* pngPath = argv[5];
     const char* fntPath = argv[6];
-    const int outline = argc > 7 ? std::atoi(argv[7]) : 0;
+    int outline = 0;
+    bool latin1 = false;
+    for (int i = 7; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--latin1") {
+            latin1 = true;
+        } else if (arg.rfind("--", 0) == 0) {
+            std::fprintf(stderr, "fontbake: unknown option %s\n", arg.c_str());
+            return 2;
+        } else {
+            outline = std::atoi(arg.c_str());
+        }
+    }
 
     FT_Library lib;
     FT_Face face;
@@ -123,7 +139,7 @@ int main(int argc, char** argv)
     const int lineHeight = ascender + descender;
 
     std::vector<Glyph> glyphs;
-    for (unsigned code : CharacterSet()) {
+    for (unsigned code : CharacterSet(latin1)) {
         Glyph g;
         if (FT_Get_Char_Index(face, code) == 0 && code != 32) {
             std::fprintf(stderr, "fontbake: %s lacks U+%04X\n", ttf, code);

@@ -434,6 +434,52 @@ TEST_F(GrafixWindow, AtlasNeighboursDoNotBleedUnderSmoothFiltering) {
   }
 }
 
+// Linear filtering at the edge of a texture of its own reads that edge again, never the opposite one,
+// along every axis the quad does not tile: the far edge is red, and none of it may reach the drawn quad.
+TEST_F(GrafixWindow, OwnTexturesDoNotWrapAlongAxesTheyDoNotTile) {
+  struct Case {
+    const char* what;
+    int w, h;
+    bool redColumn, redRow;  // column 0, row 0
+    float u0, v0, u1, v1;
+  };
+  const Case cases[] = {
+      {"an image too wide for the atlas, stretched", 300, 4, true, true, 0.95f, 0.5f, 1.0f, 1.0f},
+      {"a slice tiled down only", 4, 4, true, false, 0.5f, 1.0f, 1.0f, 3.0f},
+      {"a slice tiled across only", 4, 4, false, true, 1.0f, 0.5f, 3.0f, 1.0f},
+  };
+  for (const Case& c : cases) {
+    VAKTEX t = g.TextureCreate(c.w, c.h);
+    uint32_t* px = g.LockTexture(t);
+    for (int y = 0; y < c.h; ++y) {
+      for (int x = 0; x < c.w; ++x) {
+        px[y * c.w + x] = (c.redColumn && x == 0) || (c.redRow && y == 0) ? 0xFFFF0000u : 0xFF00FF00u;
+      }
+    }
+    ASSERT_EQ(g.UnlockTexture(t), 0);
+    Begin();
+    g.SetSmoothFilter(true);
+    SPRITE_QUAD q;
+    q.v[0] = {0, 0, c.u0, c.v0};
+    q.v[1] = {0, 32, c.u0, c.v1};
+    q.v[2] = {32, 32, c.u1, c.v1};
+    q.v[3] = {32, 0, c.u1, c.v0};
+    q.tex = t;
+    q.blend = 0;
+    g.DrawSprite(q, 0, 0, 1, 1, 0, 0, 0);
+    ASSERT_EQ(g.EndFramePass(), 0);
+    const std::vector<uint32_t> scene = Scene();
+    int reddened = 0;
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) reddened += At(scene, x, y) != 0xFF00FF00u ? 1 : 0;
+    }
+    EXPECT_EQ(reddened, 0) << c.what;
+    ASSERT_EQ(g.PresentPass(), 0);
+    ASSERT_EQ(g.Present(), 0);
+    (void)g.ReleaseTexture(t);
+  }
+}
+
 // A second pass that cannot begin ends the frame; the next frame must not be refused.
 TEST_F(GrafixWindow, AfterRenderingCancelTheNextFrameRuns) {
   Begin();
