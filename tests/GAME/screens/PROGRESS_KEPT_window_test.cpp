@@ -1,7 +1,7 @@
 // A player's progress is never lost without a word, played headless on the real data: a save that
 // cannot be written keeps the puzzle on the table and asks (from the save question and from Ctrl+Q),
 // Ctrl+Q during the finish flashes ends the picture instead of dropping it, and a history that cannot
-// be written leaves the picture counted nowhere, its save kept, with the player told once per run.
+// be written leaves the picture counted nowhere, its save kept, with the player told at every such end.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -198,30 +198,40 @@ TEST_F(ProgressKept, CtrlQDuringTheFinishFlashesEndsThePicture) {
   EXPECT_EQ(rows[0].score, m_game->GetBoard()->Logic().Counters().regSc);
 }
 
-// The history cannot be written when the picture ends: nothing counts it, its save stays to be played
-// again, and the player is told; a later failure in the same run says nothing more.
-TEST_F(ProgressKept, AnEndThatCannotBeWrittenKeepsTheSaveAndTellsThePlayerOnce) {
+// The history cannot be written when a picture ends: nothing counts it, the save it was resumed from
+// stays to be played again, and the player is told so at every such end, not only the first of the
+// run. The general notice about files that cannot be written is not repeated after that.
+TEST_F(ProgressKept, EveryEndThatCannotBeWrittenIsToldAndKeepsItsSave) {
   ResumeACompletePicture();
   fs::create_directory(Folder() + GAME_RESOURCES::progress_file);
-  for (int i = 0; i < 600 && !m_game->GetBoard()->IsLevelWon(); ++i) Frame();
-  ASSERT_TRUE(m_game->GetBoard()->IsLevelWon());
-  Frame();
-  GAME::PUZZLE_MESSAGE_WRITE* notice = m_game->GetWriteMessage();
-  ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->GetTextKey(), "store_failed");
-  EXPECT_EQ(notice->GetCancelButton(), nullptr);
+  const auto expectNotice = [&](const char* key) {
+    for (int i = 0; i < 600 && !m_game->GetBoard()->IsLevelWon(); ++i) Frame();
+    ASSERT_TRUE(m_game->GetBoard()->IsLevelWon());
+    Frame();
+    GAME::PUZZLE_MESSAGE_WRITE* notice = m_game->GetWriteMessage();
+    ASSERT_NE(notice, nullptr) << key;
+    EXPECT_EQ(notice->GetTextKey(), key);
+    EXPECT_EQ(notice->GetCancelButton(), nullptr);
+    EXPECT_EQ(StoredRecord().picturesFinished, 0) << key;
+    EXPECT_EQ(m_game->GetProfile()->GetSettings()->picturesFinished, 0) << key;
+    EXPECT_FALSE(fs::exists(Folder() + GAME::PICTURE_END::kMarkerFile)) << key;
+    ClickOn(*notice->GetOkButton());
+    EXPECT_EQ(m_game->GetWriteMessage(), nullptr);
+  };
+  expectNotice("picture_not_counted_save");
   EXPECT_TRUE(fs::exists(Folder() + "1.pzl"));
-  EXPECT_EQ(StoredRecord().picturesFinished, 0);
-  EXPECT_EQ(m_game->GetProfile()->GetSettings()->picturesFinished, 0);
-  EXPECT_FALSE(fs::exists(Folder() + GAME::PICTURE_END::kMarkerFile));
-  ClickOn(*notice->GetOkButton());
-  EXPECT_EQ(m_game->GetWriteMessage(), nullptr);
+
+  Key(INPUT_STATE::KEY_ENTER);  // the level window closes
+  ASSERT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  StartPicture();
+  m_game->GetBoard()->Logic().MutableProgress().finishIndex = -2;  // the last join made, the flashes over
+  expectNotice("picture_not_counted");
 
   fs::remove(Folder() + PROFILE::kSettingsFile);
   fs::create_directory(Folder() + PROFILE::kSettingsFile);
   EXPECT_FALSE(m_game->GetProfile()->SaveSettings());
   Frames(2);
-  EXPECT_EQ(m_game->GetWriteMessage(), nullptr) << "once per run";
+  EXPECT_EQ(m_game->GetWriteMessage(), nullptr) << "the player knows already";
 }
 
 // A player folder where set.bin cannot be written (a folder stands in its place): the game starts on
