@@ -16,6 +16,7 @@
 #include "GAME/screens/PUZZLE_PACK.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "GAME/screens/SavePanel.h"
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/PROFILE.h"
@@ -232,6 +233,57 @@ TEST_F(ProgressKept, EveryEndThatCannotBeWrittenIsToldAndKeepsItsSave) {
   EXPECT_FALSE(m_game->GetProfile()->SaveSettings());
   Frames(2);
   EXPECT_EQ(m_game->GetWriteMessage(), nullptr) << "the player knows already";
+}
+
+// A save whose picture an end has already counted is never offered again, also while that end is
+// unfinished: cut short after its history row, or unable to delete the save. Played again, the
+// picture would count twice.
+TEST_F(ProgressKept, TheGalleryHidesASaveThatAnEndHasCounted) {
+  StartPicture();
+  ASSERT_TRUE(m_game->GetBoard()->SaveGame(Folder(), m_game->GetResolutionCode()));
+  ASSERT_TRUE(m_game->GetBoard()->SaveGame(Folder(), m_game->GetResolutionCode()));
+  m_game->OpenQuitQuest();
+  Frame();
+  Key(INPUT_STATE::KEY_ENTER);  // no points yet: straight back to the menu
+  ASSERT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  ASSERT_TRUE(fs::exists(Folder() + "1.pzl") && fs::exists(Folder() + "2.pzl"));
+
+  struct CUT_SHORT {};
+  struct CASE {
+    const char* what;
+    std::function<void(GAME::PICTURE_END&)> fault;
+  };
+  const CASE cases[] = {
+      {"cut short after the history row",
+       [](GAME::PICTURE_END& end) {
+         end.SetStepHook([](GAME::PICTURE_END::STEP at) {
+           if (at == GAME::PICTURE_END::STEP::HISTORY) throw CUT_SHORT{};
+         });
+       }},
+      {"the save cannot be deleted",
+       [](GAME::PICTURE_END& end) { end.Writers().removeSave = [](const std::string&) { return false; }; }},
+  };
+  for (const CASE& c : cases) {
+    GAME::FINISHED_PICTURE picture;
+    picture.before = *m_game->GetProfile()->GetSettings();
+    picture.after = picture.before;
+    picture.entry.face = "counted_s.jpg";
+    picture.saveName = "1.pzl";
+    GAME::PICTURE_END end(Folder(), GAME_RESOURCES::progress_file);
+    c.fault(end);
+    bool newPicture = false;
+    try {
+      (void)end.Write(picture, newPicture);
+    } catch (const CUT_SHORT&) {
+    }
+    ASSERT_TRUE(fs::exists(Folder() + "1.pzl")) << c.what;
+
+    m_game->Reload();
+    const GAME::SavePanel& gallery = *m_game->GetSaveGallery();
+    ASSERT_EQ(gallery.GetCount(), 1) << c.what;
+    EXPECT_EQ(gallery.GetFrame(0)->savePath, Folder() + "2.pzl") << c.what;
+    fs::remove(Folder() + GAME::PICTURE_END::kMarkerFile);
+  }
 }
 
 // A player folder where set.bin cannot be written (a folder stands in its place): the game starts on
