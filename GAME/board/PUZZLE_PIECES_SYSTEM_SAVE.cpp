@@ -163,7 +163,7 @@ void PUZZLE_PIECES_SYSTEM::WinLevel() {
   PUZZLE_PLAYER_PROFILE scratch;
   PUZZLE_PLAYER_PROFILE& record = m_record ? *m_record : scratch;
   const PUZZLE_PLAYER_PROFILE before = record;
-  const PUZZLE_RESULT result =
+  PUZZLE_RESULT result =
       ApplyFinishedPicture(board, record, TROPHY_THRESHOLDS::FromConfig(), LOCAL_DATE::Today());
 
   // Record, history and save change together or not at all (the writer's business); the record in
@@ -171,6 +171,8 @@ void PUZZLE_PIECES_SYSTEM::WinLevel() {
   m_counted = m_record && m_writeEnd && m_writeEnd(before);
   if (!m_counted) {
     record = before;
+    // The trophies were not stored: the window must not show the player levels they do not have.
+    result.trophies.fill(0);
     std::printf("The picture is not counted%s\n", loadedFrom.empty() ? "" : "; its save is kept");
   }
 

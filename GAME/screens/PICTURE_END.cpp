@@ -220,7 +220,14 @@ std::vector<std::string> PICTURE_END::CountedSaves() const {
 bool PICTURE_END::Write(const FINISHED_PICTURE& picture, bool& newPicture) {
   Recover();
   bool damaged = false;
-  FINISH_MARKER marker = ReadMarker(damaged).value_or(FINISH_MARKER{});
+  std::optional<FINISH_MARKER> earlier = ReadMarker(damaged);
+  if (earlier && earlier->pending) {
+    // The earlier end could be neither completed nor undone (set.bin cannot be put back). Its marker is
+    // all that can still sort it out, so it is not overwritten: this picture waits, counted nowhere.
+    std::printf("An earlier end of a picture is unfinished; the picture is not counted\n");
+    return false;
+  }
+  FINISH_MARKER marker = std::move(earlier).value_or(FINISH_MARKER{});
   marker.pending = true;
   marker.save = IsSaveName(picture.saveName) ? picture.saveName : std::string();
   Stamp(marker, m_historyPath);

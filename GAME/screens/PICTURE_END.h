@@ -14,7 +14,8 @@
 // counts nowhere, its save kept. Recover, run before a player's files are read at start and before
 // every end, decides an end that a crash cut short by the history alone: a history that changed since
 // the stamp holds the row, so the end is completed (the save deleted); otherwise it is undone (set.bin
-// put back when it holds the record after). A save that cannot be deleted stays named in the marker
+// put back when it holds the record after). While that fails the marker stays pending, and a new end
+// is refused rather than write over it. A save that cannot be deleted stays named in the marker
 // as counted: the gallery does not offer it, and every later Recover tries again. The history's own
 // writing (one call, PROGRESS_HISTORY's SaveScore) is not this file's business: any append that either
 // changes the file or leaves it as it was fits.
@@ -86,7 +87,8 @@ class PICTURE_END {
   void SetStepHook(std::function<void(STEP)> hook) { m_hook = std::move(hook); }
 
   // True when the picture counts (record and history hold it; its save is gone, or hidden until it can
-  // be deleted); false when it counts nowhere and its save is kept. newPicture as the history said.
+  // be deleted); false when it counts nowhere and its save is kept, also when an earlier end is still
+  // pending. newPicture as the history said.
   [[nodiscard]] bool Write(const FINISHED_PICTURE& picture, bool& newPicture);
   // Completes or undoes an end that a crash or a failed undo left behind, and retries deleting the saves
   // of counted pictures. A damaged marker is moved aside and changes nothing.

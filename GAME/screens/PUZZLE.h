@@ -128,8 +128,11 @@ class PUZZLE : public JST::ST {
   BUTTONACT* GetMenuButton(MENU_BUTTON which);
 
  private:
-  // What the write message answers for.
-  enum class WRITE_MESSAGE { STORE, SAVE_LEAVING, SAVE_QUITTING };
+  // What the write message answers for: the two notices, then the two questions about a failed save.
+  enum class WRITE_MESSAGE { STORE, NOT_COUNTED, SAVE_LEAVING, SAVE_QUITTING };
+  [[nodiscard]] static bool IsQuestion(WRITE_MESSAGE purpose) {
+    return purpose == WRITE_MESSAGE::SAVE_LEAVING || purpose == WRITE_MESSAGE::SAVE_QUITTING;
+  }
 
   // Update chain steps; each returns true when the update ends there.
   void UpdateQuitKeys();
@@ -199,6 +202,9 @@ class PUZZLE : public JST::ST {
   // A player's file could not be written: the notice is due, and shown once per run.
   bool m_storeFailed = false;
   bool m_storeNoticeShown = false;
+  // The strings key of the notice due for a picture whose end was not written, "" for none. Every such
+  // end is told: the player has just lost a finished picture.
+  std::string m_notCountedNotice;
   // Ctrl and Q are down: one press, one quit (a refused quit is not asked again while they stay down).
   bool m_quitKeysDown = false;
 };

@@ -1,6 +1,7 @@
 // The game object's operations: choosing a category, starting a picture or a save, the cut setup,
 // the play panel, the save gallery, opening and closing windows, the score history and quitting.
 #include <cstdio>
+#include <utility>
 
 #include "GAME/board/PUZZLE_PIECES_SYSTEM.h"
 #include "GAME/screens/FAQ_SCREEN.h"
@@ -65,16 +66,19 @@ bool PUZZLE::WritePictureEnd(const PUZZLE_PLAYER_PROFILE& before) {
   const bool counted =
       m_profile->CanStoreRecord() && PICTURE_END(folder, GAME_RESOURCES::progress_file).Write(picture, newPicture);
   if (newPicture && counted) m_board->firstCompletion = 1;
-  if (!counted) m_storeFailed = true;
+  if (!counted) m_notCountedNotice = picture.saveName.empty() ? "picture_not_counted" : "picture_not_counted_save";
   return counted;
 }
 
 void PUZZLE::OpenWriteMessage(WRITE_MESSAGE purpose) {
-  const bool question = purpose != WRITE_MESSAGE::STORE;
+  const bool question = IsQuestion(purpose);
+  std::string key = question ? "save_failed" : "store_failed";
+  if (purpose == WRITE_MESSAGE::NOT_COUNTED) key = std::exchange(m_notCountedNotice, std::string());
+  // Either notice says that the player's files cannot be written: the general one is not repeated.
   if (!question) m_storeNoticeShown = true;
   m_writeMessagePurpose = purpose;
   const CURRENT_PACK pack(GAME_RESOURCES::gui_pack);
-  m_writeMessage = std::make_unique<PUZZLE_MESSAGE_WRITE>(question ? "save_failed" : "store_failed", question);
+  m_writeMessage = std::make_unique<PUZZLE_MESSAGE_WRITE>(key, question);
 }
 
 void PUZZLE::StartNow() {
@@ -298,8 +302,9 @@ void PUZZLE::QuitNow() {
     if (m_board->IsPictureComplete()) {
       // The last join is made: the picture is ended now rather than lost with the finish flashes.
       if (!m_board->IsLevelWon()) m_board->WinLevel();
-      if (!m_board->IsPictureCounted() && !m_storeNoticeShown) {
-        OpenWriteMessage(WRITE_MESSAGE::STORE);
+      // An end that was not written is told before the game goes; once told, Ctrl+Q quits.
+      if (!m_notCountedNotice.empty()) {
+        OpenWriteMessage(WRITE_MESSAGE::NOT_COUNTED);
         return;
       }
     } else if (!m_board->SaveGame(m_profile->GetPlayerFolder(), m_resolutionCode)) {

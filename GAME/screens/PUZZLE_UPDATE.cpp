@@ -80,17 +80,22 @@ void PUZZLE::UpdateQuitKeys() {
     return;
   }
   // While the question about a failed save is open, it alone answers.
-  if (m_quitKeysDown || (m_writeMessage && m_writeMessagePurpose != WRITE_MESSAGE::STORE)) return;
+  if (m_quitKeysDown || (m_writeMessage && IsQuestion(m_writeMessagePurpose))) return;
   m_quitKeysDown = true;
   QuitNow();
 }
 
 // The message about files that cannot be written comes before every window but the settings window
 // (whose first, placeholder, update applies the player's preferences and lays the screens out): a
-// failed save is answered here, and the notice that nothing is stored is shown once per run.
+// failed save is answered here, every picture that could not be counted is told, and the notice that
+// nothing is stored is shown once per run.
 bool PUZZLE::UpdateWriteMessage() {
   if (m_profile->TakeWriteFailure()) m_storeFailed = true;
-  if (!m_writeMessage && m_storeFailed && !m_storeNoticeShown) OpenWriteMessage(WRITE_MESSAGE::STORE);
+  if (!m_writeMessage && !m_notCountedNotice.empty()) {
+    OpenWriteMessage(WRITE_MESSAGE::NOT_COUNTED);
+  } else if (!m_writeMessage && m_storeFailed && !m_storeNoticeShown) {
+    OpenWriteMessage(WRITE_MESSAGE::STORE);
+  }
   if (!m_writeMessage) return false;
   const int rc = m_writeMessage->Update(0, 0.0f);
   if (rc == 0) return true;

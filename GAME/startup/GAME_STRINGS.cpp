@@ -120,13 +120,18 @@ const std::vector<KEY>& Keys() {
       {"change_player", "Сменить игрока", "", &S::change_player},
       {"save_failed", "Пазл не удалось сохранить: диск заполнен\nили папка закрыта для записи.\nОсвободите место и попробуйте снова.\nВыйти без сохранения?", "", &S::save_failed},
       {"store_failed", "Файлы игрока не удаётся записать:\nдиск заполнен или папка закрыта для записи.\nПрогресс и настройки не сохраняются.", "", &S::store_failed},
+      {"picture_not_counted", "Файлы игрока не удаётся записать:\nдиск заполнен или папка закрыта для записи.\nЭта картинка не засчитана.", "", &S::picture_not_counted},
+      {"picture_not_counted_save", "Файлы игрока не удаётся записать:\nдиск заполнен или папка закрыта для записи.\nЭта картинка не засчитана,\nеё сохранение оставлено.", "", &S::picture_not_counted_save},
       {"error_resolution", "Для игры нужен экран\nне меньше 1024x768.", "", &S::error_resolution},
   };
   return keys;
 }
 
 // Texts that came after the first strings.xml: a file without them gets their defaults, not nothing.
-bool IsAddedKey(std::string_view name) { return name == "save_failed" || name == "store_failed"; }
+bool IsAddedKey(std::string_view name) {
+  return name == "save_failed" || name == "store_failed" || name == "picture_not_counted" ||
+         name == "picture_not_counted_save";
+}
 
 const KEY* FindKey(std::string_view name) {
   for (const KEY& key : Keys()) {

@@ -48,7 +48,7 @@ struct GAME_STRINGS {
       trofey_mozzow_master_header, trofey_endurence_header, trofey_meditation_header,
       trofey_inconstancy_header, trofey_sage_header, trofey_lord_header, score_up, faq_header,
       faq_about_mouse_rotation, faq_about_mouse_no_rot, faq_about_pocket, book_category_save,
-      other_resolution, change_player, save_failed, store_failed;
+      other_resolution, change_player, save_failed, store_failed, picture_not_counted, picture_not_counted_save;
 
   // The children of book_category, in document order: the title of picture pack k is entry k - 1.
   static inline std::vector<std::string> book_category;

@@ -289,7 +289,8 @@ TEST_F(BoardSave, AFileTheBoardCannotResumeLeavesTheBoardUntouched) {
 }
 
 // A save whose picture is already complete starts the finish instead of waiting for a join that
-// cannot come; an end that cannot be written leaves the record as it was.
+// cannot come; an end that cannot be written leaves the record as it was, and its window shows no
+// trophy (a first picture ever would reach one).
 TEST_F(BoardSave, AResumedCompletePictureFinishesAndCountsNothingWhenItsEndIsNotWritten) {
   auto board = Playing(400, 300, 3, false, 0.0f);
   ASSERT_TRUE(board->SaveGame("player/", kVideo));
@@ -320,6 +321,10 @@ TEST_F(BoardSave, AResumedCompletePictureFinishesAndCountsNothingWhenItsEndIsNot
   EXPECT_TRUE(fs::exists("player/1.pzl"));
   EXPECT_FALSE(resumed->IsPictureCounted());
   EXPECT_EQ(m_record.ToBytes(), before.ToBytes()) << "the record in memory follows what was written";
+  auto* window = dynamic_cast<GAME::JDIALOGWIN*>(resumed->LevelWindow());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->GetResult().NewTrophyCount(), 0);
+  EXPECT_TRUE(window->GetTrophies().empty());
 }
 
 // The end of a resumed picture, played with the mouse: every piece dragged next to its neighbour

@@ -161,6 +161,66 @@ TEST_F(PictureEnd, AnEndKilledBetweenAnyTwoWritesIsCompletedOrUndoneOnTheNextSta
   }
 }
 
+// An end whose history and undo both failed leaves its marker pending. A second end while set.bin still
+// cannot be put back is refused whole: it does not write over that marker, so the first picture is
+// sorted out once the disk takes writes again, and the second counts nowhere, its save kept.
+TEST_F(PictureEnd, AnEndIsRefusedWhileAnEarlierOneIsStillPending) {
+  constexpr const char* kSecondSave = "4.pzl";
+  testutil::WriteFile(m_folder + kSecondSave, "<Save/>");
+  PICTURE_END first(m_folder, kHistory);
+  const auto realRecord = first.Writers().record;
+  int recordWrites = 0;
+  first.Writers().record = [&](const PUZZLE_PLAYER_PROFILE& r) { return ++recordWrites == 1 && realRecord(r); };
+  first.Writers().history = [](const GAME::PROGRESS_ENTRY&, bool&) { return false; };
+  bool newPicture = false;
+  ASSERT_FALSE(first.Write(m_picture, newPicture));
+  ASSERT_EQ(StoredRecord(), m_picture.after.ToBytes()) << "set.bin could not be put back";
+  const std::string pending = testutil::ReadFile(m_folder + PICTURE_END::kMarkerFile);
+
+  GAME::FINISHED_PICTURE second = m_picture;
+  second.saveName = kSecondSave;
+  PICTURE_END stillFailing(m_folder, kHistory);
+  stillFailing.Writers().record = [](const PUZZLE_PLAYER_PROFILE&) { return false; };
+  EXPECT_FALSE(stillFailing.Write(second, newPicture));
+  EXPECT_EQ(testutil::ReadFile(m_folder + PICTURE_END::kMarkerFile), pending);
+  EXPECT_EQ(Rows().size(), 1u);
+  EXPECT_TRUE(fs::exists(m_folder + kSecondSave));
+
+  PICTURE_END(m_folder, kHistory).Recover();  // the next start, with the disk writable again
+  ExpectNotCounted("the first picture is undone");
+}
+
+// An end that a crash cut short after its history row is completed before the next end is written:
+// its save goes (it was counted) and the marker names the new end alone.
+TEST_F(PictureEnd, EveryEndFirstSortsOutAnEarlierUnfinishedOne) {
+  constexpr const char* kSecondSave = "4.pzl";
+  testutil::WriteFile(m_folder + kSecondSave, "<Save/>");
+  struct CUT_SHORT {};
+  PICTURE_END first(m_folder, kHistory);
+  first.SetStepHook([](STEP at) {
+    if (at == STEP::HISTORY) throw CUT_SHORT{};
+  });
+  bool newPicture = false;
+  EXPECT_THROW((void)first.Write(m_picture, newPicture), CUT_SHORT);
+  ASSERT_TRUE(fs::exists(m_folder + kSave));
+
+  GAME::FINISHED_PICTURE second = m_picture;
+  second.before = m_picture.after;
+  second.after = m_picture.after;
+  second.after.picturesFinished = 6;
+  second.entry.face = "second_s.jpg";
+  second.saveName = kSecondSave;
+  ASSERT_TRUE(PICTURE_END(m_folder, kHistory).Write(second, newPicture));
+  EXPECT_FALSE(fs::exists(m_folder + kSave)) << "the first picture's save, counted, is not offered again";
+  EXPECT_FALSE(fs::exists(m_folder + kSecondSave));
+  EXPECT_FALSE(fs::exists(m_folder + PICTURE_END::kMarkerFile));
+  EXPECT_EQ(StoredRecord(), second.after.ToBytes());
+  const GAME::PROGRESS_ROWS rows = Rows();
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows.FaceOf(1), "new_s.jpg");
+  EXPECT_EQ(rows.FaceOf(2), "second_s.jpg");
+}
+
 // A marker the game did not write is not acted on: nothing it names is deleted or put back.
 TEST_F(PictureEnd, ADamagedMarkerIsMovedAsideAndChangesNothing) {
   FINISH_MARKER hostile;

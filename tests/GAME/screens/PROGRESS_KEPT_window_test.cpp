@@ -1,7 +1,7 @@
 // A player's progress is never lost without a word, played headless on the real data: a save that
 // cannot be written keeps the puzzle on the table and asks (from the save question and from Ctrl+Q),
 // Ctrl+Q during the finish flashes ends the picture instead of dropping it, and a history that cannot
-// be written leaves the picture counted nowhere, its save kept, with the player told once per run.
+// be written leaves the picture counted nowhere, its save kept, with the player told at every such end.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +16,7 @@
 #include "GAME/screens/PUZZLE_PACK.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
 #include "GAME/screens/PUZZLE_SAVE_QUEST.h"
+#include "GAME/screens/SavePanel.h"
 #include "GAME/startup/GAME_CONFIG.h"
 #include "GAME/startup/GAME_RESOURCES.h"
 #include "GAME/startup/PROFILE.h"
@@ -198,30 +199,91 @@ TEST_F(ProgressKept, CtrlQDuringTheFinishFlashesEndsThePicture) {
   EXPECT_EQ(rows[0].score, m_game->GetBoard()->Logic().Counters().regSc);
 }
 
-// The history cannot be written when the picture ends: nothing counts it, its save stays to be played
-// again, and the player is told; a later failure in the same run says nothing more.
-TEST_F(ProgressKept, AnEndThatCannotBeWrittenKeepsTheSaveAndTellsThePlayerOnce) {
+// The history cannot be written when a picture ends: nothing counts it, the save it was resumed from
+// stays to be played again, and the player is told so at every such end, not only the first of the
+// run. The general notice about files that cannot be written is not repeated after that.
+TEST_F(ProgressKept, EveryEndThatCannotBeWrittenIsToldAndKeepsItsSave) {
   ResumeACompletePicture();
   fs::create_directory(Folder() + GAME_RESOURCES::progress_file);
-  for (int i = 0; i < 600 && !m_game->GetBoard()->IsLevelWon(); ++i) Frame();
-  ASSERT_TRUE(m_game->GetBoard()->IsLevelWon());
-  Frame();
-  GAME::PUZZLE_MESSAGE_WRITE* notice = m_game->GetWriteMessage();
-  ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->GetTextKey(), "store_failed");
-  EXPECT_EQ(notice->GetCancelButton(), nullptr);
+  const auto expectNotice = [&](const char* key) {
+    for (int i = 0; i < 600 && !m_game->GetBoard()->IsLevelWon(); ++i) Frame();
+    ASSERT_TRUE(m_game->GetBoard()->IsLevelWon());
+    Frame();
+    GAME::PUZZLE_MESSAGE_WRITE* notice = m_game->GetWriteMessage();
+    ASSERT_NE(notice, nullptr) << key;
+    EXPECT_EQ(notice->GetTextKey(), key);
+    EXPECT_EQ(notice->GetCancelButton(), nullptr);
+    EXPECT_EQ(StoredRecord().picturesFinished, 0) << key;
+    EXPECT_EQ(m_game->GetProfile()->GetSettings()->picturesFinished, 0) << key;
+    EXPECT_FALSE(fs::exists(Folder() + GAME::PICTURE_END::kMarkerFile)) << key;
+    ClickOn(*notice->GetOkButton());
+    EXPECT_EQ(m_game->GetWriteMessage(), nullptr);
+  };
+  expectNotice("picture_not_counted_save");
   EXPECT_TRUE(fs::exists(Folder() + "1.pzl"));
-  EXPECT_EQ(StoredRecord().picturesFinished, 0);
-  EXPECT_EQ(m_game->GetProfile()->GetSettings()->picturesFinished, 0);
-  EXPECT_FALSE(fs::exists(Folder() + GAME::PICTURE_END::kMarkerFile));
-  ClickOn(*notice->GetOkButton());
-  EXPECT_EQ(m_game->GetWriteMessage(), nullptr);
+
+  Key(INPUT_STATE::KEY_ENTER);  // the level window closes
+  ASSERT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  StartPicture();
+  m_game->GetBoard()->Logic().MutableProgress().finishIndex = -2;  // the last join made, the flashes over
+  expectNotice("picture_not_counted");
 
   fs::remove(Folder() + PROFILE::kSettingsFile);
   fs::create_directory(Folder() + PROFILE::kSettingsFile);
   EXPECT_FALSE(m_game->GetProfile()->SaveSettings());
   Frames(2);
-  EXPECT_EQ(m_game->GetWriteMessage(), nullptr) << "once per run";
+  EXPECT_EQ(m_game->GetWriteMessage(), nullptr) << "the player knows already";
+}
+
+// A save whose picture an end has already counted is never offered again, also while that end is
+// unfinished: cut short after its history row, or unable to delete the save. Played again, the
+// picture would count twice.
+TEST_F(ProgressKept, TheGalleryHidesASaveThatAnEndHasCounted) {
+  StartPicture();
+  ASSERT_TRUE(m_game->GetBoard()->SaveGame(Folder(), m_game->GetResolutionCode()));
+  ASSERT_TRUE(m_game->GetBoard()->SaveGame(Folder(), m_game->GetResolutionCode()));
+  m_game->OpenQuitQuest();
+  Frame();
+  Key(INPUT_STATE::KEY_ENTER);  // no points yet: straight back to the menu
+  ASSERT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  ASSERT_TRUE(fs::exists(Folder() + "1.pzl") && fs::exists(Folder() + "2.pzl"));
+
+  struct CUT_SHORT {};
+  struct CASE {
+    const char* what;
+    std::function<void(GAME::PICTURE_END&)> fault;
+  };
+  const CASE cases[] = {
+      {"cut short after the history row",
+       [](GAME::PICTURE_END& end) {
+         end.SetStepHook([](GAME::PICTURE_END::STEP at) {
+           if (at == GAME::PICTURE_END::STEP::HISTORY) throw CUT_SHORT{};
+         });
+       }},
+      {"the save cannot be deleted",
+       [](GAME::PICTURE_END& end) { end.Writers().removeSave = [](const std::string&) { return false; }; }},
+  };
+  for (const CASE& c : cases) {
+    GAME::FINISHED_PICTURE picture;
+    picture.before = *m_game->GetProfile()->GetSettings();
+    picture.after = picture.before;
+    picture.entry.face = "counted_s.jpg";
+    picture.saveName = "1.pzl";
+    GAME::PICTURE_END end(Folder(), GAME_RESOURCES::progress_file);
+    c.fault(end);
+    bool newPicture = false;
+    try {
+      (void)end.Write(picture, newPicture);
+    } catch (const CUT_SHORT&) {
+    }
+    ASSERT_TRUE(fs::exists(Folder() + "1.pzl")) << c.what;
+
+    m_game->Reload();
+    const GAME::SavePanel& gallery = *m_game->GetSaveGallery();
+    ASSERT_EQ(gallery.GetCount(), 1) << c.what;
+    EXPECT_EQ(gallery.GetFrame(0)->savePath, Folder() + "2.pzl") << c.what;
+    fs::remove(Folder() + GAME::PICTURE_END::kMarkerFile);
+  }
 }
 
 // A player folder where set.bin cannot be written (a folder stands in its place): the game starts on

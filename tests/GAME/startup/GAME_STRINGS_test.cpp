@@ -59,6 +59,8 @@ TEST(GameStrings, TextsAddedLaterFallBackToTheirDefaultsInAnOlderFile) {
   EXPECT_EQ(GAME_STRINGS::exit_game, "Quit?");
   EXPECT_NE(GAME_STRINGS::save_failed.find("Выйти без сохранения?"), std::string::npos);
   EXPECT_FALSE(GAME_STRINGS::store_failed.empty());
+  EXPECT_NE(GAME_STRINGS::picture_not_counted.find("не засчитана"), std::string::npos);
+  EXPECT_NE(GAME_STRINGS::picture_not_counted_save.find("сохранение оставлено"), std::string::npos);
   EXPECT_TRUE(GAME_STRINGS::other_resolution.empty()) << "a text of the first file reads as the file says";
   Read("<strings><save_failed var=\"Not saved. Quit?\" /><store_failed var=\"\" /></strings>");
   EXPECT_EQ(GAME_STRINGS::save_failed, "Not saved. Quit?");
@@ -110,7 +112,7 @@ TEST_F(DefaultStrings, EveryDefaultTextFitsItsSignature) {
     }
     ++texts;
   }
-  EXPECT_EQ(texts, 91 + 2 + 2);  // two texts tell of files that cannot be written
+  EXPECT_EQ(texts, 91 + 2 + 4);  // four texts tell of files that cannot be written
   EXPECT_EQ(GAME_STRINGS::Format("score_board_item_time_h", 2, 1, 2, 2, 2, 5), "Время:  01:02:05");
   EXPECT_EQ(GAME_STRINGS::Format("main_header", "Игрок"), "Добро пожаловать, Игрок !");
   EXPECT_EQ(GAME_STRINGS::Format("frame_compleat", 100), "\nСобрано:   100%");
