@@ -13,6 +13,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,8 +95,15 @@ class PUZZLE : public JST::ST {
   void SaveScore();
   // Ctrl+Q: saves the picture in play (a complete one is ended instead: record, history, save) and
   // quits. When that could not be written the game stays, the puzzle on the table, and asks whether
-  // to quit all the same.
-  void QuitNow();
+  // to quit all the same. True when the game quits.
+  [[nodiscard]] bool QuitNow();
+  // The window's close box: as Ctrl+Q, and not heard while the question about a failed save is open,
+  // which alone answers. True when the game quits.
+  [[nodiscard]] bool CloseAsked();
+  // The system ends the game (a signal, the window or the display gone): the picture in play is kept
+  // as Ctrl+Q keeps it and the game quits, with nobody to ask when that fails: standard error says
+  // so, and the result is false.
+  [[nodiscard]] bool QuitUnasked();
   // The board's last border piece was joined: the play panel's border tool goes off.
   void OnBorderComplete();
 
@@ -158,6 +166,11 @@ class PUZZLE : public JST::ST {
   // The board's end of a picture: record, history and save written together (PICTURE_END).
   bool WritePictureEnd(const PUZZLE_PLAYER_PROFILE& before);
   void OpenWriteMessage(WRITE_MESSAGE purpose);
+  // What quitting keeps of a picture in play: it is saved, or ended when complete. Nothing when that
+  // worked or there was nothing to keep, else the message to show about what failed.
+  [[nodiscard]] std::optional<WRITE_MESSAGE> KeepPictureInPlay();
+  // The question about a failed save is open (the notice that nothing is stored is no question).
+  [[nodiscard]] bool AsksAboutFailedSave() const;
   void DrawMenu();
   void LayoutBackground(int width, int height);
   void LayoutMenuButtons(int width, int height);

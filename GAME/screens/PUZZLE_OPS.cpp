@@ -295,25 +295,45 @@ void PUZZLE::SaveScore() {
   if (m_playPanel) m_playPanel->Hide();
 }
 
-void PUZZLE::QuitNow() {
+std::optional<PUZZLE::WRITE_MESSAGE> PUZZLE::KeepPictureInPlay() {
   // Only a picture being played is worth keeping; the board refuses the rest too, but the menu and
   // the cut setup have nothing to save.
-  if (m_board && m_state == kPlaying && m_board->state == PUZZLE_PIECES_SYSTEM::STATE_PLAYING) {
-    if (m_board->IsPictureComplete()) {
-      // The last join is made: the picture is ended now rather than lost with the finish flashes.
-      if (!m_board->IsLevelWon()) m_board->WinLevel();
-      // An end that was not written is told before the game goes; once told, Ctrl+Q quits.
-      if (!m_notCountedNotice.empty()) {
-        OpenWriteMessage(WRITE_MESSAGE::NOT_COUNTED);
-        return;
-      }
-    } else if (!m_board->SaveGame(m_profile->GetPlayerFolder(), m_resolutionCode)) {
-      std::printf("Puzzle not saved\n");
-      OpenWriteMessage(WRITE_MESSAGE::SAVE_QUITTING);
-      return;
-    }
+  if (!m_board || m_state != kPlaying || m_board->state != PUZZLE_PIECES_SYSTEM::STATE_PLAYING) return std::nullopt;
+  if (m_board->IsPictureComplete()) {
+    // The last join is made: the picture is ended now rather than lost with the finish flashes.
+    if (!m_board->IsLevelWon()) m_board->WinLevel();
+    if (!m_board->IsPictureCounted()) return WRITE_MESSAGE::NOT_COUNTED;
+  } else if (!m_board->SaveGame(m_profile->GetPlayerFolder(), m_resolutionCode)) {
+    std::printf("Puzzle not saved\n");
+    return WRITE_MESSAGE::SAVE_QUITTING;
+  }
+  return std::nullopt;
+}
+
+bool PUZZLE::AsksAboutFailedSave() const { return m_writeMessage && IsQuestion(m_writeMessagePurpose); }
+
+bool PUZZLE::QuitNow() {
+  const std::optional<WRITE_MESSAGE> failed = KeepPictureInPlay();
+  // An end that was not written is told before the game goes; once told, the player may leave.
+  if (failed && (*failed != WRITE_MESSAGE::NOT_COUNTED || !m_notCountedNotice.empty())) {
+    OpenWriteMessage(*failed);
+    return false;
   }
   VAK::ST_GAME::Get()->Quit();
+  return true;
+}
+
+bool PUZZLE::CloseAsked() { return !AsksAboutFailedSave() && QuitNow(); }
+
+bool PUZZLE::QuitUnasked() {
+  const std::optional<WRITE_MESSAGE> failed = KeepPictureInPlay();
+  VAK::ST_GAME::Get()->Quit();
+  if (!failed) return true;
+  // Nobody is there to see a message on the screen; whoever started the game may see this.
+  std::fprintf(stderr, "Error: %s\n",
+               *failed == WRITE_MESSAGE::NOT_COUNTED ? "the finished picture could not be stored"
+                                                     : "the puzzle in play could not be saved");
+  return false;
 }
 
 }  // namespace GAME

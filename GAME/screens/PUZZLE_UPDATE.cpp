@@ -80,9 +80,9 @@ void PUZZLE::UpdateQuitKeys() {
     return;
   }
   // While the question about a failed save is open, it alone answers.
-  if (m_quitKeysDown || (m_writeMessage && IsQuestion(m_writeMessagePurpose))) return;
+  if (m_quitKeysDown || AsksAboutFailedSave()) return;
   m_quitKeysDown = true;
-  QuitNow();
+  (void)QuitNow();
 }
 
 // The message about files that cannot be written comes before every window but the settings window

@@ -299,8 +299,10 @@ void OnBorderComplete() {
   if (GAME::PUZZLE* game = puzzleGame.load()) game->OnBorderComplete();
 }
 
-void OnClose() {
-  if (GAME::PUZZLE* game = puzzleGame.load()) game->QuitNow();
+bool OnClose(VAK::ST_GAME::END_REQUEST request) {
+  GAME::PUZZLE* game = puzzleGame.load();
+  if (!game) return true;
+  return request == VAK::ST_GAME::END_REQUEST::PLAYER ? game->CloseAsked() : game->QuitUnasked();
 }
 
 void OnCategoryButton(void* button) {

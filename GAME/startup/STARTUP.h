@@ -5,14 +5,19 @@
 
 #include <string>
 
+#include "ST/shell/ST_GAME.h"
+
 // Runs the whole program; its result is the process exit code: -1 when the desktop is too small, 1
 // when the game cannot start (no display, no game data, no renderer, another copy running on the same
-// user folder; each said on standard error), else that of the main loop.
+// user folder; each said on standard error), else that of the main loop (1 when the system ended the
+// game and the picture in play could not be kept).
 int GameMain();
 
-// The close hook: closing the window, SIGTERM or a lost display end the game as Ctrl+Q does, saving a
-// picture in play (PUZZLE::QuitNow).
-void OnClose();
+// The close hook: closing the window ends the game as Ctrl+Q does, saving a picture in play, and like
+// Ctrl+Q stays to ask when that fails (PUZZLE::CloseAsked); the system's requests (SIGTERM, SIGHUP,
+// the window or the display gone) save it too and end the game whatever happens (PUZZLE::QuitUnasked).
+// True when what was in play is kept.
+bool OnClose(VAK::ST_GAME::END_REQUEST request);
 
 // Called by the board when its last border piece has been joined: releases the play panel's border
 // button.

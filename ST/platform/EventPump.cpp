@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
+#include "ST/platform/System.h"
 #include "ST/shell/ST_GAME.h"
 
 namespace platform {
@@ -186,8 +189,9 @@ void TranslateEvent(const SDL_Event& event, VAK::ST_GAME& game, const POINTER_MA
   INPUT_STATE& input = *game.GetInput();
   switch (event.type) {
     case SDL_QUIT:
-      // Also what SIGTERM and SIGINT become: SDL's own signal handler queues this event.
-      game.Close();
+      // The system's request (SDL's own signal handler queues it for SIGTERM and SIGINT until the
+      // loop catches them itself); closing the window does not send it (InitVideo).
+      game.EndUnasked();
       break;
     case SDL_WINDOWEVENT:
       OnWindowEvent(event.window, game);
@@ -224,6 +228,14 @@ void PumpMessages(VAK::ST_GAME& game) {
       haveMapping = true;
     }
     TranslateEvent(event, game, mapping);
+  }
+  if (const int signal = TakeEndSignal()) {
+    std::printf("Asked to end: %s\n", strsignal(signal));
+    game.EndUnasked();
+  }
+  if (TakeWindowLost()) {
+    std::printf("The window was destroyed\n");
+    game.EndUnasked();
   }
 }
 

@@ -1,8 +1,9 @@
 // The message pump and event translator: removes every pending SDL event and turns it into calls on
-// the shell (focus; closing the window and the system's request to end, SIGTERM included, both
-// through ST_GAME::Close) and its input state (mouse, buttons, keys, typed text), in place of the
-// window procedure the engine was designed around. Keys become Windows virtual-key codes; mouse
-// positions become logical pixels through the inverse of the renderer's letterbox fit.
+// the shell (focus; closing the window through ST_GAME::Close; the system's requests to end, the
+// signals of CatchEndSignals and a window destroyed by another client, through ST_GAME::EndUnasked)
+// and its input state (mouse, buttons, keys, typed text), in place of the window procedure the engine
+// was designed around. Keys become Windows virtual-key codes; mouse positions become logical pixels
+// through the inverse of the renderer's letterbox fit.
 //
 // Main thread only: the shell's Run calls PumpMessages once per pass, after the update and the draw.
 #pragma once
@@ -38,7 +39,7 @@ struct POINTER_MAPPING {
 // Hands one event to the shell and its input state. Events of other kinds are ignored.
 void TranslateEvent(const SDL_Event& event, VAK::ST_GAME& game, const POINTER_MAPPING& mapping);
 
-// Translates every pending event.
+// Translates every pending event, then hears a request to end that came by signal or X error.
 void PumpMessages(VAK::ST_GAME& game);
 
 }  // namespace platform

@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <malloc.h>
 #include <sched.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -18,10 +20,23 @@ extern char** environ;
 
 namespace platform {
 
+namespace {
+
+// Written by the signal handler, read by the main loop: nothing but a lock-free store in between.
+std::atomic<int> g_endSignal{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
+void OnEndSignal(int signal) { g_endSignal.store(signal); }
+
+}  // namespace
+
 bool InitVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   // The game pauses itself when it loses the focus; a full-screen window must not also minimise.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // Closing the window is the player's request, which the game may answer with a question; SDL would
+  // follow it with a quit event, the system's request, which is not asked about.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::printf("SDL video init failed: %s\n", SDL_GetError());
     return false;
@@ -90,6 +105,20 @@ void WaitForEvent(uint32_t timeoutMs) {
   if (timeoutMs == 0) return;
   SDL_WaitEventTimeout(nullptr, static_cast<int>(timeoutMs));
 }
+
+void CatchEndSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnEndSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction current {};
+    if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
+    (void)sigaction(signal, &action, nullptr);
+  }
+}
+
+int TakeEndSignal() { return g_endSignal.exchange(0); }
 
 int UsableCpuCount() {
   cpu_set_t set;

@@ -1,12 +1,15 @@
 // What the engine needs of the operating system besides files: the desktop size, message boxes,
 // opening a file with its associated program, the current directory, waiting for window events, the
-// CPUs the process may use, and handing freed memory back. Implemented on SDL2, POSIX and glibc.
+// system's requests to end and the display's errors, the CPUs the process may use, and handing freed
+// memory back. Implemented on SDL2, Xlib, POSIX and glibc.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "ST/shell/VECTOR2.h"
+
+struct SDL_Window;
 
 namespace platform {
 
@@ -24,6 +27,20 @@ bool InitVideo();
 // closed or crashed); the process then ends with status 1, since nothing more can be drawn or read
 // from it. Null removes it.
 void SetDisplayLostHandler(void (*handler)());
+
+// X protocol errors (a request on a resource that no longer exists) are logged and the program goes
+// on, where Xlib's default handler would end it on the spot. An error about the given window means
+// that another client destroyed it: TakeWindowLost then says so, once, to the main loop, which can end
+// the game properly (the handler itself runs inside whatever Xlib call met the error).
+void WatchWindowErrors(SDL_Window* window);
+[[nodiscard]] bool TakeWindowLost();
+
+// The system's requests to end the program, SIGTERM (logout), SIGINT and SIGHUP (the terminal closed,
+// the remote session dropped), are kept for the main loop from now on instead of ending the process
+// where it stands; one that the process was started to ignore (nohup) stays ignored. Idempotent.
+void CatchEndSignals();
+// The request not yet heard: its signal number, 0 when none. Hearing it clears it.
+[[nodiscard]] int TakeEndSignal();
 
 // Size of the primary display, (0, 0) when it cannot be read.
 VECTOR2I DesktopSize();

@@ -63,6 +63,7 @@ int ST_GAME::Init(const std::string& company, const std::string& product) {
   if (!LoadConfig()) return kRendererFailed;
   g_displayOwner.store(this);
   platform::SetDisplayLostHandler(OnDisplayLost);
+  platform::WatchWindowErrors(m_window.GetHwnd());
 
   m_center = VECTOR2I(m_window.GetWidth() / 2, m_window.GetHeight() / 2);
   m_centerPtr = &m_center;
@@ -85,7 +86,11 @@ int ST_GAME::Init(const std::string& company, const std::string& product) {
 int ST_GAME::Run() {
   std::printf("RUN!\n");
   std::fflush(stdout);
+  // From here on the system's requests to end reach the loop (PumpMessages) instead of ending the
+  // process where it stands.
+  platform::CatchEndSignals();
   m_run = 1;
+  m_exitStatus = 0;
   while (m_run) {
     if (!m_pause) {
       if (m_loadingMode.load() >= 1) {
@@ -105,7 +110,7 @@ int ST_GAME::Run() {
     // Only a plain file name inside the working directory may be opened at exit.
     if (SYS_UTILS::IsPlainFileName(*name)) (void)platform::ShellOpen(m_workingDirectory + "/" + *name);
   }
-  return 0;
+  return m_exitStatus;
 }
 
 // The loop used to spin; vertical sync cannot be relied on (offscreen and virtual displays ignore it),
@@ -196,15 +201,22 @@ void ST_GAME::OnFocus(int state) {
   }
 }
 
+bool ST_GAME::HearsEndRequests() const { return m_run != 0 && m_closeHook && m_loadingMode.load() == 0; }
+
 void ST_GAME::Close() {
-  if (m_run != 0 && m_closeHook && m_loadingMode.load() == 0) m_closeHook();
+  if (HearsEndRequests() && !m_closeHook(END_REQUEST::PLAYER)) return;
+  Stop();
+}
+
+void ST_GAME::EndUnasked() {
+  if (HearsEndRequests() && !m_closeHook(END_REQUEST::SYSTEM)) m_exitStatus = kExitNotKept;
   Stop();
 }
 
 // Runs on the thread that met the broken connection, in the middle of whatever it was doing; the
 // process ends right after (platform::SetDisplayLostHandler).
 void ST_GAME::OnDisplayLost() {
-  if (ST_GAME* shell = g_displayOwner.load()) shell->Close();
+  if (ST_GAME* shell = g_displayOwner.load()) shell->EndUnasked();
 }
 
 void ST_GAME::JoinLoadingThread() {
@@ -256,7 +268,7 @@ ST_GAME* ST_GAME::SetActivateCallback(Hook hook) {
   m_activateHook = hook;
   return this;
 }
-ST_GAME* ST_GAME::SetCloseCallback(Hook hook) {
+ST_GAME* ST_GAME::SetCloseCallback(CloseHook hook) {
   m_closeHook = hook;
   return this;
 }

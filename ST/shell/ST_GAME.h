@@ -38,6 +38,13 @@ class ST_GAME {
  public:
   using ThreadHook = void (*)(void*);
   using Hook = void (*)();
+  // Who asks the game to end: the player at the window's close box, who is there to be asked about
+  // what cannot be kept; or the system (a signal, the window or the display gone), with nobody to ask.
+  enum class END_REQUEST { PLAYER, SYSTEM };
+  // The close hook keeps what is in play and says whether it did (true also when nothing was in
+  // play). Asked by the player it may instead stay and ask him; asked by the system the loop ends
+  // all the same.
+  using CloseHook = bool (*)(END_REQUEST);
 
   static constexpr int kNameBytes = 63;
   // The smallest screen the game runs on and the smallest mode it offers.
@@ -65,12 +72,15 @@ class ST_GAME {
   static constexpr int kNoDisplay = -4;
   static constexpr int kAlreadyRunning = -5;
   static constexpr int kRendererFailed = -6;
+  // Run's result when the system ended the game and what was in play could not be kept.
+  static constexpr int kExitNotKept = 1;
   // The lock file in the user folder that one copy of the game holds while it runs.
   static constexpr const char* kLockFile = "game.lock";
 
   [[nodiscard]] virtual int Init(const std::string& company, const std::string& product);
   virtual void Render();
   virtual int Update();
+  // The main loop, until the game quits or is closed; 0, or kExitNotKept (EndUnasked).
   virtual int Run();
 
   void LoadingFrame(int);
@@ -78,11 +88,14 @@ class ST_GAME {
   void OnFocus(int state);
   void Quit() { m_run = 0; }
   void Stop() { m_run = 0; }
-  // The window was closed, the system asks the program to end (SIGTERM at logout), or the display
-  // went away: the game's close hook has its say (it saves a picture in play as Ctrl+Q does), then the
-  // loop ends. The hook is called only while the loop still runs and loading is over, so a second
-  // request in the same pass (the last window's close comes with the application's quit) is not heard.
+  // The player closed the window: the game's close hook has its say (it saves a picture in play as
+  // Ctrl+Q does) and the loop ends, unless the game stays to ask the player about a save it could not
+  // write.
   void Close();
+  // The system asks the program to end (SIGTERM at logout, SIGHUP when the terminal or the remote
+  // session goes, the window or the display gone): the close hook keeps what it can, then the loop
+  // ends; when something could not be kept Run's result is kExitNotKept.
+  void EndUnasked();
 
   // True when the video runs on a display a player can see (or the one SDL_VIDEODRIVER asked for).
   [[nodiscard]] static bool HasDisplay();
@@ -120,7 +133,7 @@ class ST_GAME {
   ST_GAME* SetOverlayCallback(Hook hook);
   ST_GAME* SetDeactivateCallback(Hook hook);
   ST_GAME* SetActivateCallback(Hook hook);
-  ST_GAME* SetCloseCallback(Hook hook);
+  ST_GAME* SetCloseCallback(CloseHook hook);
 
   [[nodiscard]] float GetFrameTime() const { return m_timer.GetStep(); }
   [[nodiscard]] int GetWidth() const { return m_grafix.GetWidth(); }
@@ -187,6 +200,9 @@ class ST_GAME {
   // Makes the user folder and takes its lock; false when another copy of the game holds it.
   [[nodiscard]] bool LockUserFolder();
   static void OnDisplayLost();
+  // The close hook is asked only while the loop runs and loading is over: a second request in the
+  // same pass is not heard, and before the game object exists there is nothing to keep.
+  [[nodiscard]] bool HearsEndRequests() const;
   [[nodiscard]] bool WriteConfigFile(int resX, int resY, bool fullScreen, bool log);
   void ComputeDefaultMode(int& width, int& height);
 
@@ -226,7 +242,8 @@ class ST_GAME {
   Hook m_overlayHook = nullptr;
   Hook m_deactivateHook = nullptr;
   Hook m_activateHook = nullptr;
-  Hook m_closeHook = nullptr;
+  CloseHook m_closeHook = nullptr;
+  int m_exitStatus = 0;
 
   std::thread m_loadingThread;
   std::atomic<bool> m_stopping{false};

@@ -8,6 +8,12 @@
 #   second-copy         a second copy on the same player folder says so and writes nothing there,
 #                       while the first plays on
 #   sigterm-saves       SIGTERM (logout) while a picture is played: the picture is saved, status 0
+#   sighup-saves        SIGHUP (the terminal closed, the remote session dropped) while a picture is
+#                       played: saved as for SIGTERM, status 0
+#   sigterm-unsaved     SIGTERM while a picture is played that cannot be saved (every save number
+#                       taken): said on standard error, failing status
+#   window-destroyed-saves  another client destroys the game's window while a picture is played: the
+#                       X error is logged, the picture saved, status 0
 #   display-lost-saves  the X server killed while a picture is played: the program ends, failing,
 #                       and the picture is saved
 # The program runs from a private copy of its folder (DATA, the program's folder by default) with a
@@ -184,6 +190,41 @@ case $case in
     kill -TERM "$game_pid"
     finish "$game_pid"
     ((status == 0)) || fail "exit status $status after SIGTERM"
+    saved || fail "the picture in play was not saved"
+    ;;
+  sighup-saves)
+    need_x
+    make_game data
+    start_x
+    play_picture
+    kill -HUP "$game_pid"
+    finish "$game_pid"
+    ((status == 0)) || fail "exit status $status after SIGHUP"
+    saved || fail "the picture in play was not saved"
+    ;;
+  sigterm-unsaved)
+    need_x
+    make_game data
+    start_x
+    play_picture
+    # Every save number taken, up to the limit of the table the game wrote at its start.
+    max=$(sed -n 's/.*<max_save var="\([0-9]*\)".*/\1/p' "$game/config.xml")
+    [[ -n $max ]] || fail "no max_save in the game's config.xml"
+    for ((n = 1; n < max; n++)); do echo taken >"$players/P/$n.pzl"; done
+    kill -TERM "$game_pid"
+    finish "$game_pid"
+    ((status != 0)) || fail "exit status 0 with the picture lost"
+    grep -q "^Error: the puzzle in play could not be saved" "$tmp/play.err" || fail "no message on standard error"
+    ;;
+  window-destroyed-saves)
+    need_x
+    make_game data
+    start_x
+    play_picture
+    xdotool search --name MozZle windowclose
+    finish "$game_pid"
+    ((status == 0)) || fail "exit status $status after the window was destroyed"
+    grep -q "^X error: " "$tmp/play.out" || fail "the X error is not logged"
     saved || fail "the picture in play was not saved"
     ;;
   display-lost-saves)

@@ -157,7 +157,7 @@ replay() {
   done <"$1"
 }
 
-# finish: the program asked to quit as a window manager would (SDL turns SIGTERM into a quit event)
+# finish: the program asked to quit as a window manager would (SIGTERM, the system's request to end)
 # unless it has ended by itself; then its exit status and its log.
 finish() {
   running && kill -TERM "$pid"

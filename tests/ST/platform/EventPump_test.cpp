@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -211,7 +212,10 @@ std::vector<Uint32> g_sent;
 TEST_F(EventPumpTest, ClosingTheWindowTellsTheGameOnceAndEndsTheLoop) {
   const std::vector<Uint32> cases[] = {{SDL_QUIT}, {SDL_WINDOWEVENT}, {SDL_WINDOWEVENT, SDL_QUIT}};
   m_shell->SetWaiter([](uint32_t) {});
-  m_shell->SetCloseCallback([] { ++g_closes; });
+  m_shell->SetCloseCallback([](VAK::ST_GAME::END_REQUEST) {
+    ++g_closes;
+    return true;
+  });
   m_shell->SetUpdateCallback([] {
     ++g_updates;
     for (Uint32 type : g_sent) {
@@ -239,6 +243,77 @@ TEST_F(EventPumpTest, ClosingTheWindowTellsTheGameOnceAndEndsTheLoop) {
   });
   EXPECT_EQ(m_shell->Run(), 0);
   EXPECT_EQ(g_closes, 0);
+}
+
+// Who asked the game to end, in order, and what the game answers.
+std::vector<VAK::ST_GAME::END_REQUEST> g_requests;
+bool g_kept = true;
+void (*g_request)() = nullptr;
+
+class EndRequestTest : public EventPumpTest {
+ protected:
+  void SetUp() override {
+    EventPumpTest::SetUp();
+    g_requests.clear();
+    m_shell->SetCloseCallback([](VAK::ST_GAME::END_REQUEST request) {
+      g_requests.push_back(request);
+      return g_kept;
+    });
+    // The request is made in the first update; the loop is ended by hand after 10 passes.
+    m_shell->SetUpdateCallback([] {
+      if (++g_updates == 1) g_request();
+    });
+    m_shell->SetWaiter([this](uint32_t) {
+      if (g_updates == 10) m_shell->Quit();
+    });
+  }
+
+  // Runs the loop with the request; its result.
+  int RunWith(void (*request)(), bool kept) {
+    g_request = request;
+    g_kept = kept;
+    g_updates = 0;
+    g_requests.clear();
+    return m_shell->Run();
+  }
+};
+
+void PushQuit() {
+  SDL_Event e{};
+  e.type = SDL_QUIT;
+  SDL_PushEvent(&e);
+}
+
+// The system's requests to end (a quit event; SIGTERM at logout, SIGHUP when the terminal closes or
+// the remote session drops, SIGINT) cannot be asked about: the game keeps what it can and the loop ends
+// in that pass whatever it answers, its result failing when something could not be kept.
+TEST_F(EndRequestTest, TheSystemsRequestsEndTheLoopWithNobodyToAsk) {
+  const std::pair<const char*, void (*)()> cases[] = {
+      {"quit event", PushQuit},
+      {"SIGTERM", [] { std::raise(SIGTERM); }},
+      {"SIGHUP", [] { std::raise(SIGHUP); }},
+      {"SIGINT", [] { std::raise(SIGINT); }},
+  };
+  for (const auto& [name, request] : cases) {
+    for (const bool kept : {true, false}) {
+      EXPECT_EQ(RunWith(request, kept), kept ? 0 : VAK::ST_GAME::kExitNotKept) << name;
+      EXPECT_EQ(g_updates, 1) << name;
+      EXPECT_EQ(g_requests, std::vector{VAK::ST_GAME::END_REQUEST::SYSTEM}) << name;
+    }
+  }
+}
+
+// The close box has a player in front of it: the game may stay and ask him instead of ending.
+TEST_F(EndRequestTest, TheCloseBoxEndsTheLoopOnlyWhenTheGameAgrees) {
+  const auto close = [] {
+    SDL_Event e = Window(SDL_WINDOWEVENT_CLOSE);
+    SDL_PushEvent(&e);
+  };
+  for (const bool kept : {true, false}) {
+    EXPECT_EQ(RunWith(close, kept), 0);
+    EXPECT_EQ(g_updates, kept ? 1 : 10);
+    EXPECT_EQ(g_requests, std::vector{VAK::ST_GAME::END_REQUEST::PLAYER});
+  }
 }
 
 }  // namespace
