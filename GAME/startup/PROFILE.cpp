@@ -110,20 +110,16 @@ bool PROFILE::LoadLastPlayer() {
   const std::string path = m_path + kLastPlayerFile;
   if (!Sys().FileExists(path)) return false;
   // A name is short: a longer file is no name, and is neither read whole nor printed.
-  const std::optional<std::string> text = Sys().ReadTextFile(path, kMaxPlayerNameBytes);
+  const std::optional<std::string> text = Sys().ReadTextFile(path, kMaxLastPlayerFileBytes);
   std::printf("Readed last character is \n");
-  // Every text editor ends the file with a line break: trailing breaks and blanks are no part of a name.
-  std::string name = text.value_or(std::string());
-  while (!name.empty() && (name.back() == '\n' || name.back() == '\r' || name.back() == ' ' || name.back() == '\t')) {
-    name.pop_back();
-  }
   // A name that could not be a folder of its own counts as no last player at all.
-  if (!text || !IsValidPlayerName(name)) {
+  const std::optional<std::string> name = text ? LastPlayerName(*text) : std::nullopt;
+  if (!name) {
     std::printf("No usable name in %s\n", LogText(path).c_str());
     return false;
   }
-  std::printf("%s\n", LogText(name).c_str());
-  m_playerName = name;
+  std::printf("%s\n", LogText(*name).c_str());
+  m_playerName = *name;
   return true;
 }
 

@@ -92,7 +92,8 @@ TEST_F(ProfileTest, SecondStartTakesTheLastPlayerAndItsRecord) {
 }
 
 TEST_F(ProfileTest, AnUnusableLastPlayerFileCountsAsMissing) {
-  for (const std::string bad : {"", "..", "../../etc", "\n", "na\nme"}) {
+  for (const std::string& bad : {std::string(), std::string(".."), std::string("../../etc"), std::string("\n"),
+                                std::string("na\nme"), std::string(65, 'a') + "\n"}) {
     WriteLastPlayer(bad);
     PROFILE profile(nullptr);
     EXPECT_EQ(profile.GetName(), "Игрок") << bad;
@@ -100,13 +101,26 @@ TEST_F(ProfileTest, AnUnusableLastPlayerFileCountsAsMissing) {
   }
 }
 
-// Every text editor ends a saved file with a line break: it is no part of the name.
+// Every text editor ends a saved file with a line break: it is no part of the name, nor of its length.
 TEST_F(ProfileTest, TheLastPlayerFileEndingInALineBreakGivesTheNamedPlayer) {
-  fs::create_directories(m_root + "Anna");
-  for (const std::string text : {"Anna\n", "Anna\r\n", "Anna \t\n\n"}) {
-    WriteLastPlayer(text);
+  const std::string longest(64, 'a');
+  struct Case {
+    std::string text;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"Anna\n", "Anna"},
+      {"Anna\r\n", "Anna"},
+      {"Anna \t\n\n", "Anna"},
+      {longest + "\n", longest},
+      {longest + "\r\n", longest},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.text));
+    fs::create_directories(m_root + c.name);
+    WriteLastPlayer(c.text);
     PROFILE profile(nullptr);
-    EXPECT_EQ(profile.GetName(), "Anna");
+    EXPECT_EQ(profile.GetName(), c.name);
     EXPECT_FALSE(fs::exists(m_root + "Игрок")) << "no default player is made";
   }
 }
