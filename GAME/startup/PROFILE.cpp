@@ -156,9 +156,7 @@ void PROFILE::LoadSettings() {
       // No record is that long: whatever its first bytes say is no proof of trophies or a score. Kept
       // aside for whoever wants to look at it (earlier damaged copies too), then a fresh start.
       std::printf("Settings too long to be a record: %s\n", LogText(path).c_str());
-      if (const std::optional<std::string> aside = SYS_UTILS::FreeAsideName(path, kDamagedSuffix);
-          aside && Sys().RenameFile(path, *aside) == 0) {
-        std::printf("Settings damaged, kept as %s\n", LogText(*aside).c_str());
+      if (MoveRecordAside(path)) {
         SetDefaultSettings();
         break;
       }
@@ -173,6 +171,13 @@ void PROFILE::LoadSettings() {
   }
   TakeEngineMode();
   std::printf("name load profile%s\n", LogText(m_settings->ProfileNameText()).c_str());
+}
+
+bool PROFILE::MoveRecordAside(const std::string& path) {
+  const std::optional<std::string> aside = SYS_UTILS::FreeAsideName(path, kDamagedSuffix);
+  if (!aside || Sys().RenameFile(path, *aside) != 0) return false;
+  std::printf("Settings damaged, kept as %s\n", LogText(*aside).c_str());
+  return true;
 }
 
 void PROFILE::KeepShortRecord(const std::string& path) {

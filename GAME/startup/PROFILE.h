@@ -88,6 +88,8 @@ class PROFILE {
   void StoreConfig(int width, int height);
   // Before the player's files are read: what a crash left of the end of a picture and of writes.
   void TidyPlayerFolder();
+  // A damaged set.bin renamed aside (numbered after earlier copies); false when it stays where it is.
+  bool MoveRecordAside(const std::string& path);
   // After a short set.bin was read into the record: a copy aside, then the whole record in its place.
   void KeepShortRecord(const std::string& path);
 
