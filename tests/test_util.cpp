@@ -65,6 +65,41 @@ void WritePng(const std::string& path, int width, int height, uint32_t argb) {
   }
 }
 
+std::string JpegWithBrokenTable(int width, int height, JPEG_TABLE_FAULT fault) {
+  std::vector<unsigned char> rgb(size_t(width) * size_t(height) * 3);
+  for (size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<unsigned char>(i * 37 % 251);
+  std::string jpeg;
+  auto sink = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
+  };
+  if (stbi_write_jpg_to_func(sink, &jpeg, width, height, 3, rgb.data(), 90) == 0) throw std::runtime_error("jpeg");
+  // The segments before the scan: marker, two length bytes, the body.
+  std::string out = jpeg.substr(0, 2);
+  size_t at = 2;
+  bool huffmanDone = false;
+  while (at + 4 <= jpeg.size() && static_cast<unsigned char>(jpeg[at + 1]) != 0xDA) {
+    const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
+    const size_t length = size_t(static_cast<unsigned char>(jpeg[at + 2])) << 8 | static_cast<unsigned char>(jpeg[at + 3]);
+    std::string segment = jpeg.substr(at, 2 + length);
+    at += 2 + length;
+    if (marker == 0xDB && fault == JPEG_TABLE_FAULT::NO_QUANT_TABLE) continue;
+    // The frame: precision, height, width and count (6 bytes after the length), then 3 bytes a component
+    // whose last is its quantisation table.
+    if (marker == 0xC0 && fault == JPEG_TABLE_FAULT::MISSING_QUANT_TABLE) segment[4 + 6 + 3 + 2] = 3;
+    if (marker == 0xC4 && fault == JPEG_TABLE_FAULT::OVERFULL_HUFFMAN && !huffmanDone) {
+      // The first table's code counts by length (after its class and id byte): all its codes one bit
+      // long, the same number of values.
+      int count = 0;
+      for (size_t i = 0; i < 16; ++i) count += static_cast<unsigned char>(segment[5 + i]);
+      for (size_t i = 0; i < 16; ++i) segment[5 + i] = 0;
+      segment[5] = static_cast<char>(count);
+      huffmanDone = true;
+    }
+    out += segment;
+  }
+  return out + jpeg.substr(at);
+}
+
 bool HasTool(const char* name) {
   const std::string command = std::string("command -v '") + name + "' >/dev/null 2>&1";
   return std::system(command.c_str()) == 0;

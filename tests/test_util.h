@@ -21,6 +21,15 @@ void WriteFile(const std::string& path, const std::string& bytes);
 // without a pack.
 void WritePng(const std::string& path, int width, int height, uint32_t argb = 0xFF808080u);
 
+// A baseline colour JPEG of the given size whose header reads but one of whose tables is broken, so
+// that no decoder can start on it.
+enum class JPEG_TABLE_FAULT {
+  NO_QUANT_TABLE,      // the quantisation tables dropped
+  MISSING_QUANT_TABLE, // a component names a quantisation table that is not there
+  OVERFULL_HUFFMAN,    // a Huffman table with more one-bit codes than one bit can tell apart
+};
+std::string JpegWithBrokenTable(int width, int height, JPEG_TABLE_FAULT fault);
+
 // True when the command is on PATH.
 bool HasTool(const char* name);
 // True under CI (CI=true), where a missing tool fails the test instead of skipping it: coverage must

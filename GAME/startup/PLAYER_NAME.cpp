@@ -14,6 +14,16 @@ bool IsValidPlayerName(std::string_view name) {
   return UTF::ToUtf8(UTF::ToUtf16(name)) == name;
 }
 
+std::optional<std::string> LastPlayerName(std::string_view text) {
+  // Every text editor ends the file with a line break: trailing breaks and blanks are no part of a name,
+  // nor of its length.
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '\t')) {
+    text.remove_suffix(1);
+  }
+  if (!IsValidPlayerName(text)) return std::nullopt;
+  return std::string(text);
+}
+
 std::string DefaultPlayerName() {
   if (IsValidPlayerName(GAME_STRINGS::default_player_name)) return GAME_STRINGS::default_player_name;
   return "Player";

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <tuple>
+#include <vector>
 
 #include "GAME/screens/PAZZLE_PROFILE_MANAGER.h"
 #include "GAME/startup/GAME_CONFIG.h"
@@ -33,8 +34,13 @@ bool IsPlayerFile(std::string_view name) {
 int PROFILE::ReadRecordFile(const std::string& path, PUZZLE_PLAYER_PROFILE& record) {
   std::array<uint8_t, PUZZLE_PLAYER_PROFILE::kSize> bytes{};
   const int result = Sys().ReadBlock(path, bytes.data(), bytes.size());
-  if (result != SYS_UTILS::kBlockRead) return result;
+  if (result != SYS_UTILS::kBlockRead && result != SYS_UTILS::kBlockShort) return result;
   record = PUZZLE_PLAYER_PROFILE::FromBytes(bytes);
+  for (size_t i = 0; i < record.trophies.size(); ++i) {
+    if (record.trophies[i] > PUZZLE_PLAYER_PROFILE::kTrophyMax[i]) {
+      std::printf("Trophy %zu level %d out of range in %s, taken as 0\n", i, record.trophies[i], LogText(path).c_str());
+    }
+  }
   record.Sanitize();
   return result;
 }
@@ -110,20 +116,16 @@ bool PROFILE::LoadLastPlayer() {
   const std::string path = m_path + kLastPlayerFile;
   if (!Sys().FileExists(path)) return false;
   // A name is short: a longer file is no name, and is neither read whole nor printed.
-  const std::optional<std::string> text = Sys().ReadTextFile(path, kMaxPlayerNameBytes);
+  const std::optional<std::string> text = Sys().ReadTextFile(path, kMaxLastPlayerFileBytes);
   std::printf("Readed last character is \n");
-  // Every text editor ends the file with a line break: trailing breaks and blanks are no part of a name.
-  std::string name = text.value_or(std::string());
-  while (!name.empty() && (name.back() == '\n' || name.back() == '\r' || name.back() == ' ' || name.back() == '\t')) {
-    name.pop_back();
-  }
   // A name that could not be a folder of its own counts as no last player at all.
-  if (!text || !IsValidPlayerName(name)) {
+  const std::optional<std::string> name = text ? LastPlayerName(*text) : std::nullopt;
+  if (!name) {
     std::printf("No usable name in %s\n", LogText(path).c_str());
     return false;
   }
-  std::printf("%s\n", LogText(name).c_str());
-  m_playerName = name;
+  std::printf("%s\n", LogText(*name).c_str());
+  m_playerName = *name;
   return true;
 }
 
@@ -148,11 +150,13 @@ void PROFILE::LoadSettings() {
       SetDefaultSettings();
       break;
     case SYS_UTILS::kBlockShort:
-      // A short record is damaged: kept aside for whoever wants to look at it (an earlier damaged copy,
-      // which may still hold the trophies, too), then a fresh start.
-      if (const std::optional<std::string> aside = SYS_UTILS::FreeAsideName(path, kDamagedSuffix);
-          aside && Sys().RenameFile(path, *aside) == 0) {
-        std::printf("Settings damaged, kept as %s\n", LogText(*aside).c_str());
+      KeepShortRecord(path);
+      break;
+    case SYS_UTILS::kBlockTooLong:
+      // No record is that long: whatever its first bytes say is no proof of trophies or a score. Kept
+      // aside for whoever wants to look at it (earlier damaged copies too), then a fresh start.
+      std::printf("Settings too long to be a record: %s\n", LogText(path).c_str());
+      if (MoveRecordAside(path)) {
         SetDefaultSettings();
         break;
       }
@@ -167,6 +171,29 @@ void PROFILE::LoadSettings() {
   }
   TakeEngineMode();
   std::printf("name load profile%s\n", LogText(m_settings->ProfileNameText()).c_str());
+}
+
+bool PROFILE::MoveRecordAside(const std::string& path) {
+  const std::optional<std::string> aside = SYS_UTILS::FreeAsideName(path, kDamagedSuffix);
+  if (!aside || Sys().RenameFile(path, *aside) != 0) return false;
+  std::printf("Settings damaged, kept as %s\n", LogText(*aside).c_str());
+  return true;
+}
+
+void PROFILE::KeepShortRecord(const std::string& path) {
+  // The bytes present are the player's (trophies, counters, score) and the record's rule gives zeros
+  // for the rest. The short file is copied aside, so that the live record is never missing, and the
+  // whole record takes its place.
+  std::vector<uint8_t> stored;
+  const std::optional<std::string> aside = SYS_UTILS::FreeAsideName(path, kDamagedSuffix);
+  if (aside && SYS_UTILS::ReadFileBytes(path, stored) && SYS_UTILS::WriteFileAtomic(*aside, stored.data(), stored.size())) {
+    std::printf("Settings short, kept as %s; what they hold is kept\n", LogText(*aside).c_str());
+    (void)StoreRecord();
+    return;
+  }
+  // No copy aside: the file is the only trace of what it was, so it is not written over this run.
+  std::printf("Settings short, left as they are: %s\n", LogText(path).c_str());
+  m_keepStoredRecord = true;
 }
 
 void PROFILE::SetDefaultSettings() {
@@ -228,7 +255,7 @@ int PROFILE::GetPlayerScore(const std::string& name) {
   if (name != m_playerName && IsValidPlayerName(name) && Sys().FileExists(path)) {
     std::printf("file exist\n");
     PUZZLE_PLAYER_PROFILE scratch;
-    if (ReadRecordFile(path, scratch) == SYS_UTILS::kBlockRead) {
+    if (const int read = ReadRecordFile(path, scratch); read == SYS_UTILS::kBlockRead || read == SYS_UTILS::kBlockShort) {
       std::printf("NAME %s ADR %s SCORE %d\n", LogText(name).c_str(), LogText(path).c_str(), scratch.totalScore);
       return scratch.totalScore;
     }

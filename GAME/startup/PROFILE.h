@@ -29,8 +29,9 @@ class PROFILE {
   // The settings record's file in a player folder.
   static constexpr const char* kSettingsFile = "set.bin";
 
-  // A player's record file. Only a whole record is taken (and sanitized); on every other result of
-  // SYS_UTILS::ReadBlock, which is returned, the record stays untouched.
+  // A player's record file. A whole or short record is taken (the missing bytes zero) and sanitized,
+  // with a line for each trophy level out of range; on every other result of SYS_UTILS::ReadBlock,
+  // which is returned, the record stays untouched.
   static int ReadRecordFile(const std::string& path, PUZZLE_PLAYER_PROFILE& record);
   // False, with a log line, when it could not be written; the old file is kept then.
   static bool WriteRecordFile(const std::string& path, const PUZZLE_PLAYER_PROFILE& record);
@@ -87,6 +88,10 @@ class PROFILE {
   void StoreConfig(int width, int height);
   // Before the player's files are read: what a crash left of the end of a picture and of writes.
   void TidyPlayerFolder();
+  // A damaged set.bin renamed aside (numbered after earlier copies); false when it stays where it is.
+  bool MoveRecordAside(const std::string& path);
+  // After a short set.bin was read into the record: a copy aside, then the whole record in its place.
+  void KeepShortRecord(const std::string& path);
 
   // Kept aside beside set.bin when it is found damaged.
   static constexpr const char* kDamagedSuffix = ".damaged";

@@ -99,7 +99,7 @@ void PUZZLE_PLAYER_PROFILE::Sanitize() {
     if (!(*v >= 0.0f && *v <= 1.0f)) *v = kDefaultVolume;
   }
   for (size_t i = 0; i < trophies.size(); ++i) {
-    if (trophies[i] > kTrophyMax[i]) trophies[i] = kTrophyMax[i];
+    if (trophies[i] > kTrophyMax[i]) trophies[i] = 0;
   }
   // The lifetime counters only ever grow from 0: a negative one is damage, and would pass for a huge
   // value where the trophies compare it unsigned.

@@ -46,8 +46,9 @@ struct PUZZLE_PLAYER_PROFILE {
   static PUZZLE_PLAYER_PROFILE FromBytes(const std::array<uint8_t, kSize>& bytes);
 
   // Replaces values that a damaged or edited file could hold and the game cannot use: volumes that
-  // are NaN or outside 0..1 become the default, trophy levels are clamped to their maxima, flags to 0/1,
-  // negative lifetime counters to 0.
+  // are NaN or outside 0..1 become the default, trophy levels above their maxima become 0 (a level no
+  // picture can give proves nothing; the next finished picture that earns it gives it again), flags
+  // 0/1, negative lifetime counters 0.
   void Sanitize();
 
   // The profile name field as text, up to its first zero.

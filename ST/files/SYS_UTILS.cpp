@@ -457,8 +457,9 @@ int SYS_UTILS::WriteBlock(const std::string& path, const void* bytes, size_t cou
 int SYS_UTILS::ReadBlock(const std::string& path, void* bytes, size_t count) {
   if (!bytes && count > 0) return kBlockCannotOpen;
   std::string stored;
-  // Each byte of the block takes at most two stored bytes.
-  switch (platform::ReadWholeFile(path, stored, 2 * count)) {
+  // Each byte of the block takes at most two stored bytes; one byte more tells a longer file.
+  const size_t longest = 2 * count;
+  switch (platform::ReadWholeFile(path, stored, longest + 1)) {
     case platform::FILE_READ::OK:
       break;
     case platform::FILE_READ::MISSING:
@@ -467,6 +468,7 @@ int SYS_UTILS::ReadBlock(const std::string& path, void* bytes, size_t count) {
     case platform::FILE_READ::FAILED:
       return kBlockCannotOpen;
   }
+  if (stored.size() > longest) return kBlockTooLong;
   const size_t filled = DecodeStoredBlock(stored, bytes, count);
   if (filled == count) return kBlockRead;
   std::memset(static_cast<uint8_t*>(bytes) + filled, 0, count - filled);

@@ -44,6 +44,8 @@ class SYS_UTILS {
   static constexpr int kBlockShort = 2;
   // Nothing to read: no file, or something other than a regular file at the path.
   static constexpr int kBlockMissing = 3;
+  // Longer than any stored form of the block can be (twice its count): not the block, but damage.
+  static constexpr int kBlockTooLong = 4;
 
   // Modes of ListDirectory.
   static constexpr int kListAll = 0;
@@ -165,8 +167,9 @@ class SYS_UTILS {
   int PrependLine(const std::string& path, const std::string& text);
   // A block in the stored text form (see EncodeStoredBlock), written atomically. 0 done, 1 failed.
   int WriteBlock(const std::string& path, const void* bytes, size_t count);
-  // kBlockRead, kBlockMissing or kBlockCannotOpen (an existing file that cannot be read; destination
-  // untouched either way) or kBlockShort (the rest zero-filled).
+  // kBlockRead, kBlockMissing, kBlockCannotOpen (an existing file that cannot be read) or kBlockTooLong
+  // (destination untouched in these three), or kBlockShort (the rest zero-filled). Reads no more of a
+  // file than the longest stored form and one byte.
   [[nodiscard]] int ReadBlock(const std::string& path, void* bytes, size_t count);
   // The entries of the folder matching the Windows wildcard mask ("*.pzl", "*.*"), all entries
   // (kListAll) or folders only (kListFolders), "." and ".." never. The names are taken in

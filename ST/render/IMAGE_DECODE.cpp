@@ -75,6 +75,18 @@ void JpegProgress(j_common_ptr info) {
   if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) JpegFail(info);
 }
 
+// After the header: starts the decompression as the decoding does, the output BGRA at the image's own
+// size. Starting latches the quantisation and Huffman tables, so broken ones fail here. Called inside a
+// frame that has set the error jump; a failure either jumps there or returns false.
+bool StartJpeg(jpeg_decompress_struct& info) {
+  // Checked before any scan is decoded; a progressive file's coefficient memory is bounded by the same size.
+  if (!IMAGE_DECODE::SizeAllowed(info.image_width, info.image_height)) return false;
+  info.out_color_space = JCS_EXT_BGRA;  // bytes blue, green, red, alpha (255)
+  jpeg_start_decompress(&info);
+  return info.output_width == info.image_width && info.output_height == info.image_height &&
+         info.output_components == 4;
+}
+
 // No C++ object lives in this frame between setjmp and a longjmp back to it: the image is the caller's,
 // and libjpeg's own memory is freed by jpeg_destroy_decompress.
 bool DecodeJpegInto(const unsigned char* bytes, size_t size, DECODED_IMAGE& image) {
@@ -91,15 +103,7 @@ bool DecodeJpegInto(const unsigned char* bytes, size_t size, DECODED_IMAGE& imag
   info.progress = &progress;
   jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);
-  // Checked before any scan is decoded; a progressive file's coefficient memory is bounded by the same size.
-  if (!IMAGE_DECODE::SizeAllowed(info.image_width, info.image_height) ||
-      !Allocate(image, int(info.image_width), int(info.image_height))) {
-    jpeg_destroy_decompress(&info);
-    return false;
-  }
-  info.out_color_space = JCS_EXT_BGRA;  // bytes blue, green, red, alpha (255)
-  jpeg_start_decompress(&info);
-  if (info.output_width != info.image_width || info.output_height != info.image_height || info.output_components != 4) {
+  if (!StartJpeg(info) || !Allocate(image, int(info.image_width), int(info.image_height))) {
     jpeg_destroy_decompress(&info);
     return false;
   }
@@ -107,13 +111,14 @@ bool DecodeJpegInto(const unsigned char* bytes, size_t size, DECODED_IMAGE& imag
     JSAMPROW row = reinterpret_cast<JSAMPROW>(image.pixels.data() + size_t(info.output_scanline) * info.output_width);
     jpeg_read_scanlines(&info, &row, 1);
   }
-  jpeg_finish_decompress(&info);
+  // Every row is decoded. What follows the scan (markers, even another file) changes no pixel and is not
+  // read: finishing would read it and could refuse an image that is already whole.
   jpeg_destroy_decompress(&info);
   return true;
 }
 
-// The header of a baseline grey or colour JPEG of an allowed size; false for anything else. Same frame
-// rule as DecodeJpegInto.
+// A JPEG that decodes in one scan, grey or colour, of an allowed size, whose decoding starts: its
+// tables are whole. Only the header and the tables are read, no pixel. Same frame rule as DecodeJpegInto.
 bool ReadPlainJpegHeader(const unsigned char* bytes, size_t size, IMAGE_DECODE::IMAGE_SIZE& out) {
   jpeg_decompress_struct info;
   JPEG_ERROR error;
@@ -125,13 +130,15 @@ bool ReadPlainJpegHeader(const unsigned char* bytes, size_t size, IMAGE_DECODE::
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, bytes, static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);
-  const bool plain = !info.progressive_mode && IMAGE_DECODE::SizeAllowed(info.image_width, info.image_height) &&
+  // A file of several scans (progressive ones too) would be decoded whole by the start below.
+  const bool plain = !jpeg_has_multiple_scans(&info) &&
                      ((info.num_components == 1 && info.jpeg_color_space == JCS_GRAYSCALE) ||
                       (info.num_components == 3 && (info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_RGB)));
+  const bool starts = plain && StartJpeg(info);
   out.width = int(info.image_width);
   out.height = int(info.image_height);
   jpeg_destroy_decompress(&info);
-  return plain;
+  return starts;
 }
 
 }  // namespace

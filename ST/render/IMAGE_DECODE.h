@@ -32,10 +32,10 @@ constexpr int64_t MAX_PIXELS = int64_t{4096} * 4096;
 // errors is kept as decoded (the damaged part grey), as image viewers show it.
 [[nodiscard]] std::optional<DECODED_IMAGE> Decode(const void* bytes, size_t size);
 
-// The size of a JPEG that Decode can be expected to turn into an image: an allowed size, one scan
-// (progressive files can be refused halfway), grey or three-channel colour. Data damaged past the header
-// still decodes, grey where it is damaged; only broken tables make Decode refuse such a file. Nothing
-// for any other bytes. Reads the header only.
+// The size of a JPEG that Decode turns into an image: an allowed size, one scan (files of several scans,
+// progressive ones among them, can be refused halfway), grey or three-channel colour, and tables that let
+// the decoding start. Data damaged past that still decodes, grey where it is damaged. Nothing for any
+// other bytes. Reads the header and the tables, no pixel.
 struct IMAGE_SIZE {
   int width = 0;
   int height = 0;

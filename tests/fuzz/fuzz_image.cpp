@@ -1,5 +1,5 @@
 // The image decoder on any bytes: PNG, JPEG, and everything that only looks like them; and the size
-// read from a JPEG's header alone.
+// read from a JPEG's header and tables, which promises that the decoding succeeds.
 #include <cstddef>
 #include <cstdint>
 
@@ -11,9 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 image->pixels.size() != size_t(image->width) * size_t(image->height))) {
     __builtin_trap();
   }
-  // A size read from the header alone is the size the decoding gives.
+  // What the header reading accepts, the decoding turns into an image of that size: small JPEGs are
+  // taken on the header's word and decoded later, when a failure could no longer be told.
   const auto plain = IMAGE_DECODE::PlainJpegSize(data, size);
-  if (plain && image && (plain->width != image->width || plain->height != image->height)) __builtin_trap();
+  if (plain && (!image || plain->width != image->width || plain->height != image->height)) __builtin_trap();
   if (plain && !IMAGE_DECODE::SizeAllowed(plain->width, plain->height)) __builtin_trap();
   return 0;
 }

@@ -1,5 +1,6 @@
-// The player's files: set.bin through the record codec (a short or long file is cut or zero-filled
-// to the record as the reader does), and LC.pzl through the text reader and the name check.
+// The player's files: set.bin through the record codec and through the game's reader of the stored
+// file (a short file is zero-filled, one longer than any stored record is refused untouched), and
+// LC.pzl through the game's reading of the last player's name.
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -7,17 +8,15 @@
 #include <cstring>
 
 #include "GAME/startup/PLAYER_NAME.h"
+#include "GAME/startup/PROFILE.h"
 #include "GAME/startup/PUZZLE_PLAYER_PROFILE.h"
 #include "ST/files/SYS_UTILS.h"
 #include "fuzz_util.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::array<uint8_t, PUZZLE_PLAYER_PROFILE::kSize> bytes{};
-  std::memcpy(bytes.data(), data, std::min(size, bytes.size()));
-  PUZZLE_PLAYER_PROFILE record = PUZZLE_PLAYER_PROFILE::FromBytes(bytes);
-  (void)record.ProfileNameText();
-  record.Sanitize();
-  // What Sanitize promises, and a stable round trip after it.
+namespace {
+
+// What Sanitize promises, and a stable round trip after it.
+void CheckSanitized(const PUZZLE_PLAYER_PROFILE& record) {
   if (!(record.musicVolume >= 0.0f && record.musicVolume <= 1.0f && record.soundVolume >= 0.0f &&
         record.soundVolume <= 1.0f)) {
     __builtin_trap();
@@ -29,9 +28,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     __builtin_trap();
   }
   if (PUZZLE_PLAYER_PROFILE::FromBytes(record.ToBytes()).ToBytes() != record.ToBytes()) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::array<uint8_t, PUZZLE_PLAYER_PROFILE::kSize> bytes{};
+  std::memcpy(bytes.data(), data, std::min(size, bytes.size()));
+  PUZZLE_PLAYER_PROFILE record = PUZZLE_PLAYER_PROFILE::FromBytes(bytes);
+  (void)record.ProfileNameText();
+  record.Sanitize();
+  CheckSanitized(record);
+
+  // The same bytes as a stored set.bin: read as a record only when it can be one.
+  const std::string setBin = fuzz::WriteFile(PROFILE::kSettingsFile, data, size);
+  PUZZLE_PLAYER_PROFILE stored;
+  stored.totalScore = 12345;  // the mark of an untouched record
+  const int read = PROFILE::ReadRecordFile(setBin, stored);
+  const bool tooLong = size > 2 * PUZZLE_PLAYER_PROFILE::kSize;
+  if ((read == SYS_UTILS::kBlockTooLong) != tooLong) __builtin_trap();
+  if (read == SYS_UTILS::kBlockTooLong && stored.totalScore != 12345) __builtin_trap();
+  if (read == SYS_UTILS::kBlockRead || read == SYS_UTILS::kBlockShort) CheckSanitized(stored);
 
   const std::string path = fuzz::WriteFile("LC.pzl", data, size);
   static SYS_UTILS utils;
-  if (const std::optional<std::string> name = utils.ReadTextFile(path)) (void)IsValidPlayerName(*name);
+  if (const std::optional<std::string> text = utils.ReadTextFile(path, kMaxLastPlayerFileBytes)) {
+    if (const std::optional<std::string> name = LastPlayerName(*text); name && !IsValidPlayerName(*name)) {
+      __builtin_trap();
+    }
+  }
   return 0;
 }

@@ -92,7 +92,8 @@ TEST_F(ProfileTest, SecondStartTakesTheLastPlayerAndItsRecord) {
 }
 
 TEST_F(ProfileTest, AnUnusableLastPlayerFileCountsAsMissing) {
-  for (const std::string bad : {"", "..", "../../etc", "\n", "na\nme"}) {
+  for (const std::string& bad : {std::string(), std::string(".."), std::string("../../etc"), std::string("\n"),
+                                std::string("na\nme"), std::string(65, 'a') + "\n"}) {
     WriteLastPlayer(bad);
     PROFILE profile(nullptr);
     EXPECT_EQ(profile.GetName(), "Игрок") << bad;
@@ -100,13 +101,26 @@ TEST_F(ProfileTest, AnUnusableLastPlayerFileCountsAsMissing) {
   }
 }
 
-// Every text editor ends a saved file with a line break: it is no part of the name.
+// Every text editor ends a saved file with a line break: it is no part of the name, nor of its length.
 TEST_F(ProfileTest, TheLastPlayerFileEndingInALineBreakGivesTheNamedPlayer) {
-  fs::create_directories(m_root + "Anna");
-  for (const std::string text : {"Anna\n", "Anna\r\n", "Anna \t\n\n"}) {
-    WriteLastPlayer(text);
+  const std::string longest(64, 'a');
+  struct Case {
+    std::string text;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"Anna\n", "Anna"},
+      {"Anna\r\n", "Anna"},
+      {"Anna \t\n\n", "Anna"},
+      {longest + "\n", longest},
+      {longest + "\r\n", longest},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.text));
+    fs::create_directories(m_root + c.name);
+    WriteLastPlayer(c.text);
     PROFILE profile(nullptr);
-    EXPECT_EQ(profile.GetName(), "Anna");
+    EXPECT_EQ(profile.GetName(), c.name);
     EXPECT_FALSE(fs::exists(m_root + "Игрок")) << "no default player is made";
   }
 }
@@ -125,6 +139,13 @@ TEST_F(ProfileTest, PlayerScoresForTheLeaderboard) {
   fs::remove(m_root + "Me/set.bin");  // the current player answers from memory
   EXPECT_EQ(profile.GetPlayerScore("Me"), 77);
   EXPECT_EQ(profile.GetPlayerScore("Other"), 4321);
+  // A short record answers with what it holds; one longer than any record is no answer.
+  fs::create_directories(m_root + "Short");
+  testutil::WriteFile(m_root + "Short/set.bin", testutil::ReadFile(m_root + "Other/set.bin").substr(0, 64));
+  EXPECT_EQ(profile.GetPlayerScore("Short"), 4321);
+  fs::create_directories(m_root + "Long");
+  testutil::WriteFile(m_root + "Long/set.bin", testutil::ReadFile(m_root + "Other/set.bin") + std::string(77, 'x'));
+  EXPECT_EQ(profile.GetPlayerScore("Long"), -1);
   EXPECT_EQ(profile.GetPlayerScore("Nobody"), -1);
   EXPECT_EQ(profile.GetPlayerScore("../Co"), -1);
 }
@@ -166,37 +187,84 @@ TEST_F(ProfileTest, SavingAFixedModeWritesItsSizeAndKeepsTheFlag) {
   }
 }
 
+// A trophy level that no picture can give proves nothing: it reads as 0, and the line says which.
 TEST_F(ProfileTest, DamagedRecordsAreRepairedOnLoad) {
   fs::create_directories(m_root + "Me");
   WriteLastPlayer("Me");
   std::string bytes(76, '\x7F');  // NaN volumes, impossible trophy levels and flags
   testutil::WriteFile(m_root + "Me/set.bin", bytes);
-  PROFILE profile(nullptr);
-  EXPECT_FLOAT_EQ(profile.GetSettings()->musicVolume, 0.3f);
-  EXPECT_EQ(profile.GetSettings()->trophies, PUZZLE_PLAYER_PROFILE::kTrophyMax);
-  EXPECT_EQ(profile.GetSettings()->cursor, 1);
-}
-
-// A short record would read as volume 0, the system cursor and a black board: it is set aside and the
-// defaults take its place.
-TEST_F(ProfileTest, AShortRecordIsKeptAsideAndTheDefaultsTakeItsPlace) {
-  fs::create_directories(m_root + "Me");
-  WriteLastPlayer("Me");
-  testutil::WriteFile(m_root + "Me/set.bin", "short");
   testing::internal::CaptureStdout();
   PROFILE profile(nullptr);
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("Settings damaged, kept as " + m_root + "Me/set.bin.damaged"), std::string::npos) << out;
-  EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged"), "short");
   EXPECT_FLOAT_EQ(profile.GetSettings()->musicVolume, 0.3f);
+  EXPECT_EQ(profile.GetSettings()->trophies, decltype(PUZZLE_PLAYER_PROFILE::trophies){});
   EXPECT_EQ(profile.GetSettings()->cursor, 1);
-  EXPECT_EQ(profile.GetSettings()->color, -1);
-  EXPECT_EQ(Stored("Me").size(), 76u) << "the defaults are stored";
+  EXPECT_EQ(profile.GetSettings()->totalScore, 0x7F7F7F7F) << "the rest of the record is kept";
+  EXPECT_NE(out.find("Trophy 6 level 127 out of range in " + m_root + "Me/set.bin, taken as 0"), std::string::npos)
+      << out;
+}
 
-  // Damaged again: the first copy, which may still hold the trophies, is kept beside the second.
+// A file longer than any stored record (each byte stored as at most two) is not read as one, whatever its
+// first bytes say: it is kept aside and the player starts from a clean record.
+TEST_F(ProfileTest, ARecordFileTooLongToBeOneIsKeptAsideAndTheDefaultsTakeItsPlace) {
+  fs::create_directories(m_root + "Me");
+  WriteLastPlayer("Me");
+  const std::string tooLong(2 * PUZZLE_PLAYER_PROFILE::kSize + 1, '\xFF');
+  testutil::WriteFile(m_root + "Me/set.bin", tooLong);
+  testutil::WriteFile(m_root + "Me/set.bin.damaged", "earlier");
+  testing::internal::CaptureStdout();
+  PROFILE profile(nullptr);
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("Settings too long to be a record: " + m_root + "Me/set.bin"), std::string::npos) << out;
+  EXPECT_NE(out.find("Settings damaged, kept as " + m_root + "Me/set.bin.damaged.2"), std::string::npos) << out;
+  EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged"), "earlier");
+  EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged.2"), tooLong);
+  const PUZZLE_PLAYER_PROFILE* s = profile.GetSettings();
+  EXPECT_EQ(s->trophies, decltype(PUZZLE_PLAYER_PROFILE::trophies){});
+  EXPECT_EQ(s->totalScore, 0);
+  EXPECT_EQ(s->picturesFinished, 0);
+  EXPECT_FLOAT_EQ(s->musicVolume, 0.3f);
+  EXPECT_EQ(Stored("Me").size(), 76u) << "the clean record is stored";
+}
+
+// A short record holds the player's trophies and counters: they stay in the live record (the missing
+// bytes zero), a copy of the file is kept aside and the whole record takes its place.
+TEST_F(ProfileTest, AShortRecordKeepsWhatItHoldsWithACopyAside) {
+  fs::create_directories(m_root + "Me");
+  WriteLastPlayer("Me");
+  PUZZLE_PLAYER_PROFILE full;
+  full.SetDefaults(0, false);
+  full.trophies = {2, 1, 0, 3, 0, 4, 1};
+  full.secondsPlayed = 5000;
+  full.picturesFinished = 12;
+  full.totalScore = 9876;
+  full.collectorCounter = 300;
+  full.reserved68 = 5;
+  ASSERT_TRUE(PROFILE::WriteRecordFile(m_root + "Me/set.bin", full));
+  const std::string shortFile = Stored("Me").substr(0, 68);  // up to the collector counter
+  testutil::WriteFile(m_root + "Me/set.bin", shortFile);
+  testing::internal::CaptureStdout();
+  std::array<uint8_t, PUZZLE_PLAYER_PROFILE::kSize> live{};
+  {
+    PROFILE profile(nullptr);
+    live = profile.GetSettings()->ToBytes();
+  }
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("Settings short, kept as " + m_root + "Me/set.bin.damaged"), std::string::npos) << out;
+  EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged"), shortFile);
+  PUZZLE_PLAYER_PROFILE expected = full;
+  expected.reserved68 = 0;  // past the end of the file
+  const auto want = expected.ToBytes();
+  EXPECT_TRUE(std::equal(live.begin() + 8, live.end(), want.begin() + 8)) << "all but the screen mode";
+  PUZZLE_PLAYER_PROFILE stored;
+  ASSERT_EQ(PROFILE::ReadRecordFile(m_root + "Me/set.bin", stored), SYS_UTILS::kBlockRead) << "whole again";
+  EXPECT_EQ(stored.totalScore, 9876);
+  EXPECT_EQ(stored.trophies, full.trophies);
+
+  // Short again: the first copy is kept beside the second.
   testutil::WriteFile(m_root + "Me/set.bin", "again");
   { PROFILE again(nullptr); }
-  EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged"), "short");
+  EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged"), shortFile);
   EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged.2"), "again");
 }
 

@@ -50,13 +50,13 @@ TEST(PlayerRecord, SanitizeRepairsValuesTheGameCannotUse) {
   r.SetDefaults(0, true);
   r.musicVolume = std::numeric_limits<float>::quiet_NaN();
   r.soundVolume = 7.0f;
-  r.trophies = {9, 9, 9, 9, 9, 9, 9};
+  r.trophies = {5, 4, 4, 5, 4, 7, 1};  // each at its top level or one above
   r.cursor = 200;
   r.fastCollector = 3;
   r.Sanitize();
   EXPECT_FLOAT_EQ(r.musicVolume, 0.3f);
   EXPECT_FLOAT_EQ(r.soundVolume, 0.3f);
-  EXPECT_EQ(r.trophies, PUZZLE_PLAYER_PROFILE::kTrophyMax);
+  EXPECT_EQ(r.trophies, (decltype(r.trophies){5, 0, 4, 0, 4, 0, 1})) << "a level no picture gives proves nothing";
   EXPECT_EQ(r.cursor, 1);
   EXPECT_EQ(r.fastCollector, 1);
 }

@@ -83,12 +83,13 @@ TEST(SYS_UTILS, EveryByteValueSurvivesABlockRoundTrip) {
   EXPECT_EQ(back, block);
 }
 
-TEST(SYS_UTILS, ReadBlockSaysWhenTheFileIsShortOrMissing) {
+TEST(SYS_UTILS, ReadBlockSaysWhenTheFileIsShortMissingOrTooLong) {
   const std::string dir = testutil::MakeTempDir();
   SYS_UTILS u;
   struct Case {
     std::string stored;  // file content; "<missing>" for no file, "<folder>" for a folder, "<unreadable>"
-                         // for a regular file whose reading fails (our own memory file read at 0)
+                         // for a regular file whose reading fails (our own memory file read at 0),
+                         // "<huge>" for a sparse file of 8 GB
     size_t count;
     int result;
     std::string expected;  // the destination afterwards (it starts as count bytes 0x7F)
@@ -103,6 +104,9 @@ TEST(SYS_UTILS, ReadBlockSaysWhenTheFileIsShortOrMissing) {
       {"a\r\nb", 6, SYS_UTILS::kBlockShort, std::string("a\nb\0\0\0", 6)},
       {"abcdefgh", 6, SYS_UTILS::kBlockRead, "abcdef"},
       {"abcde\r\nxyz", 6, SYS_UTILS::kBlockRead, "abcde\n"},
+      {"\r\n\r\n\r\n\r\n\r\n\r\n", 6, SYS_UTILS::kBlockRead, "\n\n\n\n\n\n"},  // the longest stored form
+      {"abcdefghijklm", 6, SYS_UTILS::kBlockTooLong, stale},
+      {"<huge>", 6, SYS_UTILS::kBlockTooLong, stale},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.stored));
@@ -112,6 +116,9 @@ TEST(SYS_UTILS, ReadBlockSaysWhenTheFileIsShortOrMissing) {
       fs::create_directory(path);
     } else if (c.stored == "<unreadable>") {
       fs::create_symlink("/proc/self/mem", path);
+    } else if (c.stored == "<huge>") {
+      testutil::WriteFile(path, "");
+      fs::resize_file(path, uintmax_t{8} << 30);
     } else if (c.stored != "<missing>") {
       testutil::WriteFile(path, c.stored);
     }

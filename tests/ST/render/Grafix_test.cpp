@@ -424,6 +424,27 @@ TEST(GrafixTextures, SmallJpegsAreDecodedWhenFirstLocked) {
   }
 }
 
+// A small JPEG whose header reads but whose tables are broken would be kept as its file and turn out
+// blank when first drawn: it is the default texture at once, with the line naming it, like any image
+// that cannot be loaded.
+TEST(GrafixTextures, ASmallJpegWithBrokenTablesIsNotLoaded) {
+  const std::string dir = testutil::MakeTempDir("jpeg");
+  Grafix g;
+  ASSERT_NE(g.TextureCreate(10, 20), nullptr);  // the last image size the failed loads keep
+  for (const testutil::JPEG_TABLE_FAULT fault :
+       {testutil::JPEG_TABLE_FAULT::NO_QUANT_TABLE, testutil::JPEG_TABLE_FAULT::MISSING_QUANT_TABLE,
+        testutil::JPEG_TABLE_FAULT::OVERFULL_HUFFMAN}) {
+    const std::string path = dir + "/thumb" + std::to_string(int(fault)) + ".jpg";
+    testutil::WriteFile(path, testutil::JpegWithBrokenTable(64, 32, fault));
+    ::testing::internal::CaptureStdout();
+    const VAKTEX t = g.LoadTexture(path);
+    const std::string said = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(t, g.GetDefaultTexture()) << path;
+    EXPECT_NE(said.find("Textue not load " + path + "\n"), std::string::npos) << said;
+    EXPECT_EQ(g.GetLastImageSize(), VECTOR2I(10, 20)) << path;
+  }
+}
+
 TEST(GrafixTextures, ColorKeyedLoadClearsPixelsDarkerThanTheCorner) {
   const std::string path = WritePng("keyed.png", 3, 1, {0xFF101010, 0xFF191919, 0xFF1A1010});
   Grafix g;

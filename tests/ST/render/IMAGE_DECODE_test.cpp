@@ -134,6 +134,44 @@ TEST(ImageDecode, PlainJpegSizeIsReadFromTheHeaderOfJpegsOnly) {
   }
 }
 
+// What the header reading accepts, decoding must not refuse: a header that reads over broken tables
+// gives no size.
+TEST(ImageDecode, PlainJpegSizeRefusesTablesNoDecoderCanStartWith) {
+  for (const testutil::JPEG_TABLE_FAULT fault :
+       {testutil::JPEG_TABLE_FAULT::NO_QUANT_TABLE, testutil::JPEG_TABLE_FAULT::MISSING_QUANT_TABLE,
+        testutil::JPEG_TABLE_FAULT::OVERFULL_HUFFMAN}) {
+    const std::string bytes = testutil::JpegWithBrokenTable(40, 24, fault);
+    EXPECT_FALSE(Decode(bytes)) << int(fault);
+    EXPECT_FALSE(IMAGE_DECODE::PlainJpegSize(bytes.data(), bytes.size())) << int(fault);
+  }
+}
+
+// Once every row is decoded the image is whole: what follows the scan cannot refuse it, so that the
+// header reading's word holds for files with trailing junk too.
+TEST(ImageDecode, WhatFollowsTheScanDoesNotRefuseAWholeImage) {
+  const std::string jpeg = Encode(false, 24, 16, std::vector<uint32_t>(24 * 16, 0xFF3060C0));
+  ASSERT_EQ(jpeg.substr(jpeg.size() - 2), "\xFF\xD9");
+  const std::string scan = jpeg.substr(0, jpeg.size() - 2);
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"another file after the first", jpeg + jpeg},
+      {"a table of a wrong length after the scan", scan + std::string("\xFF\xC4\x00\x03\x00\xFF\xD9", 7)},
+      {"no end marker", scan},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(IMAGE_DECODE::PlainJpegSize(c.bytes.data(), c.bytes.size()));
+    const std::optional<DECODED_IMAGE> image = Decode(c.bytes);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 24);
+    EXPECT_EQ(image->height, 16);
+    EXPECT_NEAR(int(image->pixels[0] & 0xFF), 0xC0, 3);
+  }
+}
+
 // Inputs that broke or starved the decoder before; each must be refused, by the header reading too.
 TEST(ImageDecode, RegressionInputsAreRefused) {
   const std::filesystem::path dir = testutil::SourcePath("tests/fuzz/regressions/image");
