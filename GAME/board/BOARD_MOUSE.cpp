@@ -30,6 +30,10 @@ int BOARD_LOGIC::HitTest(int x, int y) const {
 }
 
 int BOARD_LOGIC::HandleMouse(const BOARD_INPUT& input, BOARD_UI& ui) {
+  // The release that ends a band may have gone elsewhere (a tool of the play panel, a window opened
+  // meanwhile): a band the left button no longer holds ends as at its release, so it cannot go on
+  // blocking the right button.
+  if (m_band.on && (input.left == 0 || input.left == 1)) EndBand();
   if (!m_pocket.IsMouseOver(m_mouse.x, m_mouse.y) && m_tools.preview && m_held < 0 && !m_band.on) {
     const int frame = ui.PreviewFrameUpdate();
     if (frame != 0) return HandlePreview(input, frame, ui);
@@ -213,11 +217,15 @@ void BOARD_LOGIC::ResetBandRect() {
   m_band.corner = {0, 0};
 }
 
+void BOARD_LOGIC::EndBand() {
+  ResetBandRect();
+  m_band.on = false;
+  FinishBand();
+}
+
 int BOARD_LOGIC::HandleRelease(const BOARD_INPUT&) {
   if (m_band.on) {
-    ResetBandRect();
-    m_band.on = false;
-    FinishBand();
+    EndBand();
     return 0;
   }
   if (m_held < 0) return 0;
