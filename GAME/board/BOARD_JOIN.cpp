@@ -59,9 +59,12 @@ bool BOARD_LOGIC::IsNear(int a, int b) const {
   return std::abs(d - B.cellSize.y) <= 9 || std::abs(d - B.cellSize.x) <= 9;
 }
 
+// A piece in its quarter turn still counts its old turns while its outline already has the new
+// ones: it joins nothing until the turn has ended.
 int BOARD_LOGIC::AreNeighbours(int a, int b) const {
   const PUZZLE_PIECE& A = m_pieces[a];
   const PUZZLE_PIECE& B = m_pieces[b];
+  if (A.turnProgress > 0.0f || B.turnProgress > 0.0f) return 0;
   if (A.turns != B.turns) return 0;
   if (A.group != 0 && A.group == B.group) return 0;
   if (A.visibility != 1.0f || B.visibility != 1.0f) return 0;

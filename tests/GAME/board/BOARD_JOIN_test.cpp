@@ -146,6 +146,36 @@ TEST(BOARD_JOIN, FastPlacingSnapsAnUnturnedPieceOntoItsPlace) {
   EXPECT_EQ(turned.P(4).position, VECTOR2F(522, 389));
 }
 
+// Piece 5 is turned with a right press while held over its own place, just right of piece 4, and
+// released before its quarter turn (0.11 s) has ended. Piece 4 lies elsewhere, loose beside that spot,
+// or placed on its own place (fast collecting on). Its turn count is still the old one, but the piece
+// is on its way to lying on its side: it neither joins nor is laid on its place, then or after.
+TEST(BOARD_JOIN, APieceInItsQuarterTurnNeitherJoinsNorPlaces) {
+  enum class PARTNER { NONE, LOOSE, PLACED };
+  for (const PARTNER partner : {PARTNER::NONE, PARTNER::LOOSE, PARTNER::PLACED}) {
+    SCOPED_TRACE(static_cast<int>(partner));
+    TEST_BOARD t;
+    t.board.SetPlayer({partner != PARTNER::LOOSE, false, false});
+    if (partner == PARTNER::LOOSE) t.Put(4, 512, 384);
+    if (partner == PARTNER::PLACED) {
+      t.DragDrop(250, 250, 522, 389);
+      ASSERT_TRUE(t.P(4).placed);
+    }
+    t.Frame(350, 250, 1);
+    t.Frame(552, 384, 2);
+    t.Frame(552, 384, 2, 1);
+    t.Frame(552, 384, -1);
+    ASSERT_GT(t.P(5).turnProgress, 0.0f);
+    EXPECT_EQ(t.P(5).group, 0);
+    EXPECT_FALSE(t.P(5).placed);
+    for (int i = 0; i < 10; ++i) t.Frame(900, 700, 0);
+    EXPECT_EQ(t.P(5).turns, 1);
+    EXPECT_EQ(t.P(5).group, 0);
+    EXPECT_FALSE(t.P(5).placed);
+    EXPECT_EQ(t.board.Counters().regCg, 0);
+  }
+}
+
 // Distances are squared in 64 bits: a piece 50000 pixels off (a save may put one there) neither
 // joins nor places, and nothing overflows.
 TEST(BOARD_JOIN, FarOffPiecesNeitherJoinNorPlace) {
