@@ -176,6 +176,23 @@ TEST(BOARD_JOIN, APieceInItsQuarterTurnNeitherJoinsNorPlaces) {
   }
 }
 
+// Piece 4 lies on its place; its right-hand neighbour 5, grouped with 8, rests 3 pixels off beside it.
+// 5, 8 and piece 0 are selected. The join brings 5's group to the placed piece; piece 0, selected but
+// no part of the join, stays where it was.
+TEST(BOARD_JOIN, AJoinWithAPlacedPieceMovesThePartnersGroupNotItsSelection) {
+  TEST_BOARD t;
+  t.Put(5, 555, 386);
+  t.Put(8, 555, 426);
+  t.board.JoinPieces(5, 8);
+  for (int id : {0, 5, 8}) t.P(id).selected = true;
+  t.board.SetPlaced(4);
+  ASSERT_EQ(t.P(4).position, VECTOR2F(512, 384));
+  EXPECT_TRUE(t.board.TryConnect(4));
+  EXPECT_EQ(t.P(5).position, VECTOR2F(552, 384));
+  EXPECT_EQ(t.P(8).position, VECTOR2F(552, 424));
+  EXPECT_EQ(t.P(0).position, VECTOR2F(150, 150));
+}
+
 // Distances are squared in 64 bits: a piece 50000 pixels off (a save may put one there) neither
 // joins nor places, and nothing overflows.
 TEST(BOARD_JOIN, FarOffPiecesNeitherJoinNorPlace) {
