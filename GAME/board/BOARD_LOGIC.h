@@ -260,6 +260,7 @@ class BOARD_LOGIC {
   void ResetBandRect();
   // The band's release: it goes off and the selection it made stays or goes (FinishBand).
   void EndBand();
+  void SettlePlaced(int id);
   void Tick(float dt);
   void TickPieces(float dt);
   void TickBorderWalk(float dt);

@@ -235,11 +235,14 @@ int BOARD_LOGIC::HandleRelease(const BOARD_INPUT&) {
   const bool overPocket = m_pocket.IsMouseOver(m_mouse.x, m_mouse.y);
   const int held = m_held;
   m_held = -1;
+  // Placing takes the piece out of the selection: whether a selection was dropped is read first.
+  const bool selected = m_pieces[held].selected;
   const bool placed = m_player.fastCollecting && !overPocket ? TryPlaceOnBoard(held) : false;
   PUZZLE_PIECE& p = m_pieces[held];
 
-  if (p.selected) {
+  if (selected) {
     SetSelectionLift(-1);
+    if (placed) SettlePlaced(held);
     if (overPocket) {
       ParkSelection(true);
       ClearHint();
@@ -285,6 +288,18 @@ int BOARD_LOGIC::HandleRelease(const BOARD_INPUT&) {
   }
   if (placed) LowerPiece(held);
   return 0;
+}
+
+// The held piece of a dropped selection, laid on its place, has left the selection: it comes down by
+// itself and goes behind the loose pieces (a group once it is down), as a placed piece dropped alone.
+void BOARD_LOGIC::SettlePlaced(int id) {
+  const int group = m_pieces[id].group;
+  if (group == 0) {
+    LowerPiece(id);
+    return;
+  }
+  SetGroupLift(-1, group, false);
+  m_progress.lastDroppedGroup = group;
 }
 
 // Moving and turning.

@@ -193,6 +193,28 @@ TEST(BOARD_JOIN, AJoinWithAPlacedPieceMovesThePartnersGroupNotItsSelection) {
   EXPECT_EQ(t.P(0).position, VECTOR2F(150, 150));
 }
 
+// Pieces 4 and 5 are selected with a band; 4 is dragged onto its place and fast-placed, 5 moving
+// along. The placed piece leaves the selection; the rest of the selection stays selected and comes
+// down, and the placed piece comes down behind it.
+TEST(BOARD_JOIN, FastPlacingTheHeldPieceOfASelectionSettlesTheRest) {
+  TEST_BOARD t;
+  t.board.SetPlayer({true, false, false});
+  t.Frame(220, 220, 1);
+  t.Frame(380, 280, 2);
+  t.Frame(380, 280, -1);
+  ASSERT_TRUE(t.P(4).selected && t.P(5).selected);
+  t.DragDrop(250, 250, 520, 390);
+  EXPECT_TRUE(t.P(4).placed);
+  EXPECT_EQ(t.P(4).position, VECTOR2F(512, 384));
+  EXPECT_FALSE(t.P(4).selected);
+  EXPECT_TRUE(t.P(5).selected);
+  EXPECT_FALSE(t.P(5).placed);
+  for (int i = 0; i < 40; ++i) t.Frame(900, 700, 0);
+  EXPECT_EQ(t.P(4).lift, 0.0f);
+  EXPECT_EQ(t.P(5).lift, 0.0f);
+  EXPECT_LT(t.board.ZPosition(5), t.board.ZPosition(4));
+}
+
 // Distances are squared in 64 bits: a piece 50000 pixels off (a save may put one there) neither
 // joins nor places, and nothing overflows.
 TEST(BOARD_JOIN, FarOffPiecesNeitherJoinNorPlace) {
