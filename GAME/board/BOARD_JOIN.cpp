@@ -59,9 +59,12 @@ bool BOARD_LOGIC::IsNear(int a, int b) const {
   return std::abs(d - B.cellSize.y) <= 9 || std::abs(d - B.cellSize.x) <= 9;
 }
 
+// A piece in its quarter turn still counts its old turns while its outline already has the new
+// ones: it joins nothing until the turn has ended.
 int BOARD_LOGIC::AreNeighbours(int a, int b) const {
   const PUZZLE_PIECE& A = m_pieces[a];
   const PUZZLE_PIECE& B = m_pieces[b];
+  if (A.turnProgress > 0.0f || B.turnProgress > 0.0f) return 0;
   if (A.turns != B.turns) return 0;
   if (A.group != 0 && A.group == B.group) return 0;
   if (A.visibility != 1.0f || B.visibility != 1.0f) return 0;
@@ -90,7 +93,8 @@ bool BOARD_LOGIC::SideFits(int a, int b) const {
 }
 
 // The dropped side moves to its partner, unless it lies on its place: then the partner's side comes
-// to it instead (a placed piece never moves).
+// to it instead (a placed piece never moves). That side is the partner's group, or the partner alone:
+// a selection the partner belongs to takes no part in the join.
 void BOARD_LOGIC::PlaceNextTo(int a, int b) {
   const PUZZLE_PIECE& A = m_pieces[a];
   const PUZZLE_PIECE& B = m_pieces[b];
@@ -108,8 +112,10 @@ void BOARD_LOGIC::PlaceNextTo(int a, int b) {
   const float dy = static_cast<float>(y - ay);
   if (!A.placed) {
     MoveHeld(a, dx, dy);
+  } else if (B.group != 0) {
+    MoveGroup(B.group, -dx, -dy);
   } else if (!B.placed) {
-    MoveHeld(b, -dx, -dy);
+    m_pieces[b].MoveBy(-dx, -dy);
   }
 }
 

@@ -83,7 +83,8 @@ void BOARD_LOGIC::RestoreSaved(const SAVED_PUZZLE& saved) {
 // Only fast collecting lays a piece on its place, but a save from before it laid them on whole pixels
 // may hold fractions (the fly-in and the drag leave them): within half a pixel counts. A group is
 // placed when every member lies on its place. The finished frame, which also lies there, is held by
-// the border lock instead.
+// the border lock instead. A single piece placed again goes behind the loose pieces, as in play (the
+// groups already lie behind them), so a loose piece resting on it stays on top and can be taken.
 void BOARD_LOGIC::RestorePlaced() {
   std::unordered_map<int, bool> groupOnPlace;
   std::vector<uint8_t> onPlace(m_pieces.size(), 0);
@@ -100,7 +101,9 @@ void BOARD_LOGIC::RestorePlaced() {
     const PUZZLE_PIECE& p = m_pieces[i];
     if (IsLockedGroup(p.group)) continue;
     const bool placed = p.group == 0 ? onPlace[i] != 0 : groupOnPlace[p.group];
-    if (placed && !p.placed) SetPlaced(static_cast<int>(i));
+    if (!placed || p.placed) continue;
+    SetPlaced(static_cast<int>(i));
+    if (p.group == 0) LowerPiece(static_cast<int>(i));
   }
 }
 

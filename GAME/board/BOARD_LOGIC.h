@@ -258,6 +258,9 @@ class BOARD_LOGIC {
   int HandleDrag(const BOARD_INPUT& input);
   int HandleRelease(const BOARD_INPUT& input);
   void ResetBandRect();
+  // The band's release: it goes off and the selection it made stays or goes (FinishBand).
+  void EndBand();
+  void SettlePlaced(int id);
   void Tick(float dt);
   void TickPieces(float dt);
   void TickBorderWalk(float dt);

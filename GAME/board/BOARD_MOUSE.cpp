@@ -30,6 +30,10 @@ int BOARD_LOGIC::HitTest(int x, int y) const {
 }
 
 int BOARD_LOGIC::HandleMouse(const BOARD_INPUT& input, BOARD_UI& ui) {
+  // The release that ends a band may have gone elsewhere (a tool of the play panel, a window opened
+  // meanwhile): a band the left button no longer holds ends as at its release, so it cannot go on
+  // blocking the right button.
+  if (m_band.on && (input.left == 0 || input.left == 1)) EndBand();
   if (!m_pocket.IsMouseOver(m_mouse.x, m_mouse.y) && m_tools.preview && m_held < 0 && !m_band.on) {
     const int frame = ui.PreviewFrameUpdate();
     if (frame != 0) return HandlePreview(input, frame, ui);
@@ -213,11 +217,15 @@ void BOARD_LOGIC::ResetBandRect() {
   m_band.corner = {0, 0};
 }
 
+void BOARD_LOGIC::EndBand() {
+  ResetBandRect();
+  m_band.on = false;
+  FinishBand();
+}
+
 int BOARD_LOGIC::HandleRelease(const BOARD_INPUT&) {
   if (m_band.on) {
-    ResetBandRect();
-    m_band.on = false;
-    FinishBand();
+    EndBand();
     return 0;
   }
   if (m_held < 0) return 0;
@@ -227,11 +235,14 @@ int BOARD_LOGIC::HandleRelease(const BOARD_INPUT&) {
   const bool overPocket = m_pocket.IsMouseOver(m_mouse.x, m_mouse.y);
   const int held = m_held;
   m_held = -1;
+  // Placing takes the piece out of the selection: whether a selection was dropped is read first.
+  const bool selected = m_pieces[held].selected;
   const bool placed = m_player.fastCollecting && !overPocket ? TryPlaceOnBoard(held) : false;
   PUZZLE_PIECE& p = m_pieces[held];
 
-  if (p.selected) {
+  if (selected) {
     SetSelectionLift(-1);
+    if (placed) SettlePlaced(held);
     if (overPocket) {
       ParkSelection(true);
       ClearHint();
@@ -277,6 +288,18 @@ int BOARD_LOGIC::HandleRelease(const BOARD_INPUT&) {
   }
   if (placed) LowerPiece(held);
   return 0;
+}
+
+// The held piece of a dropped selection, laid on its place, has left the selection: it comes down by
+// itself and goes behind the loose pieces (a group once it is down), as a placed piece dropped alone.
+void BOARD_LOGIC::SettlePlaced(int id) {
+  const int group = m_pieces[id].group;
+  if (group == 0) {
+    LowerPiece(id);
+    return;
+  }
+  SetGroupLift(-1, group, false);
+  m_progress.lastDroppedGroup = group;
 }
 
 // Moving and turning.

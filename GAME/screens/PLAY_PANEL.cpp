@@ -126,7 +126,9 @@ int PLAY_PANEL::Update(int, float) {
       if (code == kBorder) b.SetEnabled(true);
       return code;
     }
-    if (b.GetState() == JBUTTONMAP4::STATE_PRESSED) return kHeld;
+    // A latched tool shows no pressed column, but its press is the panel's all the same: the board
+    // must not start a band under it that the panel's release would leave running.
+    if (b.IsPressHeld()) return kHeld;
   }
   return kNothing;
 }

@@ -33,6 +33,9 @@ class JBUTTONMAP4 : public JSPRITE {
   void SetEnabled(bool enabled);
   [[nodiscard]] bool IsEnabled() const { return m_enabled; }
   [[nodiscard]] int GetState() const { return m_state; }
+  // A press that began on the button is still held on it, whatever column is shown (a disabled button
+  // never shows the pressed one).
+  [[nodiscard]] bool IsPressHeld() const { return m_pressLatch; }
   // Shows column 0 to 3.
   void SelectFrame(int column);
   // The drawn quad's width over 4, truncated.

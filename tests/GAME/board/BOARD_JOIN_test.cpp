@@ -146,6 +146,75 @@ TEST(BOARD_JOIN, FastPlacingSnapsAnUnturnedPieceOntoItsPlace) {
   EXPECT_EQ(turned.P(4).position, VECTOR2F(522, 389));
 }
 
+// Piece 5 is turned with a right press while held over its own place, just right of piece 4, and
+// released before its quarter turn (0.11 s) has ended. Piece 4 lies elsewhere, loose beside that spot,
+// or placed on its own place (fast collecting on). Its turn count is still the old one, but the piece
+// is on its way to lying on its side: it neither joins nor is laid on its place, then or after.
+TEST(BOARD_JOIN, APieceInItsQuarterTurnNeitherJoinsNorPlaces) {
+  enum class PARTNER { NONE, LOOSE, PLACED };
+  for (const PARTNER partner : {PARTNER::NONE, PARTNER::LOOSE, PARTNER::PLACED}) {
+    SCOPED_TRACE(static_cast<int>(partner));
+    TEST_BOARD t;
+    t.board.SetPlayer({partner != PARTNER::LOOSE, false, false});
+    if (partner == PARTNER::LOOSE) t.Put(4, 512, 384);
+    if (partner == PARTNER::PLACED) {
+      t.DragDrop(250, 250, 522, 389);
+      ASSERT_TRUE(t.P(4).placed);
+    }
+    t.Frame(350, 250, 1);
+    t.Frame(552, 384, 2);
+    t.Frame(552, 384, 2, 1);
+    t.Frame(552, 384, -1);
+    ASSERT_GT(t.P(5).turnProgress, 0.0f);
+    EXPECT_EQ(t.P(5).group, 0);
+    EXPECT_FALSE(t.P(5).placed);
+    for (int i = 0; i < 10; ++i) t.Frame(900, 700, 0);
+    EXPECT_EQ(t.P(5).turns, 1);
+    EXPECT_EQ(t.P(5).group, 0);
+    EXPECT_FALSE(t.P(5).placed);
+    EXPECT_EQ(t.board.Counters().regCg, 0);
+  }
+}
+
+// Piece 4 lies on its place; its right-hand neighbour 5, grouped with 8, rests 3 pixels off beside it.
+// 5, 8 and piece 0 are selected. The join brings 5's group to the placed piece; piece 0, selected but
+// no part of the join, stays where it was.
+TEST(BOARD_JOIN, AJoinWithAPlacedPieceMovesThePartnersGroupNotItsSelection) {
+  TEST_BOARD t;
+  t.Put(5, 555, 386);
+  t.Put(8, 555, 426);
+  t.board.JoinPieces(5, 8);
+  for (int id : {0, 5, 8}) t.P(id).selected = true;
+  t.board.SetPlaced(4);
+  ASSERT_EQ(t.P(4).position, VECTOR2F(512, 384));
+  EXPECT_TRUE(t.board.TryConnect(4));
+  EXPECT_EQ(t.P(5).position, VECTOR2F(552, 384));
+  EXPECT_EQ(t.P(8).position, VECTOR2F(552, 424));
+  EXPECT_EQ(t.P(0).position, VECTOR2F(150, 150));
+}
+
+// Pieces 4 and 5 are selected with a band; 4 is dragged onto its place and fast-placed, 5 moving
+// along. The placed piece leaves the selection; the rest of the selection stays selected and comes
+// down, and the placed piece comes down behind it.
+TEST(BOARD_JOIN, FastPlacingTheHeldPieceOfASelectionSettlesTheRest) {
+  TEST_BOARD t;
+  t.board.SetPlayer({true, false, false});
+  t.Frame(220, 220, 1);
+  t.Frame(380, 280, 2);
+  t.Frame(380, 280, -1);
+  ASSERT_TRUE(t.P(4).selected && t.P(5).selected);
+  t.DragDrop(250, 250, 520, 390);
+  EXPECT_TRUE(t.P(4).placed);
+  EXPECT_EQ(t.P(4).position, VECTOR2F(512, 384));
+  EXPECT_FALSE(t.P(4).selected);
+  EXPECT_TRUE(t.P(5).selected);
+  EXPECT_FALSE(t.P(5).placed);
+  for (int i = 0; i < 40; ++i) t.Frame(900, 700, 0);
+  EXPECT_EQ(t.P(4).lift, 0.0f);
+  EXPECT_EQ(t.P(5).lift, 0.0f);
+  EXPECT_LT(t.board.ZPosition(5), t.board.ZPosition(4));
+}
+
 // Distances are squared in 64 bits: a piece 50000 pixels off (a save may put one there) neither
 // joins nor places, and nothing overflows.
 TEST(BOARD_JOIN, FarOffPiecesNeitherJoinNorPlace) {

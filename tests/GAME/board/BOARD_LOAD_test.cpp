@@ -85,6 +85,33 @@ TEST(BOARD_LOAD, PiecesSavedWithinHalfAPixelOfTheirPlaceArePlacedAgain) {
   EXPECT_FALSE(t.P(1).placed || t.P(2).placed);
 }
 
+// A loose piece saved resting on a placed one: on resume, as in play, the placed piece lies behind
+// the loose pieces (and in front of the groups at the back), so the loose one is drawn over it and a
+// press there takes it.
+TEST(BOARD_LOAD, APiecePlacedAgainLiesBehindTheLoosePieces) {
+  TEST_BOARD saver;
+  SAVED_PUZZLE saved;
+  saver.board.FillSaved(saved);
+  const auto at = [&](int id, float x, float y, int group = 0) {
+    saved.pieces[static_cast<size_t>(id)].posx = x;
+    saved.pieces[static_cast<size_t>(id)].posy = y;
+    saved.pieces[static_cast<size_t>(id)].nstr = group;
+  };
+  at(4, 512, 384);
+  at(5, 520, 390);
+  at(7, 700, 600, 1);
+  at(8, 740, 600, 1);
+  saved.cstr = 1;
+  TEST_BOARD t;
+  t.board.RestoreSaved(saved);
+  ASSERT_TRUE(t.P(4).placed);
+  for (int id : {0, 1, 2, 3, 5, 6}) EXPECT_LT(t.board.ZPosition(id), t.board.ZPosition(4)) << id;
+  EXPECT_LT(t.board.ZPosition(4), t.board.ZPosition(7));
+  t.Frame(515, 388, 1);
+  EXPECT_EQ(t.board.HeldId(), 5);
+  EXPECT_FALSE(t.board.Band().on);
+}
+
 TEST(BOARD_LOAD, HintedPiecesSparkleAtTheSparkleInterval) {
   TEST_BOARD t;
   ASSERT_TRUE(t.board.ShowHint());

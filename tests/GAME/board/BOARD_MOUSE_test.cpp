@@ -81,6 +81,32 @@ TEST(BOARD_MOUSE, BandKeepsASelectionOnlyOfTwoUnits) {
   EXPECT_EQ(two.P(5).position, VECTOR2F(360, 270));
 }
 
+// The release of a band can go elsewhere (a play panel tool takes it): the band ends as soon as the
+// left button is up, deciding on its selection as a release does, and the right button turns again in
+// that same update.
+TEST(BOARD_MOUSE, ABandWhoseReleaseWentElsewhereEndsOnceTheButtonIsUp) {
+  struct CASE {
+    float toX;
+    bool keeps;  // two pieces caught: the selection stays
+  };
+  for (const CASE& c : {CASE{280, false}, CASE{380, true}}) {
+    SCOPED_TRACE(c.keeps ? "two pieces" : "one piece");
+    TEST_BOARD t;
+    t.Frame(220, 220, 1);
+    t.Frame(c.toX, 280, 2);
+    t.Frame(c.toX, 280, 2);
+    ASSERT_TRUE(t.board.Band().on);
+    ASSERT_TRUE(t.P(4).selected);
+    t.Frame(250, 250, 0, 1);
+    EXPECT_FALSE(t.board.Band().on);
+    EXPECT_EQ(t.board.Band().rectSize, VECTOR2I(0, 0));
+    EXPECT_EQ(t.P(4).selected, c.keeps);
+    EXPECT_EQ(t.P(5).selected, c.keeps);
+    EXPECT_GT(t.P(4).turnProgress, 0.0f);
+    EXPECT_EQ(t.P(5).turnProgress > 0.0f, c.keeps);
+  }
+}
+
 TEST(BOARD_MOUSE, BandOverOneGroupMemberSelectsTheGroupButNotToKeep) {
   TEST_BOARD t;
   t.PutInPlace({3, 4}, 600, 560);

@@ -330,6 +330,42 @@ TEST_P(BoardWindow, ScriptedGame) {
   EXPECT_FALSE(L().Tools().magnifier);
 }
 
+// A piece turned while held and dropped beside its neighbour before its quarter turn (0.11 s) has
+// ended does not join in the orientation it is leaving; turned upright again, the same drop joins.
+TEST_P(BoardWindow, APieceDroppedInItsQuarterTurnJoinsOnlyOnceUpright) {
+  Make(4, true);
+  const int a = 0;  // grid (0, 0)
+  const int b = 1;  // grid (1, 0), its right-hand neighbour
+  Isolate(a, Spot(0.3f, 0.55f));
+  Isolate(b, Spot(0.55f, 0.8f));
+  TurnUpright(a);
+  TurnUpright(b);
+  ASSERT_EQ(P(a).turns, 0);
+  ASSERT_EQ(P(b).turns, 0);
+  const VECTOR2I beside{P(a).GetX() + P(a).cellSize.x, P(a).GetY()};
+  const VECTOR2I from = At(b);
+  EXPECT_EQ(Press(from), 0);
+  for (int i = 1; i <= 6; ++i) {
+    (void)Move({from.x + (beside.x - from.x) * i / 6, from.y + (beside.y - from.y) * i / 6});
+  }
+  ASSERT_EQ(At(b), beside);
+  m_mouse.Right(true);
+  (void)Frame(*m_board, kStep, false);
+  m_mouse.Right(false);
+  (void)Release();
+  ASSERT_GT(P(b).turnProgress, 0.0f) << "released within the turn";
+  EXPECT_EQ(P(b).group, 0);
+  Frames(*m_board, 6, 0.1f);
+  EXPECT_EQ(P(b).turns, 1);
+  EXPECT_EQ(P(b).group, 0);
+  EXPECT_EQ(L().Counters().regCg, 0);
+
+  TurnUpright(b);
+  (void)Drag(At(b), beside);
+  EXPECT_NE(P(a).group, 0);
+  EXPECT_EQ(P(a).group, P(b).group);
+}
+
 // The end of a picture: the board reports the assembled picture (1) through the finish flashes, then
 // the level-complete window's code 54 once, then 1 while that window is open.
 TEST_P(BoardWindow, FinishedPictureFlashesThenOpensTheLevelWindowOnce) {

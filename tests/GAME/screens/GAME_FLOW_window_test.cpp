@@ -384,6 +384,42 @@ TEST_F(GameFlow, WhilePlayingTheOptionsFreezePanelAndBoardAndAMagnifierClickOnly
   EXPECT_NE(m_game->GetOptionsWindow(), nullptr);
 }
 
+// A tool switched on and off with its button: the press that switches it off lands on a latched
+// button, and it is the panel's all the same. The board starts no band under the panel that the
+// panel's release would leave running, and a right press on a loose piece turns it at once.
+TEST_F(GameFlow, AToolSwitchedOnAndOffByItsButtonLeavesTheRightButtonTurningPieces) {
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::cut));
+  ASSERT_EQ(m_game->GetState(), PUZZLE::kParameters);
+  GAME::PUZZLE_CHANGE_SCREEN& dialog = *m_game->GetParameterDialog();
+  ClickOn(*dialog.GetRotationCheck());
+  ASSERT_TRUE(dialog.GetRotation());
+  ClickOn(*dialog.GetOkButton());
+  WaitForPieces();
+  GAME::PLAY_PANEL& panel = *m_game->GetPlayPanel();
+  const GAME::BOARD_LOGIC& logic = m_game->GetBoard()->Logic();
+  const int count = static_cast<int>(logic.Pieces().size());
+  for (const int tool : {GAME::PLAY_PANEL::kBorder, GAME::PLAY_PANEL::kGhost, GAME::PLAY_PANEL::kImage}) {
+    SCOPED_TRACE(tool);
+    const BUTTONACT& button = *panel.GetButton(tool);
+    Move(static_cast<int>(button.position.x), static_cast<int>(panel.position.y));
+    Frames(20);  // the tool has lifted towards the mouse
+    ClickOn(button);
+    ASSERT_FALSE(button.IsEnabled()) << "latched";
+    ClickOn(button);
+    ASSERT_TRUE(button.IsEnabled());
+    EXPECT_FALSE(logic.Band().on);
+    EXPECT_EQ(logic.HeldId(), -1);
+
+    int id = 0, x = 0, y = 0;
+    while (id < count && !(PointOn(id, x, y) && y < static_cast<int>(panel.position.y) - 100)) ++id;
+    ASSERT_LT(id, count) << "a loose piece clear of the panel";
+    const int turns = logic.Pieces()[static_cast<size_t>(id)].turns;
+    Click(x, y, true);
+    Frames(20);
+    EXPECT_EQ(logic.Pieces()[static_cast<size_t>(id)].turns, (turns + 1) % 4);
+  }
+}
+
 // A small picture put together piece by piece with the mouse: the play panel goes when it is whole,
 // the finished picture reaches the progress history once, and closing the level window returns to the
 // menu with the score board's button enabled.

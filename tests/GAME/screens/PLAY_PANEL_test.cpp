@@ -86,11 +86,15 @@ TEST_F(PlayPanel, AHeldPressIsKeptFromTheBoardUntilTheRelease) {
   EXPECT_EQ(Step(int(settings.x), int(settings.y), 'u'), PLAY_PANEL::kSettings);
 }
 
-TEST_F(PlayPanel, LatchedToolsStillClickAndNeverHold) {
+// A latched tool shows its latched look while pressed, but the press is the panel's as for any tool:
+// the board never sees it.
+TEST_F(PlayPanel, LatchedToolsStillClickAndKeepTheirPressFromTheBoard) {
   m_panel->LatchButton(PLAY_PANEL::kMagnifier);
   EXPECT_FALSE(B(PLAY_PANEL::kMagnifier).IsEnabled());
   const VECTOR2F mag = Rest(PLAY_PANEL::kMagnifier);
-  EXPECT_EQ(Step(int(mag.x), int(mag.y), 'd'), PLAY_PANEL::kNothing);
+  EXPECT_EQ(Step(int(mag.x), int(mag.y), 'd'), PLAY_PANEL::kHeld);
+  EXPECT_EQ(Step(int(mag.x), int(mag.y)), PLAY_PANEL::kHeld);
+  EXPECT_EQ(B(PLAY_PANEL::kMagnifier).GetState(), JBUTTONMAP4::STATE_DISABLED);
   EXPECT_EQ(Step(int(mag.x), int(mag.y), 'u'), PLAY_PANEL::kMagnifier);
   m_panel->ReleaseButton(PLAY_PANEL::kMagnifier);
   EXPECT_TRUE(B(PLAY_PANEL::kMagnifier).IsEnabled());
@@ -98,7 +102,7 @@ TEST_F(PlayPanel, LatchedToolsStillClickAndNeverHold) {
   // A click on the latched border filter shows it normal again; the game object decides the look.
   m_panel->LatchButton(PLAY_PANEL::kBorder);
   const VECTOR2F border = Rest(PLAY_PANEL::kBorder);
-  Step(int(border.x), int(border.y), 'd');
+  EXPECT_EQ(Step(int(border.x), int(border.y), 'd'), PLAY_PANEL::kHeld);
   EXPECT_EQ(Step(int(border.x), int(border.y), 'u'), PLAY_PANEL::kBorder);
   EXPECT_TRUE(B(PLAY_PANEL::kBorder).IsEnabled());
 
