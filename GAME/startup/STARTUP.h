@@ -7,7 +7,8 @@
 
 // Runs the whole program; its result is the process exit code: -1 when the desktop is too small, 1
 // when the game cannot start (no display, no game data, no renderer, another copy running on the same
-// user folder; each said on standard error), else that of the main loop.
+// user folder or its lock file unusable; each said on standard error, and in a message box where one
+// can be seen: a second copy brings the running one to the front instead), else that of the main loop.
 int GameMain();
 
 // The close hook: closing the window, SIGTERM or a lost display end the game as Ctrl+Q does, saving a
