@@ -70,6 +70,11 @@ int FailAtStart(const std::string& text, bool onScreen) {
   return 1;
 }
 
+std::string LockFailedText() {
+  return "the lock file " + JGAMENAME->GetUserFolder() + VAK::ST_GAME::kLockFile +
+         " cannot be taken, so another copy of the game could use the same player files: remove it and start again";
+}
+
 int DesktopTooSmall() {
   (void)FailAtStart(GAME_STRINGS::error_resolution, true);
   return -1;
@@ -355,7 +360,10 @@ int GameMain() {
     case VAK::ST_GAME::kNoDisplay:
       return FailAtStart(kNoDisplayText, false);
     case VAK::ST_GAME::kAlreadyRunning:
-      return FailAtStart(kAlreadyRunningText, true);
+      // The running copy on the screen says it; a box of this one could open hidden under it.
+      return FailAtStart(kAlreadyRunningText, !JGAMENAME->RunningCopyAskedForward());
+    case VAK::ST_GAME::kLockFailed:
+      return FailAtStart(LockFailedText(), true);
     case VAK::ST_GAME::kRendererFailed:
       return FailAtStart("Error Init Render", true);
     default:

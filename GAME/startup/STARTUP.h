@@ -9,8 +9,9 @@
 
 // Runs the whole program; its result is the process exit code: -1 when the desktop is too small, 1
 // when the game cannot start (no display, no game data, no renderer, another copy running on the same
-// user folder; each said on standard error), else that of the main loop (1 when the system ended the
-// game and the picture in play could not be kept).
+// user folder or its lock file unusable; each said on standard error, and in a message box where one
+// can be seen: a second copy brings the running one to the front instead), else that of the main loop
+// (1 when the system ended the game and the picture in play could not be kept).
 int GameMain();
 
 // The close hook: closing the window ends the game as Ctrl+Q does, saving a picture in play, and like

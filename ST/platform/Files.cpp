@@ -294,6 +294,12 @@ bool RemoveFolderTree(const std::string& path) {
   return RemoveTreeAt(AT_FDCWD, trimmed, 0);
 }
 
+bool IsWritableFolder(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  return faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 bool ChangeDirectory(const std::string& path) { return !path.empty() && chdir(path.c_str()) == 0; }
 
 std::string DocumentsDirectory() {
@@ -314,7 +320,9 @@ PROCESS_LOCK LockForProcess(const std::string& path) {
   static std::set<std::string> held;
   const std::lock_guard<std::mutex> lock(mutex);
   if (held.count(path) != 0) return PROCESS_LOCK::HELD;
-  FD fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
+  // Read-only: flock asks for no write access, and a lock file that this user may not write (made by
+  // another user in the player's folder) must still keep a second copy out.
+  FD fd(open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
   if (fd.Get() < 0) return PROCESS_LOCK::FAILED;
   if (flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? PROCESS_LOCK::BUSY : PROCESS_LOCK::FAILED;
   (void)fd.Release();  // kept open until the process ends

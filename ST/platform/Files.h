@@ -81,6 +81,9 @@ struct FILE_STAMP {
 // the rest in place. Depth is limited so that a pathological tree cannot exhaust the stack.
 [[nodiscard]] bool RemoveFolderTree(const std::string& path);
 
+// True when path is a folder in which this process may create and delete files.
+[[nodiscard]] bool IsWritableFolder(const std::string& path);
+
 [[nodiscard]] bool ChangeDirectory(const std::string& path);
 
 // The user's Documents folder, created when missing, without a trailing '/'. In order:
@@ -93,9 +96,10 @@ enum class PROCESS_LOCK { HELD, BUSY, FAILED };
 
 // Takes an exclusive lock (flock) on the file, created when missing, and keeps it for the rest of the
 // process: the system lets it go when the process ends, however it ends, so a crash never leaves a
-// stale lock behind. HELD also when this process holds it already; BUSY when another process holds
-// it; FAILED when the file cannot be made or locked. The descriptor is not inherited by programs that
-// this one starts.
+// stale lock behind. The file is only opened for reading, so one that this user may not write locks
+// all the same. HELD also when this process holds it already; BUSY when another process holds it;
+// FAILED when the file cannot be made, opened or locked (a symbolic link is never followed). The
+// descriptor is not inherited by programs that this one starts.
 [[nodiscard]] PROCESS_LOCK LockForProcess(const std::string& path);
 
 // XDG_DATA_HOME when it is an absolute path, else ~/.local/share, created when missing, without a

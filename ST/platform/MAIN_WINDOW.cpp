@@ -187,6 +187,12 @@ void MAIN_WINDOW::Minimize() {
   if (m_window) SDL_MinimizeWindow(m_window);
 }
 
+void MAIN_WINDOW::BringToFront() {
+  if (!m_window) return;
+  if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(m_window);
+  SDL_RaiseWindow(m_window);
+}
+
 void MAIN_WINDOW::SetOption(bool& option, bool on) {
   if (m_fullScreen) return;
   option = on;

@@ -50,6 +50,8 @@ class MAIN_WINDOW {
   void ShowCursor(bool show);
   // Minimises the window (the game does so itself when it loses the focus).
   void Minimize();
+  // Restores a minimised window and asks the window manager to raise it and give it the focus.
+  void BringToFront();
 
   // Windowed style options; in full screen they change nothing.
   void SetCaption(bool on);

@@ -14,8 +14,9 @@
 // happen lazily on the main thread. The last image size is kept per thread.
 //
 // Memory: once a texture is uploaded only GL keeps its image. Locking it again reads the pixels back
-// from GL: at once on the main thread; a lock on the loading thread waits for the next frame, so it
-// must not be made while holding the critical section that loading frames take. An unlock that leaves
+// from GL: at once on the main thread; a lock on the loading thread waits until the main thread serves
+// it (every frame, and every pass of the engine's loop, paused or not, through ServeTextureLocks), so
+// it must not be made while holding anything the main thread waits for. An unlock that leaves
 // read-back pixels as they were gives them up again without an upload.
 #pragma once
 
@@ -149,6 +150,13 @@ class Grafix {
   [[nodiscard]] uint32_t* LockTexture(VAKTEX texture);
   // 0, or -1 when the texture was not locked. The new pixels are uploaded when next drawn.
   int UnlockTexture(VAKTEX texture);
+  // Main thread: reads back the pixels that locks on other threads wait for. BeginFrame does it too;
+  // this is for the passes that draw no frame.
+  void ServeTextureLocks() { m_store.ServePixelRequests(); }
+  // Main thread, while it waits for another thread: serves such locks until finished() is true; the
+  // thread that makes it true calls WakeTextureServer after.
+  void ServeTextureLocksUntil(const std::function<bool()>& finished) { m_store.ServePixelRequestsUntil(finished); }
+  void WakeTextureServer() { m_store.WakeServer(); }
   [[nodiscard]] int GetTextureWidth(VAKTEX texture) const { return m_store.Size(texture).x; }
   [[nodiscard]] int GetTextureHeight(VAKTEX texture) const { return m_store.Size(texture).y; }
   // (-1, -1) for a handle that is not live.

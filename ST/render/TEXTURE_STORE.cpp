@@ -160,6 +160,7 @@ bool TEXTURE_STORE::ReadBack(GRAFIX_TEXTURE& t) {
   PIXEL_REQUEST request;
   request.texture = &t;
   m_requests.push_back(&request);
+  m_requested.notify_all();
   m_served.wait(lock, [&] { return request.done; });
   return request.ok;
 }
@@ -172,6 +173,7 @@ void TEXTURE_STORE::SetPixelSource(PIXEL_SOURCE source) {
   for (PIXEL_REQUEST* r : m_requests) r->done = true;
   m_requests.clear();
   m_served.notify_all();
+  m_requested.notify_all();
 }
 
 void TEXTURE_STORE::ServePixelRequests() {
@@ -188,6 +190,24 @@ void TEXTURE_STORE::ServePixelRequests() {
   std::lock_guard<std::mutex> lock(m_mutex);
   for (PIXEL_REQUEST* r : pending) r->done = true;
   m_served.notify_all();
+}
+
+void TEXTURE_STORE::ServePixelRequestsUntil(const std::function<bool()>& finished) {
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> lock(m_mutex);
+      auto serves = [&] { return m_pixelSource && std::this_thread::get_id() == m_sourceThread && !m_requests.empty(); };
+      m_requested.wait(lock, [&] { return finished() || serves(); });
+      if (finished()) return;
+    }
+    ServePixelRequests();
+  }
+}
+
+void TEXTURE_STORE::WakeServer() {
+  // Taking the lock orders the caller's change of finished() before the waiter's next test of it.
+  { const std::lock_guard<std::mutex> lock(m_mutex); }
+  m_requested.notify_all();
 }
 
 int TEXTURE_STORE::Unlock(VAKTEX t) {

@@ -7,7 +7,8 @@
 // valid until that frame has been executed. A texture whose pixels only GL holds (dropped after its
 // upload) gets them back through the pixel source, which runs on the back end's thread: a lock there
 // reads them at once, a lock on another thread waits until that thread serves it (the renderer does at
-// every frame), so such a locker must not hold anything a frame waits for.
+// every frame, the engine's loop on every pass and while it joins the loading thread), so such a locker
+// must not hold anything that thread waits for.
 #pragma once
 
 #include <cstddef>
@@ -72,6 +73,11 @@ class TEXTURE_STORE {
   void SetPixelSource(PIXEL_SOURCE source);
   // The source's thread: reads back what lockers on other threads wait for.
   void ServePixelRequests();
+  // The source's thread, while it waits for something that another thread's lock may hold up: serves
+  // lockers as they come until finished() is true. finished() is read under the store's lock; whoever
+  // makes it true calls WakeServer afterwards. On another thread it only waits for finished().
+  void ServePixelRequestsUntil(const std::function<bool()>& finished);
+  void WakeServer();
   // Bytes of pixels given up since the last call by unlocks that changed nothing GL did not have.
   [[nodiscard]] size_t TakeDroppedBytes();
 
@@ -105,5 +111,6 @@ class TEXTURE_STORE {
   std::thread::id m_sourceThread;
   std::vector<PIXEL_REQUEST*> m_requests;
   std::condition_variable m_served;
+  std::condition_variable m_requested;  // a request came, or WakeServer
   std::atomic<size_t> m_droppedBytes{0};
 };

@@ -58,7 +58,7 @@ int ST_GAME::Init(const std::string& company, const std::string& product) {
   std::printf("Execution dir is %s\n", m_workingDirectory.c_str());
 
   const bool firstStart = !UserFolderExists();
-  if (!LockUserFolder()) return kAlreadyRunning;
+  if (const int locked = LockUserFolder(); locked != kReady) return locked;
   if (firstStart) CreateDefaultConfig();
   if (!LoadConfig()) return kRendererFailed;
   g_displayOwner.store(this);
@@ -71,8 +71,13 @@ int ST_GAME::Init(const std::string& company, const std::string& product) {
   if (m_threadHook) {
     m_loadingMode.store(2);
     m_stopping.store(false);
+    m_loadingThreadEnded.store(false);
     try {
-      m_loadingThread = std::thread(m_threadHook, nullptr);
+      m_loadingThread = std::thread([this, hook = m_threadHook] {
+        hook(nullptr);
+        m_loadingThreadEnded.store(true);
+        m_grafix.WakeTextureServer();
+      });
     } catch (const std::system_error& e) {
       // Without the thread nothing would ever leave loading mode.
       std::printf("Loading thread failed to start: %s\n", e.what());
@@ -92,6 +97,7 @@ int ST_GAME::Run() {
   m_run = 1;
   m_exitStatus = 0;
   while (m_run) {
+    ServeRequests();
     if (!m_pause) {
       if (m_loadingMode.load() >= 1) {
         LoadingFrame(0);
@@ -111,6 +117,16 @@ int ST_GAME::Run() {
     if (SYS_UTILS::IsPlainFileName(*name)) (void)platform::ShellOpen(m_workingDirectory + "/" + *name);
   }
   return m_exitStatus;
+}
+
+// Served on every pass, since frames do not come on every pass: none while paused, none in loading
+// mode without a loading screen, none when the frame budget says no.
+void ST_GAME::ServeRequests() {
+  m_grafix.ServeTextureLocks();
+  if (m_frontRequests.Take()) {
+    std::printf("Another copy of the game was started: this one comes to the front\n");
+    m_window.BringToFront();
+  }
 }
 
 // The loop used to spin; vertical sync cannot be relied on (offscreen and virtual displays ignore it),
@@ -221,7 +237,10 @@ void ST_GAME::OnDisplayLost() {
 
 void ST_GAME::JoinLoadingThread() {
   m_stopping.store(true);
-  if (m_loadingThread.joinable()) m_loadingThread.join();
+  if (!m_loadingThread.joinable()) return;
+  // The thread may be waiting in a texture lock for this thread to read the pixels back.
+  m_grafix.ServeTextureLocksUntil([this] { return m_loadingThreadEnded.load(); });
+  m_loadingThread.join();
 }
 
 void ST_GAME::SetName(const std::string& text) { m_name = UTF::CutUtf8(text, kNameBytes); }

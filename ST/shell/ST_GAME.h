@@ -22,6 +22,7 @@
 #include "ST/audio/SOUND_MANAGER.h"
 #include "ST/shell/ST.h"
 #include "ST/shell/VECTOR2.h"
+#include "ST/platform/FrontRequests.h"
 #include "ST/platform/MAIN_WINDOW.h"
 
 // Defined by the game; called after the renderer has rebuilt its device. The engine carries an empty
@@ -65,13 +66,15 @@ class ST_GAME {
   virtual ~ST_GAME();
 
   // Results of Init. No display and a desktop too small create nothing; a second copy of the game on
-  // the same user folder writes nothing there.
+  // the same user folder writes nothing there, nor does one that cannot take the folder's lock file
+  // although it could write the folder (a second copy could not be kept out).
   static constexpr int kReady = 0;
   static constexpr int kDesktopTooSmall = -2;
   static constexpr int kThreadFailed = -3;
   static constexpr int kNoDisplay = -4;
   static constexpr int kAlreadyRunning = -5;
   static constexpr int kRendererFailed = -6;
+  static constexpr int kLockFailed = -7;
   // Run's result when the system ended the game and what was in play could not be kept.
   static constexpr int kExitNotKept = 1;
   // The lock file in the user folder that one copy of the game holds while it runs.
@@ -119,6 +122,9 @@ class ST_GAME {
   // False when the renderer cannot start on the new window.
   [[nodiscard]] bool LoadConfig();
   [[nodiscard]] std::string GetUserFolder() const;
+  // After Init gave kAlreadyRunning: whether the copy holding the user folder was there to be asked to
+  // come to the front (then the player sees it, and a message box of this copy could hide under it).
+  [[nodiscard]] bool RunningCopyAskedForward() const { return m_runningCopyAskedForward; }
   [[nodiscard]] std::string GetCompanyFolder() const;
 
   // A new sample from the current pack when one is set, else from the plain file of that name; null
@@ -164,7 +170,8 @@ class ST_GAME {
   [[nodiscard]] bool IsPaused() const { return m_pause != 0; }
   // Set when the main loop has ended: the start-up thread checks it at its waits and gives up.
   [[nodiscard]] bool IsStopping() const { return m_stopping.load(); }
-  // Joins the start-up thread, telling it to stop first. Run does this after its loop.
+  // Joins the start-up thread, telling it to stop first, and meanwhile reads textures back for its
+  // locks (no frame will). Run does this after its loop.
   void JoinLoadingThread();
 
   [[nodiscard]] const VECTOR2I& GetCenter() const { return m_center; }
@@ -197,8 +204,10 @@ class ST_GAME {
   [[nodiscard]] bool UserFolderExists() const;
   // Makes the company and user folders where missing; the user folder's path.
   [[nodiscard]] std::string MakeUserFolder() const;
-  // Makes the user folder and takes its lock; false when another copy of the game holds it.
-  [[nodiscard]] bool LockUserFolder();
+  // Makes the user folder and takes its lock: kReady, kAlreadyRunning or kLockFailed.
+  [[nodiscard]] int LockUserFolder();
+  // What other threads and other copies of the game wait for, once per pass of the loop.
+  void ServeRequests();
   static void OnDisplayLost();
   // The close hook is asked only while the loop runs and loading is over: a second request in the
   // same pass is not heard, and before the game object exists there is nothing to keep.
@@ -247,6 +256,9 @@ class ST_GAME {
 
   std::thread m_loadingThread;
   std::atomic<bool> m_stopping{false};
+  std::atomic<bool> m_loadingThreadEnded{false};
+  platform::FRONT_REQUESTS m_frontRequests;
+  bool m_runningCopyAskedForward = false;
   std::function<void(uint32_t)> m_wait;
   uint32_t m_lastLoadingFrame = 0;
   std::string m_urlFile;

@@ -31,20 +31,27 @@ std::string ST_GAME::MakeUserFolder() const {
   return user;
 }
 
-bool ST_GAME::LockUserFolder() {
+int ST_GAME::LockUserFolder() {
   const std::string user = MakeUserFolder();
-  switch (platform::LockForProcess(user + kLockFile)) {
+  const std::string lockPath = user + kLockFile;
+  m_runningCopyAskedForward = false;
+  switch (platform::LockForProcess(lockPath)) {
     case platform::PROCESS_LOCK::HELD:
-      return true;
+      if (!m_frontRequests.Listen(lockPath)) std::printf("A second copy of the game cannot call this one forward\n");
+      return kReady;
     case platform::PROCESS_LOCK::BUSY:
       std::printf("The user folder %s is in use by another copy of the game\n", user.c_str());
-      return false;
+      m_runningCopyAskedForward = platform::AskToComeForward(lockPath);
+      if (m_runningCopyAskedForward) std::printf("The running copy was asked to come to the front\n");
+      return kAlreadyRunning;
     case platform::PROCESS_LOCK::FAILED:
       break;
   }
-  // A folder that takes no lock file takes none of the player's files either: nothing is at stake.
   std::printf("The user folder %s cannot be locked\n", user.c_str());
-  return true;
+  // A copy that went on here could not keep a second one out, and both would write the player's files.
+  if (platform::IsWritableFolder(user)) return kLockFailed;
+  // A folder that takes no lock file takes none of the player's files either: nothing is at stake.
+  return kReady;
 }
 
 void ST_GAME::ComputeDefaultMode(int& width, int& height) {

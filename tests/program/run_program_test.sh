@@ -5,8 +5,10 @@
 #                       status, and nothing of the player written
 #   no-data             no DATA folder beside the program, then a damaged pack: named, failing status
 #   no-renderer         OpenGL too old for the renderer: "Error Init Render", failing status
-#   second-copy         a second copy on the same player folder says so and writes nothing there,
-#                       while the first plays on
+#   second-copy         a second copy on the same player folder says so, calls the first to the
+#                       front and writes nothing there, while the first plays on
+#   refusals-on-screen  on a display: a second copy ends by itself, the running copy in front instead
+#                       of a box that could hide under it; a refused start's box ends on SIGTERM
 #   sigterm-saves       SIGTERM (logout) while a picture is played: the picture is saved, status 0
 #   sighup-saves        SIGHUP (the terminal closed, the remote session dropped) while a picture is
 #                       played: saved as for SIGTERM, status 0
@@ -47,7 +49,7 @@ fail() {
 }
 
 # game [WITH_DATA]: a folder with a copy of the program (it works in its own folder), and the data
-# linked in when asked.
+# linked in when asked. Another folder can be made by setting game first.
 game=$tmp/game
 make_game() {
   mkdir -p "$game"
@@ -118,6 +120,16 @@ start_x() {
   export DISPLAY=:$n
 }
 
+# True while a message box (its title "Error") is on the display. SDL titles it in a way that
+# xdotool's --name search misses, so every window's name is read.
+box_shown() {
+  local w
+  for w in $(xdotool search --class '' 2>/dev/null); do
+    [[ $(xdotool getwindowname "$w" 2>/dev/null) == Error ]] && return 0
+  done
+  return 1
+}
+
 # A picture in play: the last player is known (no first-start dialog), Enter in the menu starts the
 # selected picture, and the board is played once it is cut.
 play_picture() {
@@ -176,11 +188,49 @@ case $case in
     run second SDL_VIDEODRIVER=offscreen
     ((status != 0)) || fail "the second copy ended with status 0"
     grep -q "^Error: the game is already running" "$tmp/second.err" || fail "the second copy does not say why"
+    wait_log first "this one comes to the front" "$first"
     [[ $(snapshot) == "$before" ]] || fail "the second copy wrote to the player's folder"
     kill -0 "$first" 2>/dev/null || fail "the first copy ended"
     kill -TERM "$first"
     finish "$first"
     ((status == 0)) || fail "the first copy ended with status $status"
+    ;;
+  refusals-on-screen)
+    need_x
+    make_game data
+    start_x
+    start first -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY
+    first=$started
+    wait_log first "Settings off ok" "$first"
+    start second -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u ST_NONINTERACTIVE
+    second=$started
+    while kill -0 "$second" 2>/dev/null; do
+      box_shown && fail "the second copy waits in a message box"
+      ((SECONDS < deadline)) || fail "the second copy did not end within the run's ${limit} s"
+      sleep 0.2
+    done
+    status=0
+    wait "$second" || status=$?
+    ((status != 0)) || fail "the second copy ended with status 0"
+    grep -q "^Error: the game is already running" "$tmp/second.err" || fail "the second copy does not say why"
+    wait_log first "this one comes to the front" "$first"
+    kill -TERM "$first"
+    finish "$first"
+    ((status == 0)) || fail "the first copy ended with status $status"
+
+    # A start refused for want of game data shows its box; the system's request to end ends it.
+    game=$tmp/bare
+    make_game
+    start boxed -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u ST_NONINTERACTIVE
+    boxed=$started
+    until box_shown; do
+      kill -0 "$boxed" 2>/dev/null || fail "the refused start ended without showing its box"
+      ((SECONDS < deadline)) || fail "no message box within the run's ${limit} s"
+      sleep 0.2
+    done
+    kill -TERM "$boxed"
+    finish "$boxed"
+    ((status != 0)) || fail "the refused start ended with status 0"
     ;;
   sigterm-saves)
     need_x

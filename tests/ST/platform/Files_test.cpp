@@ -3,15 +3,45 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "ST/platform/System.h"
 #include "test_util.h"
 
 namespace {
 
 using platform::PROCESS_LOCK;
+
+constexpr unsigned kNobody = 65534;
+
+// Runs fn with the file-system identity of another user. The identity is per thread, so fn runs on a
+// thread of its own; for root the kernel then also withdraws the power to override permissions.
+void AsAnotherUser(const std::function<void()>& fn) {
+  std::thread([&] {
+    (void)setfsgid(kNobody);
+    (void)setfsuid(kNobody);
+    ASSERT_EQ(setfsuid(static_cast<uid_t>(-1)), kNobody) << "the file-system identity did not change";
+    fn();
+  }).join();
+}
+
+bool IsLockedByAnother(const std::string& path) {
+  const int probe = open(path.c_str(), O_RDONLY);
+  if (probe < 0) return false;
+  const bool locked = flock(probe, LOCK_EX | LOCK_NB) != 0;
+  close(probe);
+  return locked;
+}
 
 // Another process's lock is one on another open file description, which conflicts the same way.
 TEST(ProcessLock, IsRefusedWhileAnotherHoldsItAndKeptOnceTaken) {
@@ -30,6 +60,56 @@ TEST(ProcessLock, IsRefusedWhileAnotherHoldsItAndKeptOnceTaken) {
   close(late);
 
   EXPECT_EQ(platform::LockForProcess(testutil::MakeTempDir() + "/missing/game.lock"), PROCESS_LOCK::FAILED);
+}
+
+// A lock file the player may not write (another user made it in the player's folder) still keeps a
+// second copy out: flock needs no write access.
+TEST(ProcessLock, IsTakenOnAFileThisUserMayNotWrite) {
+  const std::string folder = testutil::MakeTempDir();
+  const std::string path = folder + "/game.lock";
+  testutil::WriteFile(path, "");
+  PROCESS_LOCK got = PROCESS_LOCK::FAILED;
+  if (geteuid() == 0) {
+    // Root may write any file; here the file stays root's and the player is another user.
+    ASSERT_EQ(chmod(testutil::TempRoot().c_str(), 0711), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    AsAnotherUser([&] {
+      ASSERT_LT(open(path.c_str(), O_RDWR), 0) << "the file must not be writable for the player";
+      got = platform::LockForProcess(path);
+    });
+  } else {
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    got = platform::LockForProcess(path);
+  }
+  EXPECT_EQ(got, PROCESS_LOCK::HELD);
+  EXPECT_TRUE(IsLockedByAnother(path));
+}
+
+// Programs the game starts (the edition's files opened at exit) must not keep its lock: the next start
+// would find the player folder in use for as long as they run. The stand-in opener lists what it holds.
+TEST(ProcessLock, IsNotInheritedByProgramsTheGameStarts) {
+  const std::string folder = testutil::MakeTempDir();
+  const std::string lock = folder + "/game.lock";
+  ASSERT_EQ(platform::LockForProcess(lock), PROCESS_LOCK::HELD);
+
+  const std::string bin = testutil::MakeTempDir("bin");
+  const std::string record = folder + "/held.txt";
+  testutil::WriteFile(bin + "/xdg-open",
+                      "#!/bin/sh\nfor fd in /proc/$$/fd/*; do readlink \"$fd\"; done > '" + record + "'\n");
+  std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+  testutil::WriteFile(folder + "/site.url", "[InternetShortcut]");
+  const std::string oldPath = std::getenv("PATH");
+  setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
+  unsetenv("ST_NO_SHELL_OPEN");
+  const bool opened = platform::ShellOpen(folder + "/site.url");
+  setenv("PATH", oldPath.c_str(), 1);
+  setenv("ST_NO_SHELL_OPEN", "1", 1);
+
+  ASSERT_TRUE(opened);
+  const std::string held = testutil::ReadFile(record);
+  ASSERT_NE(held.find(record), std::string::npos) << "the opener listed nothing: " << held;
+  EXPECT_EQ(held.find(lock), std::string::npos) << held;
 }
 
 }  // namespace

@@ -197,6 +197,19 @@ TEST_F(ShellTest, AUserFolderInUseIsRefusedWithNothingWritten) {
   close(other);
 }
 
+// A lock file that cannot be taken in a folder the game can write (here a symbolic link, which is
+// never followed) could not keep a second copy out either: the start is refused with nothing written.
+TEST_F(ShellTest, AnUntakableLockFileInAWritableFolderIsRefusedWithNothingWritten) {
+  m_shell->SetDesktopSize({1024, 768});
+  const std::string user = std::string(std::getenv("XDG_DOCUMENTS_DIR")) + "/Co/Prod/";
+  std::filesystem::create_directories(user);
+  std::filesystem::create_symlink(user + "elsewhere", user + VAK::ST_GAME::kLockFile);
+  EXPECT_EQ(m_shell->Init("Co", "Prod"), VAK::ST_GAME::kLockFailed);
+  EXPECT_EQ(m_shell->GetHwnd(), nullptr);
+  EXPECT_FALSE(std::filesystem::exists(user + "game.xml"));
+  EXPECT_FALSE(std::filesystem::exists(user + "elsewhere"));
+}
+
 TEST(ShellName, LongNamesAreCutOnACharacterBoundary) {
   VAK::ST_GAME shell;
   std::string name(62, 'a');
