@@ -94,8 +94,18 @@ bool ShellOpen(const std::string& path) {
   std::vector<char> arg(path.begin(), path.end());
   arg.push_back('\0');
   char* argv[] = {prog.data(), arg.data(), nullptr};
+  // The game ignores SIGPIPE; the program it starts gets the default back, as any program expects.
+  posix_spawnattr_t attributes;
+  if (posix_spawnattr_init(&attributes) != 0) return false;
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  (void)posix_spawnattr_setsigdefault(&attributes, &defaults);
+  (void)posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+  const int spawned = posix_spawnp(&pid, "xdg-open", nullptr, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  if (spawned != 0) return false;
   // xdg-open hands the file on and returns quickly; reap it so no zombie is left behind.
   int status = 0;
   waitpid(pid, &status, 0);
@@ -131,6 +141,10 @@ void CatchEndSignals() {
     if (sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) continue;
     (void)sigaction(signal, &action, nullptr);
   }
+  // The log read through a pipe whose reader is gone (`mozzle | tee` in a terminal that was closed)
+  // must not end the game before it has saved: the write fails instead.
+  struct sigaction pipe {};
+  if (sigaction(SIGPIPE, nullptr, &pipe) == 0 && pipe.sa_handler == SIG_DFL) (void)signal(SIGPIPE, SIG_IGN);
 }
 
 int TakeEndSignal() { return g_endSignal.exchange(0); }

@@ -37,7 +37,8 @@ void WatchWindowErrors(SDL_Window* window);
 
 // The system's requests to end the program, SIGTERM (logout), SIGINT and SIGHUP (the terminal closed,
 // the remote session dropped), are kept for the main loop from now on instead of ending the process
-// where it stands; one that the process was started to ignore (nohup) stays ignored. Idempotent.
+// where it stands; one that the process was started to ignore (nohup) stays ignored. SIGPIPE is
+// ignored from then on, so that a closed log pipe cannot end the game either. Idempotent.
 void CatchEndSignals();
 // The request not yet heard: its signal number, 0 when none. Hearing it clears it.
 [[nodiscard]] int TakeEndSignal();

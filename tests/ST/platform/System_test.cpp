@@ -1,9 +1,17 @@
-// The system layer: whether the video runs on a display a player can see, and the CPUs the process
-// may run on.
+// The system layer: whether the video runs on a display a player can see, the CPUs the process may
+// run on, and the signals the game keeps for itself.
 #include "ST/platform/System.h"
 
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+
+#include "tests/test_util.h"
 
 namespace {
 
@@ -40,6 +48,36 @@ TEST(SystemCpus, TheCountFollowsTheAffinityMask) {
   ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
   EXPECT_EQ(platform::UsableCpuCount(), 1);
   ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+}
+
+// A log pipe whose reader is gone must not end the game before it has saved; the program the game
+// starts still gets SIGPIPE's default, as every program expects.
+TEST(EndSignals, AClosedLogPipeDoesNotEndTheGameNorReachTheProgramsItStarts) {
+  platform::CatchEndSignals();
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  EXPECT_EQ(write(ends[1], "x", 1), -1);  // SIGPIPE would have ended this test here
+  close(ends[1]);
+
+  const std::string folder = testutil::MakeTempDir();
+  const std::string bin = testutil::MakeTempDir("bin");
+  const std::string record = folder + "/ignored.txt";
+  testutil::WriteFile(bin + "/xdg-open", "#!/bin/sh\ngrep SigIgn /proc/$$/status > '" + record + "'\n");
+  ASSERT_EQ(chmod((bin + "/xdg-open").c_str(), 0700), 0);
+  testutil::WriteFile(folder + "/site.url", "[InternetShortcut]");
+  const std::string oldPath = std::getenv("PATH");
+  setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
+  unsetenv("ST_NO_SHELL_OPEN");
+  const bool opened = platform::ShellOpen(folder + "/site.url");
+  setenv("PATH", oldPath.c_str(), 1);
+  setenv("ST_NO_SHELL_OPEN", "1", 1);
+  ASSERT_TRUE(opened);
+
+  const std::string line = testutil::ReadFile(record);
+  ASSERT_EQ(line.rfind("SigIgn:", 0), 0u) << line;
+  const unsigned long long ignored = std::strtoull(line.c_str() + 7, nullptr, 16);
+  EXPECT_EQ(ignored & (1ull << (SIGPIPE - 1)), 0u) << line;
 }
 
 }  // namespace
