@@ -156,6 +156,8 @@ class PUZZLE : public JST::ST {
   bool WritePictureEnd(const PUZZLE_PLAYER_PROFILE& before);
   void OpenWriteMessage(WRITE_MESSAGE purpose);
   void DrawMenu();
+  // A window or a help that holds the game is open over the play panel: the panel takes no input.
+  [[nodiscard]] bool IsPlayPanelHeld() const;
   void LayoutBackground(int width, int height);
   void LayoutMenuButtons(int width, int height);
 
