@@ -3,8 +3,8 @@
 // Backspace and Delete, room that follows from the box width, an optional bound in UTF-8 bytes, and
 // refused characters. The player-selection dialog uses the text as the name of a player's folder, so
 // the characters that a folder name or the game's files cannot carry (path separators, wildcards,
-// quotes, spaces, control characters ...) never enter it, and a name longer than a folder name may be
-// never leaves the box.
+// quotes, spaces, control characters ...) never enter it, and its byte bound keeps a name within what
+// a folder name may hold.
 //
 // Room: the box always takes as many characters as its width holds cells (the limit, one cell per
 // character and one spare), and beyond that as many as still end, drawn at their own widths, a margin

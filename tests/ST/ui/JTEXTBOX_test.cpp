@@ -1,6 +1,7 @@
-// The text box on the headless renderer with scripted keys and mouse: the limit that follows from the
-// width, refused characters, editing at the caret, whole characters beyond U+FFFF, Cyrillic, the caret
-// from the mouse, focus, blink, drawing, and a font that failed to load.
+// The text box on the headless renderer with scripted keys and mouse: the room that follows from the
+// width and the letters' widths, the byte bound, refused characters, editing at the caret, whole
+// characters beyond U+FFFF, Cyrillic, the caret from the mouse, focus, blink, drawing, and a font that
+// failed to load.
 #include "ST/ui/JTEXTBOX.h"
 
 #include <gtest/gtest.h>
