@@ -39,8 +39,14 @@ class ITEM_SCORE : public JST::STO {
   [[nodiscard]] const PUZZLE_RESULT& GetResult() const { return m_result; }
   JSPRITE* GetThumbnail() { return m_thumbnail; }
   int number = 0;  // 1-based position of the row in the history
+  // Where the number's room begins on the left (the window's inner edge); the board sets it.
+  float numberLeft = 0.0f;
 
  private:
+  // The number, centred left of the thumbnail; a long one moves left, and shrinks when even that
+  // would not keep it apart from the thumbnail's frame.
+  void DrawNumber(float x, float y) const;
+
   JSPRITE* m_thumbnail = nullptr;
   PUZZLE_RESULT m_result;
   BITMAP_FONT* m_font = nullptr;

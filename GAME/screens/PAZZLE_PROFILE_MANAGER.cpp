@@ -61,6 +61,9 @@ PAZZLE_PROFILE_MANAGER::PAZZLE_PROFILE_MANAGER(int, int, int, int, const std::st
   m_header = std::make_unique<JSPRITE>(GAME_RESOURCES::window_change_player::back);
   m_nameDialog = std::make_unique<VAK::JDIALOGEDIT>(editBoxImage, font, DialogLook());
   m_nameDialog->SetSound(GAME_SOUNDS::button_press);
+  // The name becomes a folder name, which the player check bounds: a longer name typed would be lost
+  // on OK.
+  m_nameDialog->GetTextBox().SetMaxBytes(kMaxPlayerNameBytes);
   Reset();
   ApplyFontScale();
 }

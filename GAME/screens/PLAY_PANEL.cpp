@@ -41,6 +41,9 @@ const std::array<TOOL, 8>& Tools() {
   return tools;
 }
 
+// The tools' size at rest, and the mouse's distance (in tool heights) at which they begin to grow.
+constexpr float kRest = 0.7f;
+
 const TOOL& Tool(int code) {
   for (const TOOL& t : Tools()) {
     if (t.code == code) return t;
@@ -100,11 +103,11 @@ void PLAY_PANEL::Layout() {
 void PLAY_PANEL::Magnify(int code, int mouseX, int mouseY) {
   BUTTONACT& b = *GetButton(code);
   const float d = b.GetRelDistance(mouseX, mouseY);
-  if (d >= 0.7f) {
-    b.SetScale(0.7f);
+  if (d >= kRest) {
+    b.SetScale(kRest);
     return;
   }
-  const float near = 0.7f - d;
+  const float near = kRest - d;
   b.SetScale(1.4f - d);
   b.Move(0, int(near * -45.0f));
   const TOOL& t = Tool(code);
@@ -145,6 +148,14 @@ int PLAY_PANEL::Draw(int) {
 int PLAY_PANEL::DrawHints() {
   for (const TOOL& t : Tools()) GetButton(t.code)->DrawHint();
   return 1;
+}
+
+void PLAY_PANEL::Settle() {
+  Layout();
+  for (auto& b : m_buttons) {
+    b->SetScale(kRest);
+    b->SetEnabled(b->IsEnabled());  // the normal or the latched column, not the hover one
+  }
 }
 
 void PLAY_PANEL::LatchButton(int code) {

@@ -45,6 +45,9 @@ class PLAY_PANEL : public JSPRITE {
   int DrawHints();
   // The panel centre; lays the tools out at their resting places.
   void SetPosition(int x, int y);
+  // The tools at their resting places and size in their normal look (a latched tool keeps its
+  // pressed-in look), as the panel shows while it takes no input; the next update lifts them again.
+  void Settle();
   // The tool's pressed-in look (codes 1 to 7) and back; other codes do nothing.
   void LatchButton(int code);
   void ReleaseButton(int code);

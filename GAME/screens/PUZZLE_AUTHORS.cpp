@@ -20,6 +20,8 @@ namespace {
 constexpr float kTitle = 242.0f;
 constexpr float kFirstGroup = 200.0f;
 constexpr float kSecondGroup = 80.0f;
+// The share of the window's width taken by its frame at each side.
+constexpr float kFrame = 0.05f;
 
 // The lines of a text that holds one name per line, each centred on x, one line height apart from
 // the first at y: a name list reads as a column, whatever the lengths of its names, and with the same
@@ -75,7 +77,8 @@ int PUZZLE_AUTHORS::Draw(int) {
   m_picture->Draw(0);
   const float x = position.x;
   const float y = position.y;
-  const float tx = x + static_cast<float>(GetQuadWidth()) / 5.0f;
+  const float w = static_cast<float>(GetQuadWidth());
+  const float tx = x + w / 5.0f;
   using S = GAME_STRINGS;
   const float names = y - kSecondGroup + 65.0f;
   const float lastName = PrintNameLines(font, tx, names, S::authors_programmers_name);
@@ -87,8 +90,10 @@ int PUZZLE_AUTHORS::Draw(int) {
     float x, y;
     const std::string& text;
   };
+  // The title heads the credits' column beside the picture, on the names' axis; a long one shrinks
+  // to the column rather than run into the frame.
+  PrintFitted(big_font, ANCHOR_CENTER, tx, y - kTitle, S::authors_header, 2.0f * (x + w * (0.5f - kFrame) - tx));
   const LINE lines[] = {
-      {big_font, x, y - kTitle, S::authors_header},
       {big_font, tx, y - kFirstGroup, S::authors_company_1},
       {font, tx, y - kFirstGroup + 40.0f, S::authors_artist},
       {font, tx, y - kFirstGroup + 65.0f, S::authors_artist_name},

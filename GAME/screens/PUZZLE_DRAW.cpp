@@ -39,8 +39,17 @@ int PUZZLE::Draw(int) {
   m_background->Draw(0);
   DrawBorders();
   if (m_board) m_board->Draw(0);
-  if (m_playPanel) m_playPanel->Draw(0);
+  if (m_playPanel) {
+    // Not updated beneath the window, the tool that was under the pointer would stay lifted and lit.
+    if (IsPlayPanelHeld()) m_playPanel->Settle();
+    m_playPanel->Draw(0);
+  }
   return 0;
+}
+
+bool PUZZLE::IsPlayPanelHeld() const {
+  const bool helpHolds = m_hint && m_hint->IsModal();
+  return m_options || m_saveQuest || m_quitQuest || helpHolds || m_writeMessage;
 }
 
 void PUZZLE::DrawBorders() {
@@ -62,8 +71,7 @@ void PUZZLE::DrawOverlay() {
     if (m_quitQuest) m_quitQuest->Draw(0);
     // The panel is not updated beneath an open window or a help that holds the game, so its button
     // hints would stay frozen on top of them.
-    const bool helpHolds = m_hint && m_hint->IsModal();
-    if (m_playPanel && !m_options && !m_saveQuest && !m_quitQuest && !helpHolds && !m_writeMessage) m_playPanel->DrawHints();
+    if (m_playPanel && !IsPlayPanelHeld()) m_playPanel->DrawHints();
     if (m_board) m_board->DrawMagnifier();
     if (m_hint) m_hint->Draw(0);
   } else if (m_state == kParameters && m_changeScreen) {

@@ -103,6 +103,9 @@ void SCORE_BOARD::ShowRows() {
     auto row = std::make_unique<ITEM_SCORE>(thumbnail, m_rows.ResultOf(index), m_font);
     row->number = i + 1;
     row->position.x = position.x;
+    // The frame is as thick at the sides as at the bottom.
+    row->numberLeft =
+        position.x - static_cast<float>(GetQuadWidth()) / 2.0f + kFrame * static_cast<float>(GetQuadHeight());
     m_shown.push_back(std::move(row));
   }
   // The pictures that left the view give their textures back.

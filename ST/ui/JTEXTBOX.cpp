@@ -1,4 +1,4 @@
-// JTEXTBOX: blink, caret from the mouse and the arrows, editing keys, typed characters within the limit,
+// JTEXTBOX: blink, caret from the mouse and the arrows, editing keys, typed characters within the room,
 // and drawing. Depends on JSPRITE, BITMAP_FONT, UTF and the engine shell.
 #include "ST/ui/JTEXTBOX.h"
 
@@ -103,11 +103,11 @@ bool JTEXTBOX::CaretFromMouse(const INPUT_STATE& input, float x, float y, float 
   return true;
 }
 
-std::vector<float> JTEXTBOX::PlaceEdges() const {
+std::vector<float> JTEXTBOX::PlaceEdges(std::u16string_view text) const {
   std::vector<float> edges{float(m_margin)};
   const float scale = m_font ? m_font->GetScale() : 1.0f;
-  for (size_t i = 0; i < m_text.size(); i += CharUnits(m_text, i)) {
-    const int code = int(CharAt(m_text, i));
+  for (size_t i = 0; i < text.size(); i += CharUnits(text, i)) {
+    const int code = int(CharAt(text, i));
     const int glyph = m_font ? m_font->GetCharWidth(code) : 0;
     const float place = glyph > 0 ? float(glyph + m_font->GetSpacing()) * scale : float(m_cell) / 2.0f;
     edges.push_back(edges.back() + std::max(place, 1.0f));
@@ -173,7 +173,6 @@ int JTEXTBOX::Apply(const INPUT_STATE::TEXT_EDIT& edit, int result) {
 }
 
 int JTEXTBOX::Type(const std::u16string& typed) {
-  if (GetLength() >= m_limit) return RESULT_CHARACTER;
   m_typed = typed;
   if (m_typed.empty()) return RESULT_CHARACTER;
   // The input layer drops control characters already; a text that still holds one, or any refused
@@ -184,14 +183,24 @@ int JTEXTBOX::Type(const std::u16string& typed) {
   return Insert();
 }
 
+bool JTEXTBOX::Admits(std::u16string_view text) const {
+  if (m_maxBytes != 0 && UTF::ToUtf8(text).size() > m_maxBytes) return false;
+  if (CountChars(text) <= m_limit) return true;
+  return PlaceEdges(text).back() <= m_width - float(m_margin);
+}
+
 int JTEXTBOX::Insert() {
-  std::printf("maxEl= %d\n", m_limit);
-  const int room = m_limit - GetLength();
-  const int count = std::min(room, CountChars(m_typed));
-  const std::u16string_view typed(m_typed);
   m_caret = std::clamp(m_caret, 0, GetLength());
-  m_text.insert(UnitOffset(m_text, m_caret), typed.substr(0, UnitOffset(typed, count)));
-  m_caret += count;
+  bool logged = false;
+  for (size_t i = 0; i < m_typed.size(); i += CharUnits(m_typed, i)) {
+    std::u16string text = m_text;
+    text.insert(UnitOffset(text, m_caret), m_typed, i, CharUnits(m_typed, i));
+    if (!Admits(text)) break;
+    if (!logged) std::printf("maxEl= %d\n", m_limit);
+    logged = true;
+    m_text = std::move(text);
+    ++m_caret;
+  }
   return RESULT_CHARACTER;
 }
 

@@ -1,10 +1,15 @@
 // JTEXTBOX: the engine's one-line text entry. A background image with the characters drawn one after
 // another at their own widths, a blinking caret between them set by the mouse and the arrow keys,
-// Backspace and Delete, a character limit that follows from the box width (one cell, the font's line
-// height, per character, so the widest letters still fit), and refused characters. The
-// player-selection dialog uses the text as the name of a player's folder, so the characters that a
-// folder name or the game's files cannot carry (path separators, wildcards, quotes, spaces, control
-// characters ...) never enter it.
+// Backspace and Delete, room that follows from the box width, an optional bound in UTF-8 bytes, and
+// refused characters. The player-selection dialog uses the text as the name of a player's folder, so
+// the characters that a folder name or the game's files cannot carry (path separators, wildcards,
+// quotes, spaces, control characters ...) never enter it, and its byte bound keeps a name within what
+// a folder name may hold.
+//
+// Room: the box always takes as many characters as its width holds cells (the limit, one cell per
+// character and one spare), and beyond that as many as still end, drawn at their own widths, a margin
+// before its right edge. The cell is the font's line height, which is far wider than most letters:
+// without the second rule a 400-pixel box would hold seven letters of the game's large font.
 //
 // The text is kept as UTF-16; the caret, the limit and the places count characters, so a character
 // beyond U+FFFF (a surrogate pair) is one character and is never split. GetText hands out UTF-8.
@@ -14,8 +19,10 @@
 // shell (screen centre, frame time, input). Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ST/render/JSPRITE.h"
@@ -53,16 +60,19 @@ class JTEXTBOX : public JST::ST {
   // there is no text.
   [[nodiscard]] std::string GetText();
   void Clear();
-  // Background resized; the limit follows the new width (text already longer is kept).
+  // Background resized; the limit and the room follow the new width (text already longer is kept).
   void SetWidth(int width);
   void SetHeight(int height);
   void SetPosition(float x, float y);
   void SetFocus(bool focus) { m_focus = focus; }
+  // The most bytes the text may take as UTF-8; 0 (the default) bounds nothing.
+  void SetMaxBytes(size_t bytes) { m_maxBytes = bytes; }
 
   [[nodiscard]] const std::u16string& GetTextW() const { return m_text; }
   // Characters (not UTF-16 units).
   [[nodiscard]] int GetLength() const;
   [[nodiscard]] int GetCaret() const { return m_caret; }
+  // The characters the box takes whatever their widths (see Room above).
   [[nodiscard]] int GetLimit() const { return m_limit; }
   [[nodiscard]] int GetCell() const { return m_cell; }
   [[nodiscard]] bool HasFocus() const { return m_focus; }
@@ -96,7 +106,8 @@ class JTEXTBOX : public JST::ST {
   // From the box's left edge: where each character's place begins, then where the last one ends.
   // A place is the glyph's width and the font's spacing at the font's scale; a character the font
   // lacks still takes half a cell, so that the caret moves over it.
-  [[nodiscard]] std::vector<float> PlaceEdges() const;
+  [[nodiscard]] std::vector<float> PlaceEdges() const { return PlaceEdges(m_text); }
+  [[nodiscard]] std::vector<float> PlaceEdges(std::u16string_view text) const;
   // Where the caret is drawn from the box's left edge: centred on the boundary before the character
   // right of it.
   [[nodiscard]] float CaretOffset(const std::vector<float>& edges) const;
@@ -104,10 +115,12 @@ class JTEXTBOX : public JST::ST {
  private:
   // One edit; result is what the update has so far and is kept by the arrows.
   int Apply(const INPUT_STATE::TEXT_EDIT& edit, int result);
-  // The text of one key press, refused whole when the box is full or it holds a refused character.
+  // The text of one key press, refused whole when it holds a refused character.
   int Type(const std::u16string& typed);
-  // Inserts as much of the typed text as the limit leaves room for, whole characters only; 1.
+  // Inserts as much of the typed text as the room and the byte bound leave, whole characters only; 1.
   int Insert();
+  // The text fits the room (see Room above) and the byte bound.
+  [[nodiscard]] bool Admits(std::u16string_view text) const;
   void PlaceBackground();
   void UpdateLimit();
 
@@ -116,6 +129,7 @@ class JTEXTBOX : public JST::ST {
   float m_width = 200.0f;
   float m_height = 0.0f;
   int m_limit = 0;
+  size_t m_maxBytes = 0;
   bool m_focus = true;
   int m_cell = 1;
   int m_margin = MARGIN;

@@ -256,6 +256,49 @@ TEST_F(ScoreBoard, AHundredThousandRowsOpenInAFewMegabytes) {
   EXPECT_LT(after - std::min(after, before), size_t{8} << 20);
 }
 
+// Row numbers of any length the board may show, up to the ten digits of a row count near the largest
+// int, stay apart from the thumbnail's white border (from 195 left of the centre for the widest) and
+// inside the window's frame (30 in from its edge, 380 left of the centre); a short one stays centred
+// 250 left of the centre. The font's digits are 10 wide with a spacing of 5; doubled with a spacing of
+// -1 they are drawn 20 wide 18 apart, nearly as the game's large font draws them (27 wide, 19 apart).
+TEST_F(ScoreBoard, RowNumbersOfEveryLengthKeepApartFromTheThumbnail) {
+  TEXT_SETUP texts;
+  texts.Set(GAME_STRINGS::score_board_header, "");
+  auto board = Filled(1, {"wide.bmp"});
+  GAME::ITEM_SCORE& row = *board->GetShownRow(0);
+  const float x = board->position.x;
+  const struct {
+    float scale;
+    int spacing;
+  } fonts[] = {{1.0f, 5}, {2.0f, -1}};
+  for (const auto& f : fonts) {
+    big_font->SetScale(f.scale);
+    big_font->SetSpacing(f.spacing);
+    for (const int number : {1, 11111, 111111, 1111111, 2111111111}) {
+      row.number = number;
+      const std::vector<DRAW_ITEM> drawn = DrawnInOverlay([&] { (void)board->Draw(0); });
+      std::vector<DRAW_ITEM> digits;
+      for (const int code : {'1', '2'}) {
+        const std::vector<DRAW_ITEM> found = texts.Glyphs(drawn, code);
+        digits.insert(digits.end(), found.begin(), found.end());
+      }
+      ASSERT_EQ(digits.size(), std::to_string(number).size()) << number;
+      float left = digits[0].v[0].x;
+      float right = digits[0].v[2].x;
+      for (const DRAW_ITEM& d : digits) {
+        left = std::min(left, d.v[0].x);
+        right = std::max(right, d.v[2].x);
+      }
+      EXPECT_LT(right, x - 195.0f) << f.scale << " " << number;
+      EXPECT_GE(left, x - 380.0f + 30.0f) << f.scale << " " << number;
+      if (number == 1 && f.scale == 1.0f) {
+        // Centred on its advance: 20, the point having no glyph in this font and taking the spacing.
+        EXPECT_FLOAT_EQ(left, x - 250.0f - 10.0f);
+      }
+    }
+  }
+}
+
 TEST_F(ScoreBoard, AnEmptyHistoryShowsNoRowsAndNoScrollBar) {
   auto board = Filled(0);
   EXPECT_EQ(board->GetRowCount(), 0);

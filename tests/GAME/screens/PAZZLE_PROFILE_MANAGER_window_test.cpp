@@ -1,10 +1,11 @@
-// The player selection window as it is drawn: the name dialog opened from it stands over a dimmed
-// list, as every window stands over what waits behind it.
+// The player selection window: the name dialog opened from it stands over a dimmed list, as every
+// window stands over what waits behind it, and takes no name longer than a player's folder may be.
 #include "GAME/screens/PAZZLE_PROFILE_MANAGER.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ST/ui/JBUTTONMAP4.h"
@@ -46,6 +47,27 @@ TEST_F(PlayerWindow, TheNameDialogStandsOverADimmedList) {
   ASSERT_GE(list, 0);
   EXPECT_GT(dim, list) << "the list's window and buttons lie under the second dimming";
   EXPECT_GT(dialog, dim);
+}
+
+// Letters of four bytes (and no glyph, so a place of one pixel each): the box stops at the 64 bytes a
+// player's name may take, and the name typed is the name added.
+TEST_F(PlayerWindow, TheNameBoxTakesNoMoreThanANameMayHold) {
+  auto players = Open();
+  (void)players->AddName("Bob");
+  const UPDATE update = [&] { return players->Update(0, 0.0f); };
+  (void)ClickAt(update, players->GetAddButton()->position);
+  ASSERT_FALSE(players->IsListing());
+  for (int i = 0; i < 20; ++i) {
+    Input().OnKeyDown('A');
+    Input().OnTextInput("\U0001F600");
+    Input().OnKeyUp('A');
+    (void)Step(update);
+  }
+  (void)PressKey(update, INPUT_STATE::KEY_ENTER);
+  ASSERT_TRUE(players->IsListing());
+  std::string name;
+  for (int i = 0; i < 16; ++i) name += "\U0001F600";
+  EXPECT_EQ(players->GetSelectedName(), name);
 }
 
 }  // namespace

@@ -203,6 +203,39 @@ TEST_F(Settings, CreditsCentreEachProgrammerOneLineApart) {
   EXPECT_GE(manager[0].v[0].y, first + 80.0f) << "the manager's heading keeps a line clear below the names";
 }
 
+// The title heads the column of the credits beside the picture: centred on the names' axis, a fifth
+// of the window's width right of its centre, and shrunk when longer than the column inside the frame.
+TEST_F(Settings, CreditsTitleStandsOnTheNamesAxis) {
+  const float tx = 512.0f + 760.0f / 5.0f;
+  const float frameRight = 512.0f + 760.0f / 2.0f - 0.05f * 760.0f;
+  for (const size_t length : {size_t{2}, size_t{40}}) {
+    TEXT_SETUP texts;
+    for (std::string* t : {&GAME_STRINGS::authors_artist, &GAME_STRINGS::authors_artist_name,
+                           &GAME_STRINGS::authors_company_2, &GAME_STRINGS::authors_programmers,
+                           &GAME_STRINGS::authors_programmers_name, &GAME_STRINGS::authors_manager,
+                           &GAME_STRINGS::authors_manager_name}) {
+      texts.Set(*t, "");
+    }
+    texts.Set(GAME_STRINGS::authors_header, std::string(length, 'A'));
+    texts.Set(GAME_STRINGS::authors_company_1, "B");
+    auto s = OpenSettings();
+    (void)ClickAt([&] { return s->Update(0, 0.0f); }, s->GetCreditsButton()->position);
+    ASSERT_NE(s->GetCredits(), nullptr);
+    const std::vector<DRAW_ITEM> drawn = DrawnInOverlay([&] { (void)s->Draw(0); });
+    const std::vector<DRAW_ITEM> title = texts.Glyphs(drawn, 'A');
+    const std::vector<DRAW_ITEM> company = texts.Glyphs(drawn, 'B');
+    ASSERT_EQ(title.size(), length);
+    ASSERT_EQ(company.size(), 1u);
+    const float glyph = title.front().v[2].x - title.front().v[0].x;
+    const float advance = length > 1 ? title[1].v[0].x - title[0].v[0].x : glyph;
+    // Centred as the font centres: on the line's advance, which ends with one spacing.
+    const float centre = (title.front().v[0].x + title.back().v[0].x + advance) / 2.0f;
+    EXPECT_NEAR(centre, tx, 1.5f) << length;
+    EXPECT_NEAR((company[0].v[0].x + company[0].v[2].x + 5.0f) / 2.0f, tx, 1.0f);
+    EXPECT_LE(title.back().v[2].x, frameRight) << length;
+  }
+}
+
 TEST_F(Settings, OptionsReportColoursAndWriteThemOnlyOnOk) {
   {
     auto o = OpenOptions();

@@ -1,7 +1,8 @@
 // The game's screens played headless on the real data, as a player meets them: which help a new
 // picture opens and the pocket help of the first grab, the parameters window's numbers, one action per
 // input in the menu, deleting the last save, the save question's No, the in-play colour preview, no
-// tool hint frozen over the help, and a new screen mode stored only once it is kept.
+// tool hint frozen over the help nor tool left lifted under a window, and a new screen mode stored
+// only once it is kept.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -32,6 +33,7 @@
 #include "ST/ui/BUTTONACT.h"
 #include "ST/ui/JBUTTON.h"
 #include "ST/ui/JBUTTONCHK.h"
+#include "ST/ui/JBUTTONMAP4.h"
 #include "ST/ui/JSLIDER_E.h"
 
 namespace {
@@ -190,6 +192,53 @@ TEST_F(ScreenFlowWithHelp, NoToolHintStaysOnTheScreenUnderTheHelp) {
   ExecutedFrame();
   EXPECT_TRUE(tool.IsHintShowing()) << "the panel stands still";
   EXPECT_FALSE(hintDrawn());
+}
+
+// The tool under the pointer settles while a window holds the game, as its hint does: drawn at its
+// resting place and size in its normal look (a latched tool keeps its pressed-in look), and lifted
+// again once the window is gone.
+TEST_F(ScreenFlowWithHelp, TheToolUnderThePointerSettlesWhileAWindowHoldsTheGame) {
+  using GAME::PLAY_PANEL;
+  StartPicture(false);
+  const PLAY_PANEL& panel = *m_game->GetPlayPanel();
+  const auto rest = [&](int code) {
+    return VECTOR2I(static_cast<int>(panel.position.x + PLAY_PANEL::GetOffset(code)),
+                    static_cast<int>(panel.position.y));
+  };
+  const auto settled = [&](int code) {
+    const BUTTONACT& b = *panel.GetButton(code);
+    const VECTOR2I at = rest(code);
+    return b.position == VECTOR2F(static_cast<float>(at.x), static_cast<float>(at.y)) && b.scale.y == 0.7f;
+  };
+  const auto column = [&](int code) {
+    return static_cast<int>(panel.GetButton(code)->GetQuad().v[0].u * 4.0f + 0.5f);
+  };
+
+  // The start help comes up with the pointer on the sort tool.
+  Move(rest(PLAY_PANEL::kSort).x, rest(PLAY_PANEL::kSort).y);
+  Frames(2);
+  ASSERT_FALSE(settled(PLAY_PANEL::kSort));
+  ASSERT_EQ(column(PLAY_PANEL::kSort), JBUTTONMAP4::STATE_HOVER);
+  for (int i = 0; i < 400 && !m_game->GetHintWindow()->IsModal(); ++i) Frame();
+  ASSERT_TRUE(m_game->GetHintWindow()->IsModal());
+  Frame();
+  EXPECT_TRUE(settled(PLAY_PANEL::kSort));
+  EXPECT_EQ(column(PLAY_PANEL::kSort), JBUTTONMAP4::STATE_NORMAL);
+  Key(kEnter);
+  ASSERT_EQ(m_game->GetHintWindow(), nullptr);
+  Frames(2);
+  EXPECT_FALSE(settled(PLAY_PANEL::kSort)) << "lifted again under the pointer";
+
+  // The options opened by their tool, with the ghost picture latched on.
+  Click(rest(PLAY_PANEL::kGhost).x, rest(PLAY_PANEL::kGhost).y);
+  ASSERT_EQ(column(PLAY_PANEL::kGhost), JBUTTONMAP4::STATE_DISABLED);
+  Click(rest(PLAY_PANEL::kSettings).x, rest(PLAY_PANEL::kSettings).y);
+  ASSERT_NE(m_game->GetOptionsWindow(), nullptr);
+  Frame();
+  EXPECT_TRUE(settled(PLAY_PANEL::kSettings));
+  EXPECT_EQ(column(PLAY_PANEL::kSettings), JBUTTONMAP4::STATE_NORMAL);
+  EXPECT_TRUE(settled(PLAY_PANEL::kGhost));
+  EXPECT_EQ(column(PLAY_PANEL::kGhost), JBUTTONMAP4::STATE_DISABLED);
 }
 
 // The panel shows the distortion the slider shows, also where the float's hundredths truncate lower.

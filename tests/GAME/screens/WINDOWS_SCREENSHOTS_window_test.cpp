@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GAME/screens/FAQ_SCREEN.h"
+#include "GAME/screens/ITEM_SCORE.h"
 #include "GAME/screens/LIDER_BOARD.h"
 #include "GAME/screens/PAZZLE_PROFILE_MANAGER.h"
 #include "GAME/screens/PROGRESS_HISTORY.h"
@@ -219,6 +220,10 @@ void WindowScreenshots::ShootAll(int width, int height) {
       pack.reset();
       GAME::FillScoreBoard(board, GAME::PROGRESS_HISTORY(history));
       Shoot("scoreboard", [&] { board.Draw(0); });
+      // The numbers of a long history: five and six digits, and the most an int holds.
+      const int numbers[] = {99999, 100000, 2147483647};
+      for (int i = 0; i < 3; ++i) board.GetShownRow(i)->number = numbers[i];
+      Shoot("scoreboard_numbers", [&] { board.Draw(0); });
     }
     for (const int type : {0, 1, 2}) {
       auto pack = gui();

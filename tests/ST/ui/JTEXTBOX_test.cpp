@@ -1,6 +1,7 @@
-// The text box on the headless renderer with scripted keys and mouse: the limit that follows from the
-// width, refused characters, editing at the caret, whole characters beyond U+FFFF, Cyrillic, the caret
-// from the mouse, focus, blink, drawing, and a font that failed to load.
+// The text box on the headless renderer with scripted keys and mouse: the room that follows from the
+// width and the letters' widths, the byte bound, refused characters, editing at the caret, whole
+// characters beyond U+FFFF, Cyrillic, the caret from the mouse, focus, blink, drawing, and a font that
+// failed to load.
 #include "ST/ui/JTEXTBOX.h"
 
 #include <gtest/gtest.h>
@@ -46,14 +47,51 @@ class TextBoxTest : public ::testing::Test {
   std::unique_ptr<JTEXTBOX> m_box;
 };
 
-TEST_F(TextBoxTest, CellOf20AndWidth400HoldNineteenCharacters) {
+// The 400-pixel box takes its cells' worth of letters (width / cell - 1) whatever their widths, and
+// beyond that as many as end, drawn at their own widths, a margin (20) before its right edge.
+TEST_F(TextBoxTest, TheBoxTakesItsCellsAndAsManyMoreLettersAsItsWidthShows) {
+  struct CASE {
+    int lineHeight;  // the cell
+    int spacing;
+    const char* letter;
+    int taken;
+  } const cases[] = {
+      {20, 10, "A", 19},  // letters as wide as the cell (20): the cells decide
+      {20, 5, "A", 24},   // A 15 wide with its spacing: 20 + 24 x 15 = 380
+      {45, 5, "A", 24},   // a cell far wider than the letters, as the game's large font has
+      {45, 5, "Ж", 18},   // Ж 19 wide: 20 + 18 x 19 = 362, one more would end at 381
+      {45, 5, "я", 24},  // nine-letter names and more in the box that held seven letters
+  };
+  for (const CASE& c : cases) {
+    m_font.SetLineHeight(c.lineHeight);
+    m_font.SetSpacing(c.spacing);
+    JTEXTBOX box(spritetest::WritePng("box.png", 32, 16), &m_font);
+    box.SetWidth(400);
+    for (int i = 0; i < c.taken; ++i) ASSERT_EQ(TypeText(box, c.letter), 1) << c.lineHeight << c.letter << i;
+    EXPECT_EQ(TypeText(box, c.letter), JTEXTBOX::RESULT_CHARACTER) << "a refused key still reports 1";
+    EXPECT_EQ(box.GetLength(), c.taken) << c.lineHeight << " " << c.spacing << " " << c.letter;
+    EXPECT_EQ(box.GetCaret(), c.taken);
+    EXPECT_LE(box.PlaceEdges().back(), 400.0f) << c.lineHeight << " " << c.spacing << " " << c.letter;
+  }
   EXPECT_EQ(m_box->GetCell(), 20);
   EXPECT_EQ(m_box->GetHeight(), 34.0f);
   EXPECT_EQ(m_box->GetLimit(), 19);
-  for (int i = 0; i < 19; ++i) ASSERT_EQ(TypeText(*m_box, "A"), 1);
-  EXPECT_EQ(TypeText(*m_box, "B"), JTEXTBOX::RESULT_CHARACTER) << "a refused key still reports 1";
-  EXPECT_EQ(m_box->GetText(), std::string(19, 'A'));
-  EXPECT_EQ(m_box->GetCaret(), 19);
+}
+
+// The bound in UTF-8 bytes holds whatever the room: a letter that would pass it is refused, a shorter
+// one still enters.
+TEST_F(TextBoxTest, TheByteBoundHoldsWhateverTheRoom) {
+  m_box->SetMaxBytes(64);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(TypeText(*m_box, "\U0001F600"), JTEXTBOX::RESULT_CHARACTER);
+  EXPECT_EQ(m_box->GetLength(), 16);
+  EXPECT_EQ(m_box->GetText().size(), 64u);
+  Type(*m_box, INPUT_STATE::KEY_BACKSPACE);
+  TypeAll({"ЖЖ"});
+  EXPECT_EQ(m_box->GetText().size(), 64u);
+  TypeAll({"A"});
+  std::string expected;
+  for (int i = 0; i < 15; ++i) expected += "\U0001F600";
+  EXPECT_EQ(m_box->GetText(), expected + "ЖЖ");
 }
 
 TEST_F(TextBoxTest, RefusedCharactersLeaveTheTextAlone) {
@@ -140,12 +178,14 @@ TEST_F(TextBoxTest, TypedTextIsInsertedWholeAndCharactersBeyondTheBmpStayWhole) 
   EXPECT_EQ(m_box->GetText(), "AB") << "Backspace removes both halves of the pair";
 }
 
-TEST_F(TextBoxTest, TypedTextLongerThanTheRoomLeftIsCutAtTheLimit) {
-  for (int i = 0; i < 17; ++i) TypeAll({"A"});
+// A typed text that does not fit whole enters up to the first character that would end past the room
+// (A 15 and Ж 19 wide with their spacing: 22 A's end at 350, a Ж at 369, a second at 388).
+TEST_F(TextBoxTest, TypedTextLongerThanTheRoomLeftIsCutAtTheRoom) {
+  for (int i = 0; i < 22; ++i) TypeAll({"A"});
   TypeAll({"ЖЖ\U0001F600B"});
-  EXPECT_EQ(m_box->GetLength(), 19);
-  EXPECT_EQ(m_box->GetCaret(), 19);
-  EXPECT_EQ(m_box->GetText(), std::string(17, 'A') + "ЖЖ");
+  EXPECT_EQ(m_box->GetLength(), 23);
+  EXPECT_EQ(m_box->GetCaret(), 23);
+  EXPECT_EQ(m_box->GetText(), std::string(22, 'A') + "Ж");
 }
 
 // Letters, Backspaces and arrows that arrive within one update (fast typing, a slow frame) all take
