@@ -67,11 +67,11 @@ bool PUZZLE_PIECES_SYSTEM::CheckSavedPicture(SAVED_PUZZLE& saved, const JSPRITE&
   }
   const VECTOR2I native = m_grafix->GetTextureSize(picture.GetTexture());
   const VECTOR2I fitted = FittedPictureSize(native.x, native.y);  // the size Init keeps it at
-  const VECTOR2I size = CutPictureSize(fitted.x, fitted.y, saved.Min);  // and the cut cuts it at
-  if (ClampMin(size.x, size.y, saved.Min) != saved.Min) {
+  if (ClampMin(fitted.x, fitted.y, saved.Min) != saved.Min) {
     std::printf("Saved puzzle refused: %s: %d pieces do not fit the picture\n", LogText(path).c_str(), saved.Min);
     return false;
   }
+  const VECTOR2I size = CutPictureSize(fitted.x, fitted.y, saved.Min);  // and the cut cuts it at
   const CUT_GRID grid = ComputeGrid(size.x, size.y, saved.Min);
   return FitPiecesToGrid(saved, static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows));
 }

@@ -83,6 +83,24 @@ TEST_P(PictureFitWindow, EverySolvedCataloguePictureLiesOnTheTable) {
   }
 }
 
+// The board saved and resumed on a new one: the same picture size, cells and pieces.
+void ExpectResumedAsSaved(std::unique_ptr<PUZZLE_PIECES_SYSTEM> board, PUZZLE_PLAYER_PROFILE& record) {
+  const std::string folder = testutil::MakeTempDir("player") + "/";
+  GAME_CONFIG::max_save = 150;
+  ASSERT_TRUE(board->SaveGame(folder, 1));
+  const VECTOR2I picture = VAK::ST_GAME::Get()->GetGrafix()->GetTextureSize(board->Picture()->GetTexture());
+  const std::vector<GAME::PUZZLE_PIECE> saved = board->Logic().Pieces();
+  board.reset();
+  PUZZLE_PIECES_SYSTEM resumed;
+  ASSERT_TRUE(resumed.LoadGame(folder + "1.pzl", &record, 1));
+  EXPECT_EQ(VAK::ST_GAME::Get()->GetGrafix()->GetTextureSize(resumed.Picture()->GetTexture()), picture);
+  ASSERT_EQ(resumed.Logic().Pieces().size(), saved.size());
+  for (size_t id = 0; id < saved.size(); ++id) {
+    EXPECT_EQ(resumed.Logic().Pieces()[id].cellSize, saved[id].cellSize) << id;
+    EXPECT_EQ(resumed.Logic().Pieces()[id].position, saved[id].position) << id;
+  }
+}
+
 // A 16:9 picture in 16 columns, whose cells round up (920 / 16 = 57.5): every piece laid on its place
 // stays there, nothing pushes the right-hand column off it; and a save of it cuts to the same pieces.
 TEST_P(PictureFitWindow, PiecesOnTheirPlacesStayThereAndASaveCutsTheSame) {
@@ -102,20 +120,22 @@ TEST_P(PictureFitWindow, PiecesOnTheirPlacesStayThereAndASaveCutsTheSame) {
   for (const GAME::PUZZLE_PIECE& p : logic.Pieces()) {
     EXPECT_EQ(VECTOR2I(p.GetX(), p.GetY()), Place(p, picture, cell)) << p.column << "," << p.row;
   }
+  ExpectResumedAsSaved(std::move(board), m_record);
+}
 
-  const std::string folder = testutil::MakeTempDir("player") + "/";
-  GAME_CONFIG::max_save = 150;
-  ASSERT_TRUE(board->SaveGame(folder, 1));
-  const std::vector<GAME::PUZZLE_PIECE> saved = logic.Pieces();
-  board.reset();
-  PUZZLE_PIECES_SYSTEM resumed;
-  ASSERT_TRUE(resumed.LoadGame(folder + "1.pzl", &m_record, 1));
-  EXPECT_EQ(VAK::ST_GAME::Get()->GetGrafix()->GetTextureSize(resumed.Picture()->GetTexture()), picture);
-  ASSERT_EQ(resumed.Logic().Pieces().size(), saved.size());
-  for (size_t id = 0; id < saved.size(); ++id) {
-    EXPECT_EQ(resumed.Logic().Pieces()[id].cellSize, saved[id].cellSize) << id;
-    EXPECT_EQ(resumed.Logic().Pieces()[id].position, saved[id].position) << id;
+// A portrait picture at its most pieces, cells already at their smallest (16 pixels), is cut with a
+// row fewer to keep inside; its save names the count it was started with and resumes all the same.
+TEST_P(PictureFitWindow, APictureAtItsMostPiecesResumesFromItsSave) {
+  auto board = std::make_unique<PUZZLE_PIECES_SYSTEM>();
+  {
+    CURRENT_PACK pack(GAME_RESOURCES::low_pack);
+    board->Init("home_drum.jpg", 23, 0, &m_record, false, 0.5f, 0);
   }
+  ASSERT_EQ(VAK::ST_GAME::Get()->GetGrafix()->GetTextureSize(board->Picture()->GetTexture()), VECTOR2I(368, 552));
+  board->state = PUZZLE_PIECES_SYSTEM::STATE_TO_CUT;
+  (void)Frame(*board);
+  ASSERT_EQ(board->state, PUZZLE_PIECES_SYSTEM::STATE_PLAYING);
+  ExpectResumedAsSaved(std::move(board), m_record);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, PictureFitWindow,
