@@ -176,6 +176,8 @@ BOARD_METRICS PUZZLE_PIECES_SYSTEM::Metrics() const {
 
 void PUZZLE_PIECES_SYSTEM::SetPlayArea(int width, int height) { m_logic->SetPlayArea(width, height); }
 
+void PUZZLE_PIECES_SYSTEM::SetPanelTop(int y) { m_logic->SetPanelTop(y); }
+
 // ---- Init and layout ----
 
 void PUZZLE_PIECES_SYSTEM::Init(const std::string& path, int Min, int limit, PUZZLE_PLAYER_PROFILE* record,
@@ -284,7 +286,7 @@ void PUZZLE_PIECES_SYSTEM::Reset(int limit) {
     CenterPicture();
     m_magnifier->SetTexture(m_grafix->GetRenderTexture());
     const VECTOR2I tl = m_logic->PlayTopLeft();
-    const VECTOR2I br = m_logic->PlayBottomRight();
+    const VECTOR2I br = m_logic->TableBottomRight();
     m_background->SetSize(br.x - tl.x, br.y - tl.y);
     m_background->SetAnchor(JSPRITE::ANCHOR_CENTER);
     m_background->SetPosition(m_shell->GetCenter().x, m_shell->GetCenter().y);

@@ -74,6 +74,8 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   void DrawMagnifier();
   void Reset(int limit);
   void SetPlayArea(int width, int height);
+  // Where the play panel starts taking the presses (0: no panel); resting pieces keep above it.
+  void SetPanelTop(int y);
   void CenterPicture();
   void SetPictureScale(float sx, float sy);
   void SetBackColor(uint32_t argb);

@@ -45,6 +45,8 @@ class PLAY_PANEL : public JSPRITE {
   int DrawHints();
   // The panel centre; lays the tools out at their resting places.
   void SetPosition(int x, int y);
+  // The top edge of the panel as drawn: it covers the screen from there down.
+  [[nodiscard]] int GetTop() const;
   // The tool's pressed-in look (codes 1 to 7) and back; other codes do nothing.
   void LatchButton(int code);
   void ReleaseButton(int code);
