@@ -22,7 +22,15 @@ void BOARD_LOGIC::SetMetrics(const BOARD_METRICS& metrics) {
 
 void BOARD_LOGIC::SetPlayArea(int width, int height) {
   m_playTL = {50, 50};
-  m_playBR = {width - 50, height - 50};
+  m_tableBR = {width - 50, height - 50};
+  SetPanelTop(m_panelTop);
+}
+
+// A piece under the panel would be hidden by it and its presses taken by the panel's tools.
+void BOARD_LOGIC::SetPanelTop(int y) {
+  m_panelTop = y;
+  m_playBR = m_tableBR;
+  if (y > 0 && y < m_playBR.y) m_playBR.y = std::max(y, m_playTL.y + 1);
 }
 
 void BOARD_LOGIC::LoadPieces(int columns, int rows, std::vector<PUZZLE_PIECE> pieces, std::vector<int> borderList,
@@ -233,16 +241,20 @@ void BOARD_LOGIC::TickPieces(float dt) {
 
 // A resting piece outside the play rectangle (or beyond the open pocket's area) slides back at
 // 1000 pixels per second, pulling its group or selection along. Each push stops at the edge it pushes
-// from, however long the frame was; a placed piece stays where it is.
+// from, however long the frame was; a placed piece stays where it is. The piece is kept inside by its
+// half width across and its half height down, as it lies turned: a piece resting on its place in the
+// solved picture is inside whenever the picture's grid is.
 void BOARD_LOGIC::PushBack(int id, float step) {
   const PUZZLE_PIECE& p = m_pieces[id];
   if (p.placed || p.lift != 0.0f || p.velocity.x != 0 || p.velocity.y != 0) return;
-  const float half = static_cast<float>(p.cellSize.x / 2);
+  const VECTOR2I extent = p.turns % 2 == 0 ? p.cellSize : VECTOR2I{p.cellSize.y, p.cellSize.x};
+  const float halfW = static_cast<float>(extent.x / 2);
+  const float halfH = static_cast<float>(extent.y / 2);
   const float move = 1000.0f * step;
-  const float right = static_cast<float>(m_playBR.x) - half;
-  const float left = static_cast<float>(m_playTL.x) + half;
-  const float top = static_cast<float>(m_playTL.y) + half;
-  const float bottom = static_cast<float>(m_playBR.y) - half;
+  const float right = static_cast<float>(m_playBR.x) - halfW;
+  const float left = static_cast<float>(m_playTL.x) + halfW;
+  const float top = static_cast<float>(m_playTL.y) + halfH;
+  const float bottom = static_cast<float>(m_playBR.y) - halfH;
   if (p.position.x > right) MoveHeld(id, -std::min(move, p.position.x - right), 0.0f);
   if (p.position.x < left) MoveHeld(id, std::min(move, left - p.position.x), 0.0f);
   if (p.position.y < top) MoveHeld(id, 0.0f, std::min(move, top - p.position.y));

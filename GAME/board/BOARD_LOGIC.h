@@ -123,9 +123,16 @@ class BOARD_LOGIC {
 
   void SetMetrics(const BOARD_METRICS& metrics);
   [[nodiscard]] const BOARD_METRICS& Metrics() const { return m_metrics; }
-  void SetPlayArea(int width, int height);  // (50,50)..(w-50,h-50)
+  // The table (50,50)..(w-50,h-50).
+  void SetPlayArea(int width, int height);
+  // The play panel takes the presses from y down: pieces are scattered, sorted and kept above it.
+  // 0 for no panel.
+  void SetPanelTop(int y);
+  // The play rectangle: the table above the play panel, where pieces rest within the player's reach.
   [[nodiscard]] VECTOR2I PlayTopLeft() const { return m_playTL; }
   [[nodiscard]] VECTOR2I PlayBottomRight() const { return m_playBR; }
+  // The table's bottom-right corner, under the panel too (the background covers it).
+  [[nodiscard]] VECTOR2I TableBottomRight() const { return m_tableBR; }
 
   // Pieces, z-order (grid order, grid 0 on top), border list and counters of a fresh cut.
   void LoadCut(const CUT_RESULT& cut, int Min, bool rotation);
@@ -284,7 +291,8 @@ class BOARD_LOGIC {
 
   BOARD_METRICS m_metrics;
   RANDOM_GEN& m_rng;
-  VECTOR2I m_playTL, m_playBR;
+  VECTOR2I m_playTL, m_playBR, m_tableBR;
+  int m_panelTop = 0;
   int m_Min = 0, m_columns = 0, m_rows = 0;
 
   std::vector<PUZZLE_PIECE> m_pieces;  // by id = grid index

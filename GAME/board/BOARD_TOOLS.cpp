@@ -32,12 +32,15 @@ void BOARD_LOGIC::ClearHint() {
 bool BOARD_LOGIC::ShowHint() {
   if (m_counters.regF <= 1 || m_z.empty()) return false;
   Emit(BOARD_SOUND::tools_hint);
+  // The hinted pieces come to the front but stay down on the table: a group lifted here would have
+  // nothing to set it down again until it is next dropped or joined, and would lie over the pocket
+  // with a lifted piece's wide shadow meanwhile.
   const auto bring = [&](int id) {
     const PUZZLE_PIECE& p = m_pieces[id];
     if (p.group == 0) {
       RaisePiece(id);
     } else if (!p.border) {
-      RaiseGroup(p.group, true);
+      RaiseGroup(p.group, false);
     }
   };
   // Every attempt is measured against the hint shown last, also after attempts that found no partner.

@@ -34,6 +34,11 @@ class FLUING_FRAME : public JST::STO {
   void SetZoom(int z);
   // Keeps the frame on the screen (by the size shown before this call), then places the buttons.
   void Layout();
+  // The picture shown is cut at another size than it was loaded at.
+  void SetPictureSize(int width, int height) {
+    m_picture = {width, height};
+    Layout();
+  }
 
   [[nodiscard]] float GetZoom() const { return m_zoom; }
   [[nodiscard]] VECTOR2I GetShownSize() const { return m_shown; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "GAME/board/PIECE_CUTTER.h"
+
 namespace GAME {
 
 namespace {
@@ -32,7 +34,42 @@ std::vector<SPAN> Spans(int n, int m) {
   return spans;
 }
 
+// The grid laid from the picture's top-left corner ends inside the room centred on the picture:
+// columns x cell width - width / 2 <= room / 2, the same down.
+bool GridFits(int width, int height, const CUT_GRID& grid) {
+  const int64_t across = int64_t{grid.columns} * grid.cellW;
+  const int64_t down = int64_t{grid.rows} * grid.cellH;
+  return 2 * across - width <= kGridFitWidth && 2 * down - height <= kGridFitHeight;
+}
+
 }  // namespace
+
+VECTOR2I CutPictureSize(int width, int height, int Min) {
+  const int m = ClampMin(width, height, Min);
+  if (m == 0) return {width, height};
+  const CUT_GRID grid = ComputeGrid(width, height, m);
+  if (GridFits(width, height, grid)) return {width, height};
+  // Each pixel off the long side takes about half a pixel per column off the grid: a few suffice.
+  const bool wide = width >= height;
+  const int64_t longSide = wide ? width : height;
+  const int64_t shortSide = wide ? height : width;
+  const auto sized = [&](int64_t side) {
+    const int other = static_cast<int>(std::max<int64_t>(1, RoundedDiv(shortSide * side, longSide)));
+    return wide ? VECTOR2I{static_cast<int>(side), other} : VECTOR2I{other, static_cast<int>(side)};
+  };
+  // The same count and grid, so that the cut setup's count holds and a save's pieces stay what they
+  // were; only cells already at their smallest can leave none, and give up a row or column instead.
+  for (const bool sameGrid : {true, false}) {
+    for (int64_t side = longSide - 1; side > longSide / 2; --side) {
+      const VECTOR2I size = sized(side);
+      const CUT_GRID smaller = ComputeGrid(size.x, size.y, m);
+      const bool same =
+          ClampMin(size.x, size.y, m) == m && smaller.columns == grid.columns && smaller.rows == grid.rows;
+      if ((same || !sameGrid) && GridFits(size.x, size.y, smaller)) return size;
+    }
+  }
+  return {width, height};
+}
 
 VECTOR2I FittedPictureSize(int width, int height) {
   if (width <= 0 || height <= 0) return {width, height};

@@ -176,6 +176,8 @@ BOARD_METRICS PUZZLE_PIECES_SYSTEM::Metrics() const {
 
 void PUZZLE_PIECES_SYSTEM::SetPlayArea(int width, int height) { m_logic->SetPlayArea(width, height); }
 
+void PUZZLE_PIECES_SYSTEM::SetPanelTop(int y) { m_logic->SetPanelTop(y); }
+
 // ---- Init and layout ----
 
 void PUZZLE_PIECES_SYSTEM::Init(const std::string& path, int Min, int limit, PUZZLE_PLAYER_PROFILE* record,
@@ -185,16 +187,20 @@ void PUZZLE_PIECES_SYSTEM::Init(const std::string& path, int Min, int limit, PUZ
 
 std::unique_ptr<JSPRITE> PUZZLE_PIECES_SYSTEM::FittedPicture(std::unique_ptr<JSPRITE> picture) const {
   const VECTOR2I size = m_grafix->GetTextureSize(picture->GetTexture());
-  const VECTOR2I fitted = FittedPictureSize(size.x, size.y);
-  if (fitted == size) return picture;
+  return ScaledPicture(std::move(picture), FittedPictureSize(size.x, size.y));
+}
+
+std::unique_ptr<JSPRITE> PUZZLE_PIECES_SYSTEM::ScaledPicture(std::unique_ptr<JSPRITE> picture, VECTOR2I size) const {
+  const VECTOR2I from = m_grafix->GetTextureSize(picture->GetTexture());
+  if (size == from) return picture;
   std::vector<uint32_t> pixels;
   {
     const LOCKED_TEXTURE source(*m_grafix, picture->GetTexture());
-    pixels = ScalePixelsDown(source.Grid(), fitted.x, fitted.y);
+    pixels = ScalePixelsDown(source.Grid(), size.x, size.y);
   }
   if (pixels.empty()) return picture;
-  std::printf("Picture fitted from %dx%d to %dx%d\n", size.x, size.y, fitted.x, fitted.y);
-  VAKTEX texture = m_grafix->TextureCreate(fitted.x, fitted.y);
+  std::printf("Picture fitted from %dx%d to %dx%d\n", from.x, from.y, size.x, size.y);
+  VAKTEX texture = m_grafix->TextureCreate(size.x, size.y);
   {
     const LOCKED_TEXTURE target(*m_grafix, texture);
     if (!target.Grid().cells) {
@@ -203,9 +209,12 @@ std::unique_ptr<JSPRITE> PUZZLE_PIECES_SYSTEM::FittedPicture(std::unique_ptr<JSP
     }
     std::copy(pixels.begin(), pixels.end(), target.Grid().cells);
   }
-  auto fittedPicture = std::make_unique<JSPRITE>(texture);
-  fittedPicture->SetUV(0.0f, 0.0f, 1.0f, 1.0f);  // drawn whole, as a picture read from a file is
-  return fittedPicture;
+  auto scaled = std::make_unique<JSPRITE>(texture);
+  scaled->SetUV(0.0f, 0.0f, 1.0f, 1.0f);  // drawn whole, as a picture read from a file is
+  scaled->SetPosition(int(picture->position.x), int(picture->position.y));
+  scaled->SetScale(picture->scale.x, picture->scale.y);
+  scaled->SetColor(picture->GetColor());
+  return scaled;
 }
 
 void PUZZLE_PIECES_SYSTEM::InitWith(std::unique_ptr<JSPRITE> picture, const std::string& path, int Min, int limit,
@@ -277,7 +286,7 @@ void PUZZLE_PIECES_SYSTEM::Reset(int limit) {
     CenterPicture();
     m_magnifier->SetTexture(m_grafix->GetRenderTexture());
     const VECTOR2I tl = m_logic->PlayTopLeft();
-    const VECTOR2I br = m_logic->PlayBottomRight();
+    const VECTOR2I br = m_logic->TableBottomRight();
     m_background->SetSize(br.x - tl.x, br.y - tl.y);
     m_background->SetAnchor(JSPRITE::ANCHOR_CENTER);
     m_background->SetPosition(m_shell->GetCenter().x, m_shell->GetCenter().y);
@@ -298,9 +307,23 @@ void PUZZLE_PIECES_SYSTEM::BuildOutlines(uint32_t colour, bool glow) {
   (void)GAME::BuildOutlines(locked.Grid(), m_Min, m_distortion, colour, glow);
 }
 
+VECTOR2I PUZZLE_PIECES_SYSTEM::PictureCutSize() const {
+  if (!m_picture) return {0, 0};
+  const VECTOR2I size = m_grafix->GetTextureSize(m_picture->GetTexture());
+  return CutPictureSize(size.x, size.y, m_Min);
+}
+
 void PUZZLE_PIECES_SYSTEM::Cut() {
   std::printf("narezator \n");
   if (!m_picture) return;
+  // A save names the count as the cutter takes it for the picture as loaded: cut again from that
+  // picture, it gives these very pieces.
+  const VECTOR2I loaded = m_grafix->GetTextureSize(m_picture->GetTexture());
+  m_Min = ClampMin(loaded.x, loaded.y, m_Min);
+  // The picture as cut is the one the ghost, the preview and the places of the pieces show.
+  m_picture = ScaledPicture(std::move(m_picture), PictureCutSize());
+  const VECTOR2I size = m_grafix->GetTextureSize(m_picture->GetTexture());
+  if (m_frame) m_frame->SetPictureSize(size.x, size.y);
   CUT_PARAMS params;
   params.Min = m_Min;
   params.distortion = m_distortion;

@@ -68,10 +68,14 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   void BuildOutlines(uint32_t colour, bool glow);
   // Cuts the picture into pieces that fly in from outside the screen.
   void Cut();
+  // The size the picture is cut at with the current options (PICTURE_FIT's CutPictureSize).
+  [[nodiscard]] VECTOR2I PictureCutSize() const;
   // The overlay pass: the magnifier, then the level-complete window and the resolution message.
   void DrawMagnifier();
   void Reset(int limit);
   void SetPlayArea(int width, int height);
+  // Where the play panel starts taking the presses (0: no panel); resting pieces keep above it.
+  void SetPanelTop(int y);
   void CenterPicture();
   void SetPictureScale(float sx, float sy);
   void SetBackColor(uint32_t argb);
@@ -163,6 +167,9 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   // The picture itself when it fits the room every screen mode leaves for it (PICTURE_FIT), else a
   // new sprite of it scaled down to fit.
   [[nodiscard]] std::unique_ptr<JSPRITE> FittedPicture(std::unique_ptr<JSPRITE> picture) const;
+  // A new sprite of the picture scaled down to the size, in the old one's place; the picture itself
+  // when it has that size already or cannot be scaled.
+  [[nodiscard]] std::unique_ptr<JSPRITE> ScaledPicture(std::unique_ptr<JSPRITE> picture, VECTOR2I size) const;
   // Scales the sprite (not the picture) for the cut-setup preview, under the size limit.
   void FitPicture(int limit);
   [[nodiscard]] BOARD_METRICS Metrics() const;

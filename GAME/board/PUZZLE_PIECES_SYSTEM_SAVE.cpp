@@ -43,10 +43,9 @@ bool PUZZLE_PIECES_SYSTEM::SaveGame(const std::string& folder, int videoCode) {
   saved.ImgAdr = ImgAdr;
   saved.ImgSmAdr = ImgSmAdr;
   saved.ImgPkAdr = ImgPkAdr;
-  // The count the cut really used: the file is refused on loading when it names one the cutter would
-  // change.
-  const VECTOR2I size = m_grafix->GetTextureSize(m_picture->GetTexture());
-  saved.Min = ClampMin(size.x, size.y, m_Min);
+  // The count as the cut took it for the picture as loaded (Cut): the file is refused on loading when
+  // it names one the cutter would change.
+  saved.Min = m_Min;
   saved.distort = DistortPercent(m_distortion);
   saved.typeborder = m_borderType;
   saved.regRes = videoCode;
@@ -67,11 +66,12 @@ bool PUZZLE_PIECES_SYSTEM::CheckSavedPicture(SAVED_PUZZLE& saved, const JSPRITE&
     return false;
   }
   const VECTOR2I native = m_grafix->GetTextureSize(picture.GetTexture());
-  const VECTOR2I size = FittedPictureSize(native.x, native.y);  // the size Init cuts it at
-  if (ClampMin(size.x, size.y, saved.Min) != saved.Min) {
+  const VECTOR2I fitted = FittedPictureSize(native.x, native.y);  // the size Init keeps it at
+  if (ClampMin(fitted.x, fitted.y, saved.Min) != saved.Min) {
     std::printf("Saved puzzle refused: %s: %d pieces do not fit the picture\n", LogText(path).c_str(), saved.Min);
     return false;
   }
+  const VECTOR2I size = CutPictureSize(fitted.x, fitted.y, saved.Min);  // and the cut cuts it at
   const CUT_GRID grid = ComputeGrid(size.x, size.y, saved.Min);
   return FitPiecesToGrid(saved, static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows));
 }

@@ -94,6 +94,8 @@ void PLAY_PANEL::SetPosition(int x, int y) {
   Layout();
 }
 
+int PLAY_PANEL::GetTop() const { return int(position.y - float(GetPivot().y) * scale.y); }
+
 void PLAY_PANEL::Layout() {
   for (const TOOL& t : Tools()) {
     GetButton(t.code)->SetPosition(int(position.x + t.offset), int(position.y));

@@ -48,6 +48,8 @@ class PLAY_PANEL : public JSPRITE {
   // The tools at their resting places and size in their normal look (a latched tool keeps its
   // pressed-in look), as the panel shows while it takes no input; the next update lifts them again.
   void Settle();
+  // The top edge of the panel as drawn: it covers the screen from there down.
+  [[nodiscard]] int GetTop() const;
   // The tool's pressed-in look (codes 1 to 7) and back; other codes do nothing.
   void LatchButton(int code);
   void ReleaseButton(int code);

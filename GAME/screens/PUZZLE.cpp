@@ -257,7 +257,7 @@ void PUZZLE::Reset(int code) {
     m_board->Reset(h - (m_changeScreen ? m_changeScreen->GetPanelHeight() : 0));
   }
   std::printf("Reset player panel\n");
-  if (m_playPanel) m_playPanel->SetPosition(w / 2, static_cast<int>(static_cast<float>(h) * 0.97f));
+  PlacePlayPanel();
   for (const auto& pack : m_packs) {
     m_currentPack = pack.get();
     pack->Reset(w / 2, h / 2);

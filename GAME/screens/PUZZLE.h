@@ -74,6 +74,8 @@ class PUZZLE : public JST::ST {
   void StartNow();
   void SetPzlOpt();
   void CreatePlayPanel();
+  // The play panel to the bottom centre of the screen, and the board's pieces kept clear of it.
+  void PlacePlayPanel();
   void LoadSaves();
   void Reload();
   void Reset(int code);

@@ -168,7 +168,13 @@ void PUZZLE::CreatePlayPanel() {
     const CURRENT_PACK pack(GAME_RESOURCES::level_pack);
     m_playPanel = std::make_unique<PLAY_PANEL>(GAME_RESOURCES::play_panel::panel);
   }
+  PlacePlayPanel();
+}
+
+void PUZZLE::PlacePlayPanel() {
+  if (!m_playPanel) return;
   m_playPanel->SetPosition(m_screenWidth / 2, static_cast<int>(static_cast<float>(m_screenHeight) * 0.97f));
+  if (m_board) m_board->SetPanelTop(m_playPanel->GetTop());
 }
 
 void PUZZLE::OnBorderComplete() {

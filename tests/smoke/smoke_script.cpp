@@ -79,7 +79,8 @@ class SmokeScript : public gameflow::GameFlowTest {
         const GAME::FRAME& frame = *packs[c]->GetFrame(i);
         const std::optional<VECTOR2I> size = PictureSize(frame.fullImagePath);
         if (frame.rotation || !size) continue;
-        const VECTOR2I cut = GAME::FittedPictureSize(size->x, size->y);  // the size the board cuts
+        const VECTOR2I fitted = GAME::FittedPictureSize(size->x, size->y);
+        const VECTOR2I cut = GAME::CutPictureSize(fitted.x, fitted.y, kSmallestCount);  // the size the board cuts
         const GAME::CUT_GRID grid = GAME::ComputeGrid(cut.x, cut.y, kSmallestCount);
         const int pieces = grid.columns * grid.rows;
         if (grid.columns * grid.cellW > width || grid.rows * grid.cellH > height) continue;

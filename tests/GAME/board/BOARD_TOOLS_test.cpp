@@ -80,6 +80,22 @@ TEST(BOARD_TOOLS, HintsAvoidTheRowsAndColumnsOfTheHintBefore) {
   EXPECT_EQ(t.board.Counters().regH, shown);
 }
 
+// A hinted group comes to the front but stays down on the table: after the hint, and once it is
+// cleared, every piece rests, as after any other tool.
+TEST(BOARD_TOOLS, AHintBringsAGroupToTheFrontWithoutLiftingIt) {
+  TEST_BOARD t(4, 4);
+  for (int id = 0; id < 16; ++id) t.P(id).group = id == 5 ? 0 : 7;  // one loose piece in the picture
+  t.board.RaisePiece(5);
+  ASSERT_TRUE(t.board.ShowHint());
+  EXPECT_TRUE(t.P(5).hint);
+  t.board.ClearHint();
+  for (int i = 0; i < 20; ++i) t.board.Advance(0.05f);
+  for (const PUZZLE_PIECE& p : t.board.Pieces()) {
+    EXPECT_EQ(p.lift, 0.0f) << p.column << "," << p.row;
+    EXPECT_EQ(p.liftDir, 0) << p.column << "," << p.row;
+  }
+}
+
 TEST(BOARD_TOOLS, HintWithTheBorderFilterPicksTwoBorderPieces) {
   for (int round = 0; round < 5; ++round) {
     TEST_BOARD t(5, 5);

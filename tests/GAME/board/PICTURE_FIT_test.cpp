@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include "GAME/board/PIECE_CUTTER.h"
 
 namespace {
 
+using GAME::CutPictureSize;
 using GAME::FittedPictureSize;
 using GAME::ScalePixelsDown;
 
@@ -23,6 +27,47 @@ TEST(PictureFit, PicturesLargerThanTheRoomKeepTheirAspect) {
       {20000, 10, {920, 1}},   {3, 9000, {1, 552}},    {0, 300, {0, 300}},
   };
   for (const CASE& c : cases) EXPECT_EQ(FittedPictureSize(c.w, c.h), c.fitted) << c.w << "x" << c.h;
+}
+
+// 920 wide in 16 columns rounds the cells up to 58: 928 from the picture's left edge would reach past
+// the room on the right, so the picture is cut one pixel narrower, in cells of 57. Grids that fit keep
+// the picture's size.
+TEST(PictureFit, APictureWhoseRoundedGridPassesTheRoomIsCutSmaller) {
+  struct CASE {
+    int w, h, Min;
+    VECTOR2I cut;
+  };
+  const CASE cases[] = {
+      {920, 518, 9, {919, 517}},  {920, 518, 14, {912, 513}}, {368, 552, 12, {365, 548}},
+      {920, 518, 3, {920, 518}},  {920, 518, 4, {920, 518}},  {552, 552, 7, {552, 552}},
+      {300, 200, 5, {300, 200}},  {0, 300, 5, {0, 300}},
+  };
+  for (const CASE& c : cases) EXPECT_EQ(CutPictureSize(c.w, c.h, c.Min), c.cut) << c.w << "x" << c.h << " " << c.Min;
+}
+
+// Whatever the picture and the count, the grid of the size it is cut at, laid from the picture's
+// corner, ends within the room around its centre, with the count and grid the picture had where its
+// cells are not at their smallest already.
+TEST(PictureFit, EveryCutGridStaysInTheRoomWithTheSameCount) {
+  for (int w = 200; w <= GAME::kPictureFitWidth; w += 9) {
+    for (int h = 120; h <= GAME::kPictureFitHeight; h += 11) {
+      for (const int Min : {2, 3, 5, 7, 9, 12, 15, 20, 26, 33}) {
+        const int m = GAME::ClampMin(w, h, Min);
+        const VECTOR2I cut = CutPictureSize(w, h, Min);
+        ASSERT_LE(cut.x, w);
+        ASSERT_LE(cut.y, h);
+        const GAME::CUT_GRID before = GAME::ComputeGrid(w, h, m);
+        const GAME::CUT_GRID grid = GAME::ComputeGrid(cut.x, cut.y, m);
+        const std::string at = std::to_string(w) + "x" + std::to_string(h) + " " + std::to_string(Min);
+        EXPECT_LE(2 * grid.columns * grid.cellW - cut.x, GAME::kGridFitWidth) << at;
+        EXPECT_LE(2 * grid.rows * grid.cellH - cut.y, GAME::kGridFitHeight) << at;
+        if (GAME::ClampMin(w - 1, h - 1, m) != m) continue;  // cells at their smallest
+        EXPECT_EQ(GAME::ClampMin(cut.x, cut.y, m), m) << at;
+        EXPECT_EQ(grid.columns, before.columns) << at;
+        EXPECT_EQ(grid.rows, before.rows) << at;
+      }
+    }
+  }
 }
 
 // 4 x 2 to 2 x 1 averages each 2 x 2 block; 3 x 1 to 2 x 1 takes a cell and a half each. Colours are

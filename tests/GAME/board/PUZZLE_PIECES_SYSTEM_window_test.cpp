@@ -419,6 +419,72 @@ TEST_P(BoardWindow, FinishedPictureFlashesThenOpensTheLevelWindowOnce) {
   Shot("finished");
 }
 
+// Mean brightness (0..1) of the pixels of the last captured frame in [x0, x1) x [y0, y1).
+double Brightness(int x0, int y0, int x1, int y1) {
+  int w = 0;
+  int h = 0;
+  const std::vector<uint32_t>& px = G().GetBackend()->Captured(w, h);
+  double sum = 0.0;
+  int n = 0;
+  for (int y = std::max(y0, 0); y < std::min(y1, h); ++y) {
+    for (int x = std::max(x0, 0); x < std::min(x1, w); ++x) {
+      const uint32_t p = px[size_t(y) * size_t(w) + size_t(x)];
+      sum += double(((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF)) / 765.0;
+      ++n;
+    }
+  }
+  return n ? sum / double(n) : -1.0;
+}
+
+// The picture whole but for one inner piece, its finished frame on its place: after a hint (shown,
+// then cleared) the table along the picture's right and bottom edges is as light as before, with no
+// wide shadow of a group left raised.
+TEST_P(BoardWindow, AHintLeavesTheAssembledPictureDownOnTheTable) {
+  Make(4, false);
+  const int count = int(L().Pieces().size());
+  const int columns = L().Columns();
+  const int cellW = P(0).cellSize.x;
+  const int cellH = P(0).cellSize.y;
+  const int loose = columns + 2;  // row 1, column 2: an inner piece
+  for (int id = 1; id < count; ++id) {
+    if (id == loose) continue;
+    const int n = id % columns == 0 ? id - columns : (id - 1 == loose ? id - columns : id - 1);
+    const VECTOR2I want = n == id - columns ? VECTOR2I{P(n).GetX(), P(n).GetY() + cellH}
+                                            : VECTOR2I{P(n).GetX() + cellW, P(n).GetY()};
+    L().MoveHeld(id, float(want.x - P(id).GetX()), float(want.y - P(id).GetY()));
+    while (L().TryConnect(id)) {
+    }
+    (void)Frame(*m_board, kStep, false);
+  }
+  ASSERT_EQ(L().Counters().regF, 2);
+  Isolate(loose, Spot(0.05f, 0.05f));
+  Frames(*m_board, 30, 0.1f);  // the frame comes to its place, the joins stop glowing
+  const VECTOR2I size = G().GetTextureSize(m_board->Picture()->GetTexture());
+  const VECTOR2I centre = VAK::ST_GAME::Get()->GetCenter();
+  const int right = centre.x - size.x / 2 + size.x;
+  const int bottom = centre.y - size.y / 2 + size.y;
+  ASSERT_EQ(P(0).GetX() - cellW / 2, centre.x - size.x / 2) << "the frame lies on the picture's place";
+  // Beyond a resting piece's own shadow (2 pixels), as far as a raised one's (12).
+  const auto edges = [&] {
+    G().GetBackend()->SetCapture(true);
+    (void)Frame(*m_board);
+    G().GetBackend()->SetCapture(false);
+    return std::pair{Brightness(right + 3, bottom - size.y + 20, right + 14, bottom - 20),
+                     Brightness(right - size.x + 20, bottom + 3, right - 20, bottom + 14)};
+  };
+  const auto before = edges();
+
+  ASSERT_TRUE(m_board->ShowHint());
+  Frames(*m_board, 10, 0.1f);
+  m_board->ClearHint();
+  Frames(*m_board, 30, 0.1f);  // the sparkles die away
+  for (const PUZZLE_PIECE& p : L().Pieces()) EXPECT_EQ(p.lift, 0.0f) << p.column << "," << p.row;
+  const auto after = edges();
+  EXPECT_NEAR(after.first, before.first, 0.02) << "right edge";
+  EXPECT_NEAR(after.second, before.second, 0.02) << "bottom edge";
+  Shot("hinted");
+}
+
 // A catalogue picture is read from its pack: the save names the pack, and the resumed board cuts the
 // picture from it again and draws every piece.
 TEST_P(BoardWindow, ASavedCataloguePictureResumesFromItsPack) {

@@ -72,6 +72,25 @@ class GameFlow : public GameFlowTest {
     WaitForPieces();
   }
 
+  // The pieces of a started picture rest where the player reaches them, none under the play panel
+  // (drawn over them, it takes their presses); a piece dropped on the panel's wood between its tools
+  // slides up until it lies clear of it.
+  void ExpectPiecesClearOfThePanel() {
+    StartPicture();
+    const GAME::PLAY_PANEL& panel = *m_game->GetPlayPanel();
+    const int top = panel.GetTop();
+    ASSERT_LT(top, m_shell->GetHeight() - 50) << "the panel reaches above the table's edge";
+    const GAME::BOARD_LOGIC& logic = m_game->GetBoard()->Logic();
+    for (const GAME::PUZZLE_PIECE& p : logic.Pieces()) {
+      EXPECT_LE(p.GetY() + p.cellSize.y / 2, top) << p.column << "," << p.row;
+    }
+    const GAME::PUZZLE_PIECE& p = logic.Pieces()[0];
+    const VECTOR2I drop{static_cast<int>(panel.position.x) + 150, top + 30};
+    Drag(0, drop.x - p.GetX(), drop.y - p.GetY());
+    EXPECT_LE(p.GetY() + p.cellSize.y / 2, top);
+    EXPECT_GT(p.GetY() + p.cellSize.y / 2, top - 10) << "dropped there, it came back just above the panel";
+  }
+
   struct Finished {
     int score = 0;
     int pieces = 0;
@@ -568,6 +587,24 @@ TEST_F(GameFlow, CtrlQSavesOnlyAPictureBeingPlayed) {
   StartPicture();
   CtrlQ();
   EXPECT_TRUE(fs::exists(m_root + "Me/1.pzl"));
+}
+
+TEST_F(GameFlow, PiecesRestClearOfThePlayPanel) { ExpectPiecesClearOfThePanel(); }
+
+// On a 1920 x 1080 desktop the player takes its size, full screen.
+class GameFlowFullHd : public GameFlow {
+ protected:
+  GameFlowFullHd() { m_desktop = {1920, 1080}; }
+};
+
+TEST_F(GameFlowFullHd, PiecesRestClearOfThePlayPanel) {
+  PUZZLE_PLAYER_PROFILE& record = *m_game->GetProfile()->GetSettings();
+  record.screen = 0;
+  record.fullScreen = 1;
+  m_game->SetPrefences(false);
+  Frame();
+  ASSERT_EQ(m_shell->GetHeight(), 1080);
+  ExpectPiecesClearOfThePanel();
 }
 
 class GameFlowWithHelp : public GameFlow {
