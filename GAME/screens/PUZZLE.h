@@ -174,7 +174,8 @@ class PUZZLE : public JST::ST {
   // The question about a failed save is open (the notice that nothing is stored is no question).
   [[nodiscard]] bool AsksAboutFailedSave() const;
   void DrawMenu();
-  // A window or a help that holds the game is open over the play panel: the panel takes no input.
+  // A window or a help that holds the game (the game's own or the board's) is open over the play
+  // panel: the panel takes no input.
   [[nodiscard]] bool IsPlayPanelHeld() const;
   void LayoutBackground(int width, int height);
   void LayoutMenuButtons(int width, int height);

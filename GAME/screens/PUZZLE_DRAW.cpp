@@ -49,7 +49,8 @@ int PUZZLE::Draw(int) {
 
 bool PUZZLE::IsPlayPanelHeld() const {
   const bool helpHolds = m_hint && m_hint->IsModal();
-  return m_options || m_saveQuest || m_quitQuest || helpHolds || m_writeMessage;
+  const bool boardHolds = m_board && m_board->IsWindowOpen();
+  return m_options || m_saveQuest || m_quitQuest || helpHolds || m_writeMessage || boardHolds;
 }
 
 void PUZZLE::DrawBorders() {
