@@ -2,7 +2,8 @@
 // picture opens and the pocket help of the first grab, the parameters window's numbers, one action per
 // input in the menu, deleting the last save, the save question's No, the message about a save from
 // another screen mode holding the play panel, the in-play colour preview, no tool hint frozen over the
-// help nor tool left lifted under a window, and a new screen mode stored only once it is kept.
+// help nor tool left lifted under a window or once the picture is whole, and a new screen mode stored
+// only once it is kept.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -245,6 +246,29 @@ TEST_F(ScreenFlowWithHelp, TheToolUnderThePointerSettlesWhileAWindowHoldsTheGame
   EXPECT_EQ(column(PLAY_PANEL::kSettings), JBUTTONMAP4::STATE_NORMAL);
   EXPECT_TRUE(settled(PLAY_PANEL::kGhost));
   EXPECT_EQ(column(PLAY_PANEL::kGhost), JBUTTONMAP4::STATE_DISABLED);
+}
+
+// The picture made whole hides the play panel, which then takes no input and is no longer updated:
+// the tool under the pointer at that moment settles as under a window, and its hint box goes.
+TEST_F(ScreenFlow, TheToolUnderThePointerSettlesWhenThePictureIsWhole) {
+  using GAME::PLAY_PANEL;
+  StartPicture(false);
+  WaitForPieces();
+  const VECTOR2I rest = ToolRest(PLAY_PANEL::kSort);
+  Move(rest.x, rest.y);
+  Frames(2);
+  ExecutedFrame();
+  ASSERT_FALSE(ToolSettled(PLAY_PANEL::kSort));
+  ASSERT_TRUE(ToolHintDrawn());
+  // The last join as the board counts it (one fragment left), made with the pointer on the tool.
+  m_game->GetBoard()->Logic().MutableCounters().regF = 1;
+  Frame();
+  ASSERT_FALSE(m_game->GetPlayPanel()->IsShown());
+  ExecutedFrame();
+  EXPECT_TRUE(ToolSettled(PLAY_PANEL::kSort));
+  EXPECT_EQ(static_cast<int>(m_game->GetPlayPanel()->GetButton(PLAY_PANEL::kSort)->GetQuad().v[0].u * 4.0f + 0.5f),
+            JBUTTONMAP4::STATE_NORMAL);
+  EXPECT_FALSE(ToolHintDrawn());
 }
 
 // The panel shows the distortion the slider shows, also where the float's hundredths truncate lower.
