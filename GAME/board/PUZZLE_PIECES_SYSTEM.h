@@ -131,6 +131,10 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   void SetLevelWindow(std::unique_ptr<JST::ST> window) { m_levelWindow = std::move(window); }
   [[nodiscard]] JST::ST* LevelWindow() { return m_levelWindow.get(); }
   void SetResolutionMessage(std::unique_ptr<JST::ST> message) { m_resolution = std::move(message); }
+  [[nodiscard]] JST::ST* ResolutionMessage() { return m_resolution.get(); }
+  // A window of the board's own (the resolution message, the level-complete window) is open: it takes
+  // every input, and nothing beneath it may act.
+  [[nodiscard]] bool IsWindowOpen() const { return m_resolution || (m_levelWon && m_levelWindow); }
   [[nodiscard]] bool IsLevelWon() const { return m_levelWon; }
 
   // BOARD_UI.

@@ -174,7 +174,8 @@ class PUZZLE : public JST::ST {
   // The question about a failed save is open (the notice that nothing is stored is no question).
   [[nodiscard]] bool AsksAboutFailedSave() const;
   void DrawMenu();
-  // A window or a help that holds the game is open over the play panel: the panel takes no input.
+  // The play panel takes no input: a window or a help that holds the game is open over it (the
+  // game's own or the board's), or the picture is whole and the panel is hidden.
   [[nodiscard]] bool IsPlayPanelHeld() const;
   void LayoutBackground(int width, int height);
   void LayoutMenuButtons(int width, int height);

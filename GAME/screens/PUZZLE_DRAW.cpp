@@ -40,7 +40,8 @@ int PUZZLE::Draw(int) {
   DrawBorders();
   if (m_board) m_board->Draw(0);
   if (m_playPanel) {
-    // Not updated beneath the window, the tool that was under the pointer would stay lifted and lit.
+    // Not updated beneath the window or once hidden, the tool that was under the pointer would stay
+    // lifted and lit.
     if (IsPlayPanelHeld()) m_playPanel->Settle();
     m_playPanel->Draw(0);
   }
@@ -49,7 +50,9 @@ int PUZZLE::Draw(int) {
 
 bool PUZZLE::IsPlayPanelHeld() const {
   const bool helpHolds = m_hint && m_hint->IsModal();
-  return m_options || m_saveQuest || m_quitQuest || helpHolds || m_writeMessage;
+  const bool boardHolds = m_board && m_board->IsWindowOpen();
+  const bool hidden = m_playPanel && !m_playPanel->IsShown();
+  return m_options || m_saveQuest || m_quitQuest || helpHolds || m_writeMessage || boardHolds || hidden;
 }
 
 void PUZZLE::DrawBorders() {
@@ -69,8 +72,8 @@ void PUZZLE::DrawOverlay() {
     if (m_options) m_options->Draw(0);
     if (m_saveQuest) m_saveQuest->Draw(0);
     if (m_quitQuest) m_quitQuest->Draw(0);
-    // The panel is not updated beneath an open window or a help that holds the game, so its button
-    // hints would stay frozen on top of them.
+    // The panel is not updated beneath an open window or a help that holds the game, nor once hidden,
+    // so its button hints would stay frozen on top of them.
     if (m_playPanel && !IsPlayPanelHeld()) m_playPanel->DrawHints();
     if (m_board) m_board->DrawMagnifier();
     if (m_hint) m_hint->Draw(0);

@@ -254,7 +254,10 @@ void PUZZLE::UpdatePlaying() {
     }
     return;
   }
-  const int panel = m_playPanel ? m_playPanel->Update(0, 0.0f) : 0;
+  // A window of the board's own holds the game as the game's windows do: the panel beneath it takes
+  // no press, key or release, and the board gives the input to the window.
+  const bool boardHolds = m_board && m_board->IsWindowOpen();
+  const int panel = m_playPanel && !boardHolds ? m_playPanel->Update(0, 0.0f) : 0;
   if (panel != 0) {
     ApplyPlayPanelCode(panel);
     return;

@@ -116,13 +116,17 @@ std::vector<float> JTEXTBOX::PlaceEdges(std::u16string_view text) const {
 }
 
 float JTEXTBOX::CaretOffset(const std::vector<float>& edges) const {
-  const float at = edges[size_t(std::clamp(m_caret, 0, int(edges.size()) - 1))];
+  const int caret = std::clamp(m_caret, 0, int(edges.size()) - 1);
+  const float at = edges[size_t(caret)];
   if (!m_font) return at;
   // A positive spacing is a gap between glyphs: the caret stands in its middle. A negative one is the
   // empty right end of every glyph's box (the glyph sheets pad each box so), so the boundary between
   // two letters is where the next box begins, and the caret's own glyph is as much narrower.
   const float scale = m_font->GetScale();
   const int spacing = m_font->GetSpacing();
+  // After the last letter no letter follows to share the boundary with: the caret's glyph starts where
+  // the letter's drawn extent ends (its advance in a padded box), so it never covers the letter's edge.
+  if (caret > 0 && caret == int(edges.size()) - 1) return at - float(std::max(spacing, 0)) * scale;
   const float boundary = at - float(std::max(spacing, 0)) * scale / 2.0f;
   const float caretWidth = float(m_font->GetCharWidth('|') + std::min(spacing, 0)) * scale;
   return boundary - std::max(caretWidth, 0.0f) / 2.0f;

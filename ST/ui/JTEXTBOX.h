@@ -109,7 +109,7 @@ class JTEXTBOX : public JST::ST {
   [[nodiscard]] std::vector<float> PlaceEdges() const { return PlaceEdges(m_text); }
   [[nodiscard]] std::vector<float> PlaceEdges(std::u16string_view text) const;
   // Where the caret is drawn from the box's left edge: centred on the boundary before the character
-  // right of it.
+  // right of it; after the last character, starting where that character's drawn extent ends.
   [[nodiscard]] float CaretOffset(const std::vector<float>& edges) const;
 
  private:

@@ -1,7 +1,8 @@
 // The game's screens played headless on the real data, as a player meets them: which help a new
 // picture opens and the pocket help of the first grab, the parameters window's numbers, one action per
-// input in the menu, deleting the last save, the save question's No, the in-play colour preview, no
-// tool hint frozen over the help nor tool left lifted under a window, and a new screen mode stored
+// input in the menu, deleting the last save, the save question's No, the message about a save from
+// another screen mode holding the play panel, the in-play colour preview, no tool hint frozen over the
+// help nor tool left lifted under a window or once the picture is whole, and a new screen mode stored
 // only once it is kept.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "GAME/screens/PLAY_PANEL.h"
 #include "GAME/screens/PUZZLE_BOOK.h"
 #include "GAME/screens/PUZZLE_CHANGE_SCREEN.h"
+#include "GAME/screens/PUZZLE_MESSAGE_RESOLUTION.h"
 #include "GAME/screens/PUZZLE_OPTIONS_GAME.h"
 #include "GAME/screens/PUZZLE_PACK.h"
 #include "GAME/screens/PUZZLE_QUIT_QUEST.h"
@@ -94,6 +96,24 @@ class ScreenFlow : public GameFlowTest {
     for (int i = 1; i <= 10; ++i) Move(at.x + dx * i / 10, at.y + dy * i / 10);
     Input().SetLeftButton(false);
     Frame();
+  }
+
+  // Where a play panel tool rests, and whether it is there at its resting size (not lifted).
+  VECTOR2I ToolRest(int code) {
+    const GAME::PLAY_PANEL& panel = *m_game->GetPlayPanel();
+    return {static_cast<int>(panel.position.x + GAME::PLAY_PANEL::GetOffset(code)), static_cast<int>(panel.position.y)};
+  }
+  bool ToolSettled(int code) {
+    const BUTTONACT& b = *m_game->GetPlayPanel()->GetButton(code);
+    const VECTOR2I at = ToolRest(code);
+    return b.position == VECTOR2F(static_cast<float>(at.x), static_cast<float>(at.y)) && b.scale.y == 0.7f;
+  }
+  // A tool's hint box is in the last frame's draw list.
+  static bool ToolHintDrawn() {
+    for (const DRAW_ITEM& item : VAK::ST_GAME::Get()->GetGrafix()->GetDrawList().items) {
+      if (item.texture == nullptr && item.Color() == GAME_CONFIG::button_hint_color_back) return true;
+    }
+    return false;
   }
 
   // A help window's type, -1 when none is open.
@@ -179,19 +199,13 @@ TEST_F(ScreenFlowWithHelp, NoToolHintStaysOnTheScreenUnderTheHelp) {
   ExecutedFrame();
   ASSERT_TRUE(tool.IsHintShowing());
   ASSERT_FALSE(m_game->GetHintWindow()->IsModal());
-  const auto hintDrawn = [] {
-    for (const DRAW_ITEM& item : VAK::ST_GAME::Get()->GetGrafix()->GetDrawList().items) {
-      if (item.texture == nullptr && item.Color() == GAME_CONFIG::button_hint_color_back) return true;
-    }
-    return false;
-  };
-  EXPECT_TRUE(hintDrawn());
+  EXPECT_TRUE(ToolHintDrawn());
   for (int i = 0; i < 400 && !m_game->GetHintWindow()->IsModal(); ++i) Frame();
   ASSERT_TRUE(m_game->GetHintWindow()->IsModal());
   Frame();
   ExecutedFrame();
   EXPECT_TRUE(tool.IsHintShowing()) << "the panel stands still";
-  EXPECT_FALSE(hintDrawn());
+  EXPECT_FALSE(ToolHintDrawn());
 }
 
 // The tool under the pointer settles while a window holds the game, as its hint does: drawn at its
@@ -201,15 +215,8 @@ TEST_F(ScreenFlowWithHelp, TheToolUnderThePointerSettlesWhileAWindowHoldsTheGame
   using GAME::PLAY_PANEL;
   StartPicture(false);
   const PLAY_PANEL& panel = *m_game->GetPlayPanel();
-  const auto rest = [&](int code) {
-    return VECTOR2I(static_cast<int>(panel.position.x + PLAY_PANEL::GetOffset(code)),
-                    static_cast<int>(panel.position.y));
-  };
-  const auto settled = [&](int code) {
-    const BUTTONACT& b = *panel.GetButton(code);
-    const VECTOR2I at = rest(code);
-    return b.position == VECTOR2F(static_cast<float>(at.x), static_cast<float>(at.y)) && b.scale.y == 0.7f;
-  };
+  const auto rest = [&](int code) { return ToolRest(code); };
+  const auto settled = [&](int code) { return ToolSettled(code); };
   const auto column = [&](int code) {
     return static_cast<int>(panel.GetButton(code)->GetQuad().v[0].u * 4.0f + 0.5f);
   };
@@ -239,6 +246,29 @@ TEST_F(ScreenFlowWithHelp, TheToolUnderThePointerSettlesWhileAWindowHoldsTheGame
   EXPECT_EQ(column(PLAY_PANEL::kSettings), JBUTTONMAP4::STATE_NORMAL);
   EXPECT_TRUE(settled(PLAY_PANEL::kGhost));
   EXPECT_EQ(column(PLAY_PANEL::kGhost), JBUTTONMAP4::STATE_DISABLED);
+}
+
+// The picture made whole hides the play panel, which then takes no input and is no longer updated:
+// the tool under the pointer at that moment settles as under a window, and its hint box goes.
+TEST_F(ScreenFlow, TheToolUnderThePointerSettlesWhenThePictureIsWhole) {
+  using GAME::PLAY_PANEL;
+  StartPicture(false);
+  WaitForPieces();
+  const VECTOR2I rest = ToolRest(PLAY_PANEL::kSort);
+  Move(rest.x, rest.y);
+  Frames(2);
+  ExecutedFrame();
+  ASSERT_FALSE(ToolSettled(PLAY_PANEL::kSort));
+  ASSERT_TRUE(ToolHintDrawn());
+  // The last join as the board counts it (one fragment left), made with the pointer on the tool.
+  m_game->GetBoard()->Logic().MutableCounters().regF = 1;
+  Frame();
+  ASSERT_FALSE(m_game->GetPlayPanel()->IsShown());
+  ExecutedFrame();
+  EXPECT_TRUE(ToolSettled(PLAY_PANEL::kSort));
+  EXPECT_EQ(static_cast<int>(m_game->GetPlayPanel()->GetButton(PLAY_PANEL::kSort)->GetQuad().v[0].u * 4.0f + 0.5f),
+            JBUTTONMAP4::STATE_NORMAL);
+  EXPECT_FALSE(ToolHintDrawn());
 }
 
 // The panel shows the distortion the slider shows, also where the float's hundredths truncate lower.
@@ -330,6 +360,52 @@ TEST_F(ScreenFlow, NoToTheSaveQuestionLeavesWithoutSaving) {
   EXPECT_FALSE(fs::exists(m_root + "Me/1.pzl"));
   EXPECT_FALSE(m_game->SavesExist());
   EXPECT_TRUE(fs::exists(m_root + "Me/set.bin")) << "the player's settings are stored";
+}
+
+// A picture saved in another screen mode opens the board's message about it when resumed, and the
+// message holds the whole game until it is answered: the play panel beneath it lifts no tool, and
+// neither a click on the hint tool nor Escape reaches it.
+TEST_F(ScreenFlow, TheResolutionMessageHoldsThePlayPanel) {
+  using GAME::PLAY_PANEL;
+  StartPicture(false);
+  WaitForPieces();
+  GAME::BOARD_COUNTERS& counters = m_game->GetBoard()->Logic().MutableCounters();
+  counters.regSc = 25;
+  counters.regCg = 1;
+  m_game->OpenQuitQuest();
+  ClickOn(*m_game->GetQuitQuestion()->GetOkButton());
+  ClickOn(*m_game->GetSaveQuestion()->GetOkButton());
+  ASSERT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  const std::string save = m_root + "Me/1.pzl";
+  std::string text = testutil::ReadFile(save);
+  const size_t mode = text.find("regRes=\"");
+  ASSERT_NE(mode, std::string::npos) << text;
+  const size_t from = mode + 8;
+  ASSERT_NE(text.substr(from, text.find('"', from) - from), "1296000");
+  testutil::WriteFile(save, text.replace(from, text.find('"', from) - from, "1296000"));  // 1440 x 900
+
+  ClickOn(m_game->GetBook()->GetSavesButton());
+  ClickOn(MenuButton(PUZZLE::MENU_BUTTON::play));
+  ASSERT_EQ(m_game->GetState(), PUZZLE::kPlaying);
+  PUZZLE_PIECES_SYSTEM& board = *m_game->GetBoard();
+  auto* message = dynamic_cast<GAME::PUZZLE_MESSAGE_RESOLUTION*>(board.ResolutionMessage());
+  ASSERT_NE(message, nullptr);
+  const VECTOR2I rest = ToolRest(PLAY_PANEL::kHint);
+  Move(rest.x, rest.y);
+  Frames(20);
+  EXPECT_TRUE(ToolSettled(PLAY_PANEL::kHint)) << "not lifted towards the pointer";
+  Click(rest.x, rest.y);
+  Key(kEscape);
+  EXPECT_EQ(board.Logic().Counters().regH, 0) << "no hint taken behind the message";
+  EXPECT_TRUE(m_game->GetPlayPanel()->GetButton(PLAY_PANEL::kHint)->IsEnabled()) << "the hint tool is not latched";
+  EXPECT_EQ(m_game->GetQuitQuestion(), nullptr);
+  EXPECT_EQ(board.ResolutionMessage(), message);
+
+  // Answered, the message gives the game back: the same click takes a hint.
+  ClickOn(*message->GetPlayOnButton());
+  ASSERT_EQ(board.ResolutionMessage(), nullptr);
+  Click(rest.x, rest.y);
+  EXPECT_EQ(board.Logic().Counters().regH, 1);
 }
 
 // The options window previews a picked colour on the board; Cancel brings the stored one back, OK

@@ -1,7 +1,7 @@
 // The text box on the headless renderer with scripted keys and mouse: the room that follows from the
 // width and the letters' widths, the byte bound, refused characters, editing at the caret, whole
-// characters beyond U+FFFF, Cyrillic, the caret from the mouse, focus, blink, drawing, and a font that
-// failed to load.
+// characters beyond U+FFFF, Cyrillic, the caret from the mouse, focus, blink, drawing, the caret clear
+// of the last letter in padded glyph boxes, and a font that failed to load.
 #include "ST/ui/JTEXTBOX.h"
 
 #include <gtest/gtest.h>
@@ -301,6 +301,40 @@ TEST_F(TextBoxTest, DrawPutsTheLettersAtTheirOwnWidthsAndTheCaretBetweenThem) {
     EXPECT_EQ(CodeAt(m_font, g), codes[i]) << i;
     EXPECT_EQ(g.v[0].x, xs[i]) << i;
     EXPECT_EQ(g.v[0].y, 207.0f) << i;
+  }
+}
+
+// The game's glyph sheets pad every box on the right by what the font's negative spacing takes back,
+// so a letter's drawn extent ends with its advance. After the last letter the caret's box starts
+// there, whatever the letter and the font's scale, instead of straddling the letter's right edge.
+TEST(TextBoxCaret, AfterTheLastLetterTheCaretStartsWhereTheLetterEnds) {
+  Keys().Reset();
+  const std::string sheet = spritetest::WritePng("padded.png", 64, 64);
+  const std::string path = testutil::MakeTempDir() + "/padded.fnt";
+  // Advances with the pad of 8: H 14, f 7, the caret 4.
+  testutil::WriteFile(path, "<font><info size='20'/><pages><page file='" + sheet +
+                                "'/></pages><chars count='3'>"
+                                "<char id='72' x='0' y='0' width='22' height='20'/>"
+                                "<char id='102' x='22' y='0' width='15' height='20'/>"
+                                "<char id='124' x='40' y='0' width='12' height='20'/>"
+                                "</chars></font>");
+  BITMAP_FONT font;
+  ASSERT_TRUE(font.Load(path));
+  font.SetSpacing(-8);
+  const struct {
+    std::vector<std::string> letters;
+    float scale;
+    float caret;  // from the box's left edge, past its margin of 20
+  } cases[] = {
+      {{"H"}, 1.0f, 34.0f},       {{"f"}, 1.0f, 27.0f},       {{"H", "f"}, 1.0f, 41.0f},
+      {{"f", "H"}, 1.0f, 41.0f}, {{"H", "Z"}, 1.0f, 44.0f}, {{"H", "f"}, 0.5f, 30.5f},
+  };
+  for (const auto& c : cases) {
+    font.SetScale(c.scale);
+    JTEXTBOX box(spritetest::WritePng("box.png", 32, 16), &font);
+    for (const std::string& letter : c.letters) ASSERT_EQ(TypeText(box, letter), JTEXTBOX::RESULT_CHARACTER);
+    ASSERT_EQ(box.GetCaret(), static_cast<int>(c.letters.size()));
+    EXPECT_EQ(box.CaretOffset(box.PlaceEdges()), c.caret) << c.letters.back() << " at scale " << c.scale;
   }
 }
 
