@@ -104,11 +104,11 @@ void BOARD_LOGIC::MoveSelection(float dx, float dy) {
     float mx = dx;
     float my = dy;
     if (p.group == 0 && p.lift == 0.0f && p.turnProgress == 0.0f) {
-      const float half = static_cast<float>(p.cellSize.x / 2);
+      const RESTING_BOUNDS b = RestingBounds(p);
       const float x = p.position.x + dx;
       const float y = p.position.y + dy;
-      if ((x > static_cast<float>(m_playBR.x) - half && dx > 0) || (x < static_cast<float>(m_playTL.x) + half && dx < 0)) mx = 0;
-      if ((y > static_cast<float>(m_playBR.y) - half && dy > 0) || (y < static_cast<float>(m_playTL.y) + half && dy < 0)) my = 0;
+      if ((x > b.right && dx > 0) || (x < b.left && dx < 0)) mx = 0;
+      if ((y > b.bottom && dy > 0) || (y < b.top && dy < 0)) my = 0;
     }
     p.MoveBy(mx, my);
   }

@@ -239,6 +239,14 @@ void BOARD_LOGIC::TickPieces(float dt) {
   }
 }
 
+BOARD_LOGIC::RESTING_BOUNDS BOARD_LOGIC::RestingBounds(const PUZZLE_PIECE& p) const {
+  const VECTOR2I extent = p.turns % 2 == 0 ? p.cellSize : VECTOR2I{p.cellSize.y, p.cellSize.x};
+  const float halfW = static_cast<float>(extent.x / 2);
+  const float halfH = static_cast<float>(extent.y / 2);
+  return {static_cast<float>(m_playTL.x) + halfW, static_cast<float>(m_playTL.y) + halfH,
+          static_cast<float>(m_playBR.x) - halfW, static_cast<float>(m_playBR.y) - halfH};
+}
+
 // A resting piece outside the play rectangle (or beyond the open pocket's area) slides back at
 // 1000 pixels per second, pulling its group or selection along. Each push stops at the edge it pushes
 // from, however long the frame was; a placed piece stays where it is. The piece is kept inside by its
@@ -247,18 +255,12 @@ void BOARD_LOGIC::TickPieces(float dt) {
 void BOARD_LOGIC::PushBack(int id, float step) {
   const PUZZLE_PIECE& p = m_pieces[id];
   if (p.placed || p.lift != 0.0f || p.velocity.x != 0 || p.velocity.y != 0) return;
-  const VECTOR2I extent = p.turns % 2 == 0 ? p.cellSize : VECTOR2I{p.cellSize.y, p.cellSize.x};
-  const float halfW = static_cast<float>(extent.x / 2);
-  const float halfH = static_cast<float>(extent.y / 2);
+  const RESTING_BOUNDS b = RestingBounds(p);
   const float move = 1000.0f * step;
-  const float right = static_cast<float>(m_playBR.x) - halfW;
-  const float left = static_cast<float>(m_playTL.x) + halfW;
-  const float top = static_cast<float>(m_playTL.y) + halfH;
-  const float bottom = static_cast<float>(m_playBR.y) - halfH;
-  if (p.position.x > right) MoveHeld(id, -std::min(move, p.position.x - right), 0.0f);
-  if (p.position.x < left) MoveHeld(id, std::min(move, left - p.position.x), 0.0f);
-  if (p.position.y < top) MoveHeld(id, 0.0f, std::min(move, top - p.position.y));
-  if (p.position.y > bottom) MoveHeld(id, 0.0f, -std::min(move, p.position.y - bottom));
+  if (p.position.x > b.right) MoveHeld(id, -std::min(move, p.position.x - b.right), 0.0f);
+  if (p.position.x < b.left) MoveHeld(id, std::min(move, b.left - p.position.x), 0.0f);
+  if (p.position.y < b.top) MoveHeld(id, 0.0f, std::min(move, b.top - p.position.y));
+  if (p.position.y > b.bottom) MoveHeld(id, 0.0f, -std::min(move, p.position.y - b.bottom));
   if (p.inPocket != 0) {
     const float pocketRight = static_cast<float>(m_pocket.openW) - static_cast<float>(p.cellSize.x) / 1.2f;
     const float pocketBottom = static_cast<float>(m_pocket.openH) - static_cast<float>(p.cellSize.y) / 1.2f;

@@ -273,6 +273,13 @@ class BOARD_LOGIC {
   void TickBorderWalk(float dt);
   void TickFinish(float dt);
   void PushBack(int id, float step);
+  // Where a resting piece's centre is kept: the play rectangle less the piece's half width across and
+  // half height down, as it lies turned. The push back and a moved selection keep to the same bounds,
+  // so that neither leaves a piece where the other would move it.
+  struct RESTING_BOUNDS {
+    float left, top, right, bottom;
+  };
+  [[nodiscard]] RESTING_BOUNDS RestingBounds(const PUZZLE_PIECE& p) const;
   [[nodiscard]] int CountGroup(int group) const;
   [[nodiscard]] bool GroupHasBorder(int group) const;
   // A group with a placed member lies on the picture's place: it behaves as placed.

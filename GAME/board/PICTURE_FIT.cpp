@@ -71,6 +71,12 @@ VECTOR2I CutPictureSize(int width, int height, int Min) {
   return {width, height};
 }
 
+std::optional<VECTOR2I> SavedCutSize(VECTOR2I fitted, int Min, VECTOR2I recorded) {
+  if (recorded == VECTOR2I{0, 0} || recorded == fitted) return fitted;
+  if (recorded == CutPictureSize(fitted.x, fitted.y, Min)) return recorded;
+  return std::nullopt;
+}
+
 VECTOR2I FittedPictureSize(int width, int height) {
   if (width <= 0 || height <= 0) return {width, height};
   if (width <= kPictureFitWidth && height <= kPictureFitHeight) return {width, height};

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "ST/render/PIXEL_OPS.h"
@@ -42,6 +43,13 @@ inline constexpr int kGridFitHeight = 560;
 // (the short side rounded) where the grid does with the same columns, rows and count, or, where the
 // cells are at their smallest already, with the count the cutter takes at that size.
 [[nodiscard]] VECTOR2I CutPictureSize(int width, int height, int Min);
+
+// The size a saved game's picture, fitted, is cut at again with the save's count: the size the save
+// records when it is the size the picture is cut at now (CutPictureSize) or the fitted size itself,
+// where every picture was cut before some were cut smaller; the fitted size for a save that records
+// none (0 x 0), which comes from those times. None for any other size: the pieces it was saved with
+// cannot be cut again.
+[[nodiscard]] std::optional<VECTOR2I> SavedCutSize(VECTOR2I fitted, int Min, VECTOR2I recorded);
 
 // The picture scaled down to width x height (neither larger than the source) by averaging the source
 // area under each new pixel, colours weighted by their alpha so that transparent pixels lend no colour.

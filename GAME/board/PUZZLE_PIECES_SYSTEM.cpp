@@ -314,14 +314,20 @@ VECTOR2I PUZZLE_PIECES_SYSTEM::PictureCutSize() const {
 }
 
 void PUZZLE_PIECES_SYSTEM::Cut() {
+  if (m_picture) {
+    // A save names the count as the cutter takes it for the picture as loaded: cut again from that
+    // picture, it gives these very pieces.
+    const VECTOR2I loaded = m_grafix->GetTextureSize(m_picture->GetTexture());
+    m_Min = ClampMin(loaded.x, loaded.y, m_Min);
+  }
+  CutAt(PictureCutSize());
+}
+
+void PUZZLE_PIECES_SYSTEM::CutAt(VECTOR2I cutSize) {
   std::printf("narezator \n");
   if (!m_picture) return;
-  // A save names the count as the cutter takes it for the picture as loaded: cut again from that
-  // picture, it gives these very pieces.
-  const VECTOR2I loaded = m_grafix->GetTextureSize(m_picture->GetTexture());
-  m_Min = ClampMin(loaded.x, loaded.y, m_Min);
   // The picture as cut is the one the ghost, the preview and the places of the pieces show.
-  m_picture = ScaledPicture(std::move(m_picture), PictureCutSize());
+  m_picture = ScaledPicture(std::move(m_picture), cutSize);
   const VECTOR2I size = m_grafix->GetTextureSize(m_picture->GetTexture());
   if (m_frame) m_frame->SetPictureSize(size.x, size.y);
   CUT_PARAMS params;

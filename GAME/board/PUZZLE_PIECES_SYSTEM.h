@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "GAME/board/BOARD_EFFECTS.h"
@@ -163,9 +164,13 @@ class PUZZLE_PIECES_SYSTEM : public JST::ST, public BOARD_UI {
   // Init with the picture already loaded (a saved game checks it before the board is touched).
   void InitWith(std::unique_ptr<JSPRITE> picture, const std::string& path, int Min, int limit,
                 PUZZLE_PLAYER_PROFILE* record, bool rotation, float distortion, int borderType);
-  // The saved game's picture is loadable and cuts into a grid the file has a piece for every cell of
-  // (pieces beyond the grid are dropped).
-  [[nodiscard]] bool CheckSavedPicture(SAVED_PUZZLE& saved, const JSPRITE& picture, const std::string& path) const;
+  // The size the saved game's picture is cut at again, when the picture is loadable, the file names a
+  // size it was cut at that this picture is cut at (SavedCutSize) and the file has a piece for every
+  // cell of that cut's grid (pieces beyond the grid are dropped); else none, with a log line.
+  [[nodiscard]] std::optional<VECTOR2I> CheckSavedPicture(SAVED_PUZZLE& saved, const JSPRITE& picture,
+                                                          const std::string& path) const;
+  // The cut itself, of the picture scaled down to the size.
+  void CutAt(VECTOR2I size);
   // Not being played, or its picture is finished: there is nothing a save could resume.
   [[nodiscard]] bool SaveRefused() const;
   // The picture itself when it fits the room every screen mode leaves for it (PICTURE_FIT), else a

@@ -46,6 +46,11 @@ bool PUZZLE_PIECES_SYSTEM::SaveGame(const std::string& folder, int videoCode) {
   // The count as the cut took it for the picture as loaded (Cut): the file is refused on loading when
   // it names one the cutter would change.
   saved.Min = m_Min;
+  // The size the picture was cut at (Cut): a later version may cut this picture at another size, and
+  // the save must cut to these very pieces again.
+  const VECTOR2I cut = m_grafix->GetTextureSize(m_picture->GetTexture());
+  saved.cutW = cut.x;
+  saved.cutH = cut.y;
   saved.distort = DistortPercent(m_distortion);
   saved.typeborder = m_borderType;
   saved.regRes = videoCode;
@@ -58,22 +63,29 @@ bool PUZZLE_PIECES_SYSTEM::SaveGame(const std::string& folder, int videoCode) {
   return true;
 }
 
-bool PUZZLE_PIECES_SYSTEM::CheckSavedPicture(SAVED_PUZZLE& saved, const JSPRITE& picture,
-                                             const std::string& path) const {
+std::optional<VECTOR2I> PUZZLE_PIECES_SYSTEM::CheckSavedPicture(SAVED_PUZZLE& saved, const JSPRITE& picture,
+                                                                const std::string& path) const {
   if (picture.GetTexture() == nullptr || picture.GetTexture() == m_grafix->GetDefaultTexture()) {
     std::printf("Saved puzzle refused: %s: the picture %s cannot be read\n", LogText(path).c_str(),
                 LogText(saved.ImgAdr).c_str());
-    return false;
+    return std::nullopt;
   }
   const VECTOR2I native = m_grafix->GetTextureSize(picture.GetTexture());
   const VECTOR2I fitted = FittedPictureSize(native.x, native.y);  // the size Init keeps it at
   if (ClampMin(fitted.x, fitted.y, saved.Min) != saved.Min) {
     std::printf("Saved puzzle refused: %s: %d pieces do not fit the picture\n", LogText(path).c_str(), saved.Min);
-    return false;
+    return std::nullopt;
   }
-  const VECTOR2I size = CutPictureSize(fitted.x, fitted.y, saved.Min);  // and the cut cuts it at
-  const CUT_GRID grid = ComputeGrid(size.x, size.y, saved.Min);
-  return FitPiecesToGrid(saved, static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows));
+  // The file's size is only believed where this picture is cut at it: no other size is ever cut.
+  const std::optional<VECTOR2I> size = SavedCutSize(fitted, saved.Min, {saved.cutW, saved.cutH});
+  if (!size) {
+    std::printf("Saved puzzle refused: %s: the picture is not cut at %dx%d\n", LogText(path).c_str(), saved.cutW,
+                saved.cutH);
+    return std::nullopt;
+  }
+  const CUT_GRID grid = ComputeGrid(size->x, size->y, saved.Min);
+  if (!FitPiecesToGrid(saved, static_cast<size_t>(grid.columns) * static_cast<size_t>(grid.rows))) return std::nullopt;
+  return size;
 }
 
 namespace {
@@ -107,7 +119,8 @@ bool PUZZLE_PIECES_SYSTEM::LoadGame(const std::string& path, PUZZLE_PLAYER_PROFI
     const SAVED_PACK pack(saved->ImgPkAdr);
     picture = std::make_unique<JSPRITE>(saved->ImgAdr);
   }
-  if (!CheckSavedPicture(*saved, *picture, path)) return false;
+  const std::optional<VECTOR2I> cutSize = CheckSavedPicture(*saved, *picture, path);
+  if (!cutSize) return false;
 
   std::printf("initialisation\n");
   {
@@ -118,7 +131,7 @@ bool PUZZLE_PIECES_SYSTEM::LoadGame(const std::string& path, PUZZLE_PLAYER_PROFI
   }
   ImgPkAdr = saved->ImgPkAdr;
   ImgSmAdr = saved->ImgSmAdr;
-  Cut();
+  CutAt(*cutSize);
   m_rotation = saved->rt;
   BOARD_TOOLS tools = m_logic->Tools();
   tools.rotation = saved->rt;

@@ -62,6 +62,20 @@ std::optional<float> Coordinate(pugi::xml_node node, const char* attribute) {
   return value;
 }
 
+// Both sides or neither: a save without them comes from before the cut size was kept.
+bool ReadCutSize(pugi::xml_node root, SAVED_PUZZLE& r, const std::string& name) {
+  const bool hasW = !root.attribute("cutW").empty();
+  const bool hasH = !root.attribute("cutH").empty();
+  if (!hasW && !hasH) return true;
+  r.cutW = XML_VALUE::Int(root, "cutW");
+  r.cutH = XML_VALUE::Int(root, "cutH");
+  if (!hasW || !hasH || r.cutW < 1 || r.cutH < 1) {
+    Refuse(name, "cut size " + std::to_string(r.cutW) + "x" + std::to_string(r.cutH));
+    return false;
+  }
+  return true;
+}
+
 bool ReadHeader(pugi::xml_node root, SAVED_PUZZLE& r, const std::string& name) {
   r.ImgAdr = XML_VALUE::Text(root, "ImgAdr");
   r.ImgSmAdr = XML_VALUE::Text(root, "ImgSmAdr");
@@ -105,7 +119,7 @@ bool ReadHeader(pugi::xml_node root, SAVED_PUZZLE& r, const std::string& name) {
   r.regFinishP = Count(root, "regFinishP", name);
   r.regRes = XML_VALUE::Int(root, "regRes");
   r.cstr = Count(root, "cstr", name, kNoLimit);
-  return true;
+  return ReadCutSize(root, r, name);
 }
 
 bool ReadPieces(pugi::xml_node root, SAVED_PUZZLE& r, const std::string& name) {
@@ -181,6 +195,10 @@ void WriteHeader(pugi::xml_node root, const SAVED_PUZZLE& r) {
   root.append_attribute("regFinishP").set_value(r.regFinishP);
   root.append_attribute("regRes").set_value(r.regRes);
   root.append_attribute("cstr").set_value(r.cstr);
+  if (r.cutW > 0 && r.cutH > 0) {
+    root.append_attribute("cutW").set_value(r.cutW);
+    root.append_attribute("cutH").set_value(r.cutH);
+  }
 }
 
 }  // namespace

@@ -59,6 +59,11 @@ struct SAVED_PUZZLE {
   int regFinishP = 0;
   int regRes = 0;      // the screen-mode code of the game that saved
   int cstr = 0;        // the last group id handed out
+  // The size the picture was cut at (cutW, cutH), which the pieces' places and cells follow; 0 x 0
+  // in a save written before it was kept, whose picture was cut at its fitted size. Which sizes a
+  // board accepts is its business (SavedCutSize): the reader only refuses a damaged pair.
+  int cutW = 0;
+  int cutH = 0;
   std::vector<SAVED_PIECE> pieces;
 };
 
@@ -85,15 +90,16 @@ inline constexpr size_t kSavedMaxPieces = 1 << 16;
 [[nodiscard]] int DistortPercent(float distortion);
 
 // Writes the record through a temporary file in the same folder: the old file stays whole until the
-// new one is complete. Root `Save` with the attributes in the record's order, one `Piece` per piece,
-// a tab per level. Distortion, turns and pocket flags are normalised as the reader would. False, with
+// new one is complete. Root `Save` with the attributes in the record's order (the cut size only when
+// the record has one), one `Piece` per piece, a tab per level. Distortion, turns and pocket flags are normalised as the reader would. False, with
 // a log line, when the file could not be written.
 [[nodiscard]] bool WriteSavedPuzzle(const std::string& path, const SAVED_PUZZLE& record);
 
 // The record of the file, or none (with a log line naming the path and the reason) when the file is
-// missing, unparsable or cannot be played. Values the game can live with are normalised instead:
-// turns modulo 4, flags to 0/1, negative counters and group ids to 0, out-of-range distortion,
-// counters and timers clamped, cstr raised to the highest group id.
+// missing, unparsable or cannot be played (a cut size with a side missing or below 1 is damage).
+// Values the game can live with are normalised instead: turns modulo 4, flags to 0/1, negative
+// counters and group ids to 0, out-of-range distortion, counters and timers clamped, cstr raised to
+// the highest group id.
 [[nodiscard]] std::optional<SAVED_PUZZLE> ReadSavedPuzzle(const std::string& path);
 // The same over the bytes of a file (the reader's whole input, for fuzzing); name is used in log lines.
 [[nodiscard]] std::optional<SAVED_PUZZLE> ParseSavedPuzzle(std::span<const uint8_t> bytes,

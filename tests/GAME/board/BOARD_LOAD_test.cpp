@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "BOARD_TEST_BOARD.h"
 #include "GAME/board/PIECE_CUTTER.h"
 #include "GAME/board/SAVED_PUZZLE.h"
@@ -56,25 +59,37 @@ TEST(BOARD_LOAD, CutBecomesPiecesWithTheirOutlinesGlideAndCounters) {
   EXPECT_TRUE(board.Tools().rotation);
 }
 
+// The save of a fresh test board with some pieces moved: the pieces in grid order, with their centres
+// and group ids.
+struct SAVED_PIECE_AT {
+  int id;
+  float x, y;
+  int group = 0;
+};
+SAVED_PUZZLE SavedBoard(std::initializer_list<SAVED_PIECE_AT> moved) {
+  TEST_BOARD saver;
+  SAVED_PUZZLE saved;
+  saver.board.FillSaved(saved);
+  for (const SAVED_PIECE_AT& m : moved) {
+    SAVED_PIECE& p = saved.pieces[static_cast<size_t>(m.id)];
+    p.posx = m.x;
+    p.posy = m.y;
+    p.nstr = m.group;
+    saved.cstr = std::max(saved.cstr, m.group);
+  }
+  return saved;
+}
+
 // Fast placing and the fly-in leave fractions, so a save holds placed pieces a fraction of a pixel off
 // their place: within half a pixel they are placed again, exactly on it; a group only when every
 // member is. Places of this 3 x 3 picture: (472 + 40 column, 344 + 40 row).
 TEST(BOARD_LOAD, PiecesSavedWithinHalfAPixelOfTheirPlaceArePlacedAgain) {
-  TEST_BOARD saver;
-  SAVED_PUZZLE saved;
-  saver.board.FillSaved(saved);
-  const auto at = [&](int id, float x, float y, int group = 0) {
-    saved.pieces[static_cast<size_t>(id)].posx = x;
-    saved.pieces[static_cast<size_t>(id)].posy = y;
-    saved.pieces[static_cast<size_t>(id)].nstr = group;
-  };
-  at(4, 512.4f, 383.6f);
-  at(0, 472.6f, 344.0f);
-  at(7, 512.3f, 424.2f, 5);
-  at(8, 552.3f, 424.2f, 5);
-  at(1, 512.0f, 344.0f, 6);
-  at(2, 700.0f, 344.0f, 6);
-  saved.cstr = 6;
+  const SAVED_PUZZLE saved = SavedBoard({{4, 512.4f, 383.6f},
+                                         {0, 472.6f, 344.0f},
+                                         {7, 512.3f, 424.2f, 5},
+                                         {8, 552.3f, 424.2f, 5},
+                                         {1, 512.0f, 344.0f, 6},
+                                         {2, 700.0f, 344.0f, 6}});
   TEST_BOARD t;
   t.board.RestoreSaved(saved);
   EXPECT_TRUE(t.P(4).placed);
@@ -89,19 +104,7 @@ TEST(BOARD_LOAD, PiecesSavedWithinHalfAPixelOfTheirPlaceArePlacedAgain) {
 // the loose pieces (and in front of the groups at the back), so the loose one is drawn over it and a
 // press there takes it.
 TEST(BOARD_LOAD, APiecePlacedAgainLiesBehindTheLoosePieces) {
-  TEST_BOARD saver;
-  SAVED_PUZZLE saved;
-  saver.board.FillSaved(saved);
-  const auto at = [&](int id, float x, float y, int group = 0) {
-    saved.pieces[static_cast<size_t>(id)].posx = x;
-    saved.pieces[static_cast<size_t>(id)].posy = y;
-    saved.pieces[static_cast<size_t>(id)].nstr = group;
-  };
-  at(4, 512, 384);
-  at(5, 520, 390);
-  at(7, 700, 600, 1);
-  at(8, 740, 600, 1);
-  saved.cstr = 1;
+  const SAVED_PUZZLE saved = SavedBoard({{4, 512, 384}, {5, 520, 390}, {7, 700, 600, 1}, {8, 740, 600, 1}});
   TEST_BOARD t;
   t.board.RestoreSaved(saved);
   ASSERT_TRUE(t.P(4).placed);

@@ -1,5 +1,5 @@
-// The play rectangle pieces are kept in: the table above the play panel, and the push back into it by
-// each piece's own half size.
+// The play rectangle pieces are kept in: the table above the play panel, and the push back into it and
+// the moves of a resting selection by each piece's own half size.
 #include <gtest/gtest.h>
 
 #include "BOARD_TEST_BOARD.h"
@@ -54,6 +54,36 @@ TEST(BOARD_LOGIC, PiecesAreKeptInsideByTheirOwnHalfSizes) {
   EXPECT_EQ(t.P(4).position, VECTOR2F(300, 698));
   EXPECT_EQ(t.P(5).position, VECTOR2F(954, 300));
   EXPECT_EQ(t.P(7).position, VECTOR2F(934, 500));
+}
+
+// A resting selection moved towards an edge stops where the push back keeps its pieces: by each
+// piece's own half width across and half height down (cells 40 x 80: 20 x 40 upright, 40 x 20 turned),
+// above the play panel when there is one; the push back then leaves it there.
+TEST(BOARD_LOGIC, ASelectionMovedToAnEdgeStopsWhereThePushBackKeepsIt) {
+  struct CASE {
+    int turns, panelTop;
+    float dx, dy;
+    VECTOR2F stop;  // from (500, 400)
+  };
+  const CASE cases[] = {
+      {0, 0, 1, 0, {954, 400}},  {0, 0, 0, 1, {500, 678}},  {0, 0, -1, 0, {70, 400}}, {0, 0, 0, -1, {500, 90}},
+      {1, 0, 1, 0, {934, 400}},  {1, 0, 0, 1, {500, 698}},  {1, 0, -1, 0, {90, 400}}, {1, 0, 0, -1, {500, 70}},
+      {0, 600, 0, 1, {500, 560}},
+  };
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(testing::Message() << "turns " << c.turns << " panel " << c.panelTop << " by " << c.dx << ","
+                                    << c.dy);
+    TEST_BOARD t;
+    t.board.SetPanelTop(c.panelTop);
+    for (PUZZLE_PIECE& p : t.board.MutablePieces()) p.cellSize = {40, 80};
+    t.Put(4, 500, 400);
+    t.P(4).turns = c.turns;
+    t.P(4).selected = t.P(0).selected = true;
+    for (int i = 0; i < 1000; ++i) t.board.MoveSelection(c.dx, c.dy);
+    EXPECT_EQ(t.P(4).position, c.stop);
+    for (int i = 0; i < 10; ++i) t.Frame(300, 300, 0, 0, 0.05f);
+    EXPECT_EQ(t.P(4).position, c.stop);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,29 @@ TEST(PictureFit, APictureWhoseRoundedGridPassesTheRoomIsCutSmaller) {
       {300, 200, 5, {300, 200}},  {0, 300, 5, {0, 300}},
   };
   for (const CASE& c : cases) EXPECT_EQ(CutPictureSize(c.w, c.h, c.Min), c.cut) << c.w << "x" << c.h << " " << c.Min;
+}
+
+// A save is cut again at the size it records only where the picture is cut at it: the size it is cut
+// at now, or its fitted size, which every save without a size was cut at. 920 x 518 in 16 columns is
+// cut at 919 x 517 now; 400 x 300 in 4 columns at its own size.
+TEST(PictureFit, ASaveIsCutAgainAtItsOwnSizeOnlyWhereThePictureIsCutAtIt) {
+  struct CASE {
+    VECTOR2I fitted;
+    int Min;
+    VECTOR2I recorded;
+    std::optional<VECTOR2I> cut;
+  };
+  const CASE cases[] = {
+      {{920, 518}, 9, {0, 0}, VECTOR2I{920, 518}},   {{920, 518}, 9, {920, 518}, VECTOR2I{920, 518}},
+      {{920, 518}, 9, {919, 517}, VECTOR2I{919, 517}}, {{920, 518}, 9, {918, 516}, std::nullopt},
+      {{920, 518}, 9, {912, 513}, std::nullopt},      {{920, 518}, 9, {1840, 1036}, std::nullopt},
+      {{400, 300}, 3, {0, 0}, VECTOR2I{400, 300}},   {{400, 300}, 3, {400, 300}, VECTOR2I{400, 300}},
+      {{400, 300}, 3, {399, 300}, std::nullopt},      {{400, 300}, 3, {-400, -300}, std::nullopt},
+  };
+  for (const CASE& c : cases) {
+    EXPECT_EQ(GAME::SavedCutSize(c.fitted, c.Min, c.recorded), c.cut)
+        << c.fitted.x << "x" << c.fitted.y << " " << c.Min << " " << c.recorded.x << "x" << c.recorded.y;
+  }
 }
 
 // Whatever the picture and the count, the grid of the size it is cut at, laid from the picture's

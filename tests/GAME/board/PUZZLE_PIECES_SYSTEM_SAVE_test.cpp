@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,59 @@ TEST_F(BoardSave, AResumedGameHasEveryPieceCounterAndShapeOfTheSavedOne) {
   }
 }
 
+// A 16:9 picture in 16 columns is cut one pixel smaller now, in cells of 57; a save written before
+// the cut size was kept was cut whole, in cells of 58 (920 / 16 rounded up), and its pieces lie on that
+// grid: it is cut so again, so that its placed pieces still lie on their places (the top-right corner
+// too, which the smaller cut would move 16 pixels) and its groups in their cell spacing. Re-saved, it
+// records the size it was cut at.
+TEST_F(BoardSave, ASaveWithoutItsCutSizeIsCutAsBeforeAndResumesAsSaved) {
+  auto board = Playing(920, 518, 9, false, 0.0f);
+  ASSERT_EQ(board->Logic().Pieces()[0].cellSize, VECTOR2I(57, 57));
+  ASSERT_TRUE(board->SaveGame("player/", kVideo));
+  board.reset();
+  std::optional<GAME::SAVED_PUZZLE> saved = GAME::ReadSavedPuzzle("player/1.pzl");
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(VECTOR2I(saved->cutW, saved->cutH), VECTOR2I(919, 517));
+
+  // The old grid's places on the 1024 x 768 screen: the picture's corner at (52, 125).
+  const auto place = [](int id) { return VECTOR2F(float(81 + 58 * (id % 16)), float(154 + 58 * (id / 16))); };
+  const auto put = [&](int id, VECTOR2F at, int group) {
+    saved->pieces[size_t(id)].posx = at.x;
+    saved->pieces[size_t(id)].posy = at.y;
+    saved->pieces[size_t(id)].nstr = group;
+  };
+  const int placed[] = {15, 0, 1, 16};
+  put(15, place(15), 0);
+  for (int id : {0, 1, 16}) put(id, place(id), 1);
+  put(40, {300.0f, 500.0f}, 2);
+  put(41, {358.0f, 500.0f}, 2);
+  put(56, {300.0f, 558.0f}, 2);
+  saved->cstr = 2;
+  saved->cutW = saved->cutH = 0;
+  ASSERT_TRUE(GAME::WriteSavedPuzzle("player/1.pzl", *saved));
+  ASSERT_EQ(testutil::ReadFile("player/1.pzl").find("cut"), std::string::npos) << "written as before";
+
+  auto resumed = std::make_unique<PUZZLE_PIECES_SYSTEM>();
+  ASSERT_TRUE(resumed->LoadGame("player/1.pzl", &m_record, kVideo));
+  Updates(*resumed, 10);
+  const BOARD_LOGIC& L = resumed->Logic();
+  EXPECT_EQ(VAK::ST_GAME::Get()->GetGrafix()->GetTextureSize(resumed->Picture()->GetTexture()), VECTOR2I(920, 518));
+  EXPECT_EQ(L.Pieces()[0].cellSize, VECTOR2I(58, 58));
+  for (int id : placed) {
+    EXPECT_TRUE(L.Pieces()[size_t(id)].placed) << id;
+    EXPECT_EQ(L.Pieces()[size_t(id)].position, place(id)) << id;
+  }
+  EXPECT_EQ(L.Pieces()[40].position, VECTOR2F(300, 500));
+  EXPECT_EQ(L.Pieces()[41].position, VECTOR2F(358, 500));
+  EXPECT_EQ(L.Pieces()[56].position, VECTOR2F(300, 558));
+  EXPECT_EQ(L.Pieces()[56].group, L.Pieces()[40].group);
+
+  ASSERT_TRUE(resumed->SaveGame("player/", kVideo));
+  saved = GAME::ReadSavedPuzzle("player/1.pzl");
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(VECTOR2I(saved->cutW, saved->cutH), VECTOR2I(920, 518));
+}
+
 // A save made at another screen mode holds the board behind the resolution message; a finished
 // border comes back at the back of the z-order with its walk done, whatever counters the file claims.
 TEST_F(BoardSave, ASaveFromAnotherScreenModeWaitsForTheResolutionMessage) {
@@ -275,6 +329,7 @@ TEST_F(BoardSave, AFileTheBoardCannotResumeLeavesTheBoardUntouched) {
       replace("Min=\"3\"", "Min=\"90\""),           // the cutter would cut another grid
       replace("pic.bmp", "gone.bmp"),               // the picture is missing
       good.substr(0, lastPiece) + "</Save>\n",      // a piece of the grid is missing
+      replace("cutW=\"400\"", "cutW=\"399\""),       // a size this picture is never cut at
   };
   for (const std::string& text : cases) {
     testutil::WriteFile("player/2.pzl", text);

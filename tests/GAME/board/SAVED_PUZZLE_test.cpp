@@ -53,6 +53,8 @@ SAVED_PUZZLE FullRecord() {
   r.regFinishP = 0;
   r.regRes = 786432;
   r.cstr = 9;
+  r.cutW = 919;
+  r.cutH = 517;
   r.pieces = {{100.5f, 200.25f, 1, 9, 0}, {0.1f, -3.0f, 3, 0, 1}, {1023.0f, 767.0f, 0, 4, 0}};
   return r;
 }
@@ -82,6 +84,8 @@ void ExpectSame(const SAVED_PUZZLE& a, const SAVED_PUZZLE& b) {
   EXPECT_EQ(a.regFinishP, b.regFinishP);
   EXPECT_EQ(a.regRes, b.regRes);
   EXPECT_EQ(a.cstr, b.cstr);
+  EXPECT_EQ(a.cutW, b.cutW);
+  EXPECT_EQ(a.cutH, b.cutH);
   ASSERT_EQ(a.pieces.size(), b.pieces.size());
   for (size_t i = 0; i < a.pieces.size(); ++i) {
     EXPECT_EQ(a.pieces[i].posx, b.pieces[i].posx) << i;
@@ -106,6 +110,8 @@ TEST_F(SavedPuzzleTest, TheFileIsTheSaveElementWithItsAttributesInOrderAndOnePie
   r.Min = 3;
   r.rt = true;
   r.regTa = 2.5f;
+  r.cutW = 600;
+  r.cutH = 400;
   r.pieces = {{10.5f, 20.0f, 2, 1, 0}, {30.0f, 40.0f, 0, 0, 1}};
   ASSERT_TRUE(GAME::WriteSavedPuzzle(m_dir + "f.pzl", r));
   EXPECT_EQ(testutil::ReadFile(m_dir + "f.pzl"),
@@ -113,7 +119,7 @@ TEST_F(SavedPuzzleTest, TheFileIsTheSaveElementWithItsAttributesInOrderAndOnePie
             "<Save ImgAdr=\"a.jpg\" ImgSmAdr=\"\" ImgPkAdr=\"\" ImgPss=\"7274\" Min=\"3\" distort=\"0\" "
             "typeborder=\"0\" fly=\"false\" frame=\"false\" regT=\"0\" regTa=\"2.5\" regH=\"0\" regCg=\"0\" "
             "regSc=\"0\" regPf=\"0\" regBr=\"0\" regF=\"0\" rt=\"true\" regGVN=\"0\" regGVN2=\"0\" "
-            "regFastGlue=\"0\" regFinishP=\"0\" regRes=\"0\" cstr=\"0\">\n"
+            "regFastGlue=\"0\" regFinishP=\"0\" regRes=\"0\" cstr=\"0\" cutW=\"600\" cutH=\"400\">\n"
             "\t<Piece posx=\"10.5\" posy=\"20\" trt=\"2\" nstr=\"1\" BK=\"0\" />\n"
             "\t<Piece posx=\"30\" posy=\"40\" trt=\"0\" nstr=\"0\" BK=\"1\" />\n"
             "</Save>\n");
@@ -224,6 +230,11 @@ TEST_F(SavedPuzzleTest, DamagedFilesAreRefusedWithoutACrash) {
       {"no pieces", "<Save " + kGood + "/>"},
       {"group id near overflow", FileWith(kGood, "posx=\"1\" posy=\"1\" nstr=\"2147483647\"")},
       {"group counter near overflow", FileWith("ImgAdr=\"p.jpg\" Min=\"4\" cstr=\"2147483647\"")},
+      {"cut width without its height", FileWith(kGood + " cutW=\"919\"")},
+      {"cut height without its width", FileWith(kGood + " cutH=\"517\"")},
+      {"cut size 0", FileWith(kGood + " cutW=\"0\" cutH=\"517\"")},
+      {"cut size negative", FileWith(kGood + " cutW=\"919\" cutH=\"-517\"")},
+      {"cut size not a number", FileWith(kGood + " cutW=\"wide\" cutH=\"517\"")},
   };
   for (const auto& [what, text] : cases) {
     const std::string path = m_dir + "bad.pzl";
