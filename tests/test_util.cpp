@@ -15,7 +15,10 @@
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -119,5 +122,37 @@ bool MakePack(const std::string& pack, const std::string& folder, const std::str
 }
 
 std::string SourcePath(const std::string& relative) { return std::string(ST_TEST_SOURCE_DIR) + "/" + relative; }
+
+WATCHDOG::WATCHDOG(const char* what, int seconds)
+    : m_thread([this, what, seconds] {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        if (m_cv.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_over; })) return;
+        std::fprintf(stderr, "FAILED: %s: still waiting after %d s\n", what, seconds);
+        std::_Exit(1);
+      }) {}
+
+WATCHDOG::~WATCHDOG() {
+  {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_over = true;
+  }
+  m_cv.notify_all();
+  m_thread.join();
+}
+
+STUB_OPENER::STUB_OPENER(const std::string& body) {
+  const std::string bin = MakeTempDir("bin");
+  WriteFile(bin + "/xdg-open", "#!/bin/sh\n" + body);
+  std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+  const char* path = std::getenv("PATH");
+  m_oldPath = path ? path : "";
+  setenv("PATH", (bin + ":" + m_oldPath).c_str(), 1);
+  unsetenv("ST_NO_SHELL_OPEN");
+}
+
+STUB_OPENER::~STUB_OPENER() {
+  setenv("PATH", m_oldPath.c_str(), 1);
+  setenv("ST_NO_SHELL_OPEN", "1", 1);
+}
 
 }  // namespace testutil

@@ -2,9 +2,12 @@
 // and small file utilities for fixtures.
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <thread>
 
 namespace testutil {
 
@@ -46,6 +49,37 @@ size_t HeapInUse();
 
 // Path of a file in the source tree, e.g. SourcePath("tests/ST/fixtures/a.fnt").
 std::string SourcePath(const std::string& relative);
+
+// For code that could wait for good: while it lives, a limit far beyond any honest wait runs; once
+// passed, the test process ends, failing with a line naming what it waited for, instead of hanging
+// until the test runner gives up on it without a word.
+class WATCHDOG {
+ public:
+  explicit WATCHDOG(const char* what, int seconds = 60);
+  ~WATCHDOG();
+  WATCHDOG(const WATCHDOG&) = delete;
+  WATCHDOG& operator=(const WATCHDOG&) = delete;
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_cv;
+  bool m_over = false;
+  std::thread m_thread;
+};
+
+// A stand-in for the desktop's opener while it lives: an xdg-open shell script with the given body,
+// first on PATH, and opening switched on (the test main switches it off). PATH and the switch are put
+// back afterwards.
+class STUB_OPENER {
+ public:
+  explicit STUB_OPENER(const std::string& body);
+  ~STUB_OPENER();
+  STUB_OPENER(const STUB_OPENER&) = delete;
+  STUB_OPENER& operator=(const STUB_OPENER&) = delete;
+
+ private:
+  std::string m_oldPath;
+};
 
 }  // namespace testutil
 

@@ -1,5 +1,7 @@
 #include "GAME/startup/PROFILE.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <tuple>
 #include <vector>
@@ -33,8 +35,16 @@ bool IsPlayerFile(std::string_view name) {
 
 int PROFILE::ReadRecordFile(const std::string& path, PUZZLE_PLAYER_PROFILE& record) {
   std::array<uint8_t, PUZZLE_PLAYER_PROFILE::kSize> bytes{};
-  const int result = Sys().ReadBlock(path, bytes.data(), bytes.size());
+  size_t held = 0;
+  const int result = Sys().ReadBlock(path, bytes.data(), bytes.size(), &held);
   if (result != SYS_UTILS::kBlockRead && result != SYS_UTILS::kBlockShort) return result;
+  // What a short file does not reach is a new player's: zeros would mute the game, paint the board
+  // black and take the game's cursor away.
+  PUZZLE_PLAYER_PROFILE defaults;
+  defaults.SetDefaults(0, false);
+  const auto fallback = defaults.ToBytes();
+  std::copy(fallback.begin() + static_cast<std::ptrdiff_t>(held), fallback.end(),
+            bytes.begin() + static_cast<std::ptrdiff_t>(held));
   record = PUZZLE_PLAYER_PROFILE::FromBytes(bytes);
   for (size_t i = 0; i < record.trophies.size(); ++i) {
     if (record.trophies[i] > PUZZLE_PLAYER_PROFILE::kTrophyMax[i]) {
@@ -181,8 +191,8 @@ bool PROFILE::MoveRecordAside(const std::string& path) {
 }
 
 void PROFILE::KeepShortRecord(const std::string& path) {
-  // The bytes present are the player's (trophies, counters, score) and the record's rule gives zeros
-  // for the rest. The short file is copied aside, so that the live record is never missing, and the
+  // The bytes present are the player's (trophies, counters, score) and the rest took a new player's
+  // values. The short file is copied aside, so that the live record is never missing, and the
   // whole record takes its place.
   std::vector<uint8_t> stored;
   const std::optional<std::string> aside = SYS_UTILS::FreeAsideName(path, kDamagedSuffix);

@@ -29,9 +29,9 @@ class PROFILE {
   // The settings record's file in a player folder.
   static constexpr const char* kSettingsFile = "set.bin";
 
-  // A player's record file. A whole or short record is taken (the missing bytes zero) and sanitized,
-  // with a line for each trophy level out of range; on every other result of SYS_UTILS::ReadBlock,
-  // which is returned, the record stays untouched.
+  // A player's record file. A whole or short record is taken (the bytes a short one lacks are those of
+  // a new player's record) and sanitized, with a line for each trophy level out of range; on every
+  // other result of SYS_UTILS::ReadBlock, which is returned, the record stays untouched.
   static int ReadRecordFile(const std::string& path, PUZZLE_PLAYER_PROFILE& record);
   // False, with a log line, when it could not be written; the old file is kept then.
   static bool WriteRecordFile(const std::string& path, const PUZZLE_PLAYER_PROFILE& record);

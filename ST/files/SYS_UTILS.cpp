@@ -454,7 +454,8 @@ int SYS_UTILS::WriteBlock(const std::string& path, const void* bytes, size_t cou
   return WriteFileAtomic(path, EncodeStoredBlock(bytes, count)) ? 0 : 1;
 }
 
-int SYS_UTILS::ReadBlock(const std::string& path, void* bytes, size_t count) {
+int SYS_UTILS::ReadBlock(const std::string& path, void* bytes, size_t count, size_t* filled) {
+  if (filled) *filled = 0;
   if (!bytes && count > 0) return kBlockCannotOpen;
   std::string stored;
   // Each byte of the block takes at most two stored bytes; one byte more tells a longer file.
@@ -469,9 +470,10 @@ int SYS_UTILS::ReadBlock(const std::string& path, void* bytes, size_t count) {
       return kBlockCannotOpen;
   }
   if (stored.size() > longest) return kBlockTooLong;
-  const size_t filled = DecodeStoredBlock(stored, bytes, count);
-  if (filled == count) return kBlockRead;
-  std::memset(static_cast<uint8_t*>(bytes) + filled, 0, count - filled);
+  const size_t held = DecodeStoredBlock(stored, bytes, count);
+  if (filled) *filled = held;
+  if (held == count) return kBlockRead;
+  std::memset(static_cast<uint8_t*>(bytes) + held, 0, count - held);
   return kBlockShort;
 }
 

@@ -169,8 +169,9 @@ class SYS_UTILS {
   int WriteBlock(const std::string& path, const void* bytes, size_t count);
   // kBlockRead, kBlockMissing, kBlockCannotOpen (an existing file that cannot be read) or kBlockTooLong
   // (destination untouched in these three), or kBlockShort (the rest zero-filled). Reads no more of a
-  // file than the longest stored form and one byte.
-  [[nodiscard]] int ReadBlock(const std::string& path, void* bytes, size_t count);
+  // file than the longest stored form and one byte. filled, when given, gets how many bytes of the
+  // block the file held (0 when nothing was read).
+  [[nodiscard]] int ReadBlock(const std::string& path, void* bytes, size_t count, size_t* filled = nullptr);
   // The entries of the folder matching the Windows wildcard mask ("*.pzl", "*.*"), all entries
   // (kListAll) or folders only (kListFolders), "." and ".." never. The names are taken in
   // case-insensitive order; the head is the last one taken and indexes count down from it to 0.

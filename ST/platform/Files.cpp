@@ -322,8 +322,12 @@ PROCESS_LOCK LockForProcess(const std::string& path) {
   if (held.count(path) != 0) return PROCESS_LOCK::HELD;
   // Read-only: flock asks for no write access, and a lock file that this user may not write (made by
   // another user in the player's folder) must still keep a second copy out.
-  FD fd(open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
+  // Without O_NONBLOCK a FIFO put in its place would hold the start until some writer came along.
+  FD fd(open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0644));
   if (fd.Get() < 0) return PROCESS_LOCK::FAILED;
+  // Only a regular file is the lock file: a FIFO or a device there is somebody else's.
+  struct stat st {};
+  if (fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return PROCESS_LOCK::FAILED;
   if (flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? PROCESS_LOCK::BUSY : PROCESS_LOCK::FAILED;
   (void)fd.Release();  // kept open until the process ends
   held.insert(path);

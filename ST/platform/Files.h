@@ -98,8 +98,9 @@ enum class PROCESS_LOCK { HELD, BUSY, FAILED };
 // process: the system lets it go when the process ends, however it ends, so a crash never leaves a
 // stale lock behind. The file is only opened for reading, so one that this user may not write locks
 // all the same. HELD also when this process holds it already; BUSY when another process holds it;
-// FAILED when the file cannot be made, opened or locked (a symbolic link is never followed). The
-// descriptor is not inherited by programs that this one starts.
+// FAILED when the file cannot be made, opened or locked, or is no regular file (a symbolic link is
+// never followed, a FIFO never waited on). The descriptor is not inherited by programs that this one
+// starts.
 [[nodiscard]] PROCESS_LOCK LockForProcess(const std::string& path);
 
 // XDG_DATA_HOME when it is an absolute path, else ~/.local/share, created when missing, without a

@@ -9,36 +9,45 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
 namespace platform {
 
 namespace {
 
-constexpr char kRequest[] = "front";
+// Connections that may wait for the running copy's next pass.
+constexpr int kBacklog = 8;
 
 struct ADDRESS {
   sockaddr_un addr{};
   socklen_t size = 0;
 };
 
-// The abstract name belongs to the file, not to its path: every spelling of the path (and a folder
-// reached through a link) gives the same name.
+// The abstract name belongs to the user and the file, not to the file's path: every spelling of the
+// path (and a folder reached through a link) gives the same name, and each user has names of their own.
 std::optional<ADDRESS> AddressOf(const std::string& lockPath) {
   struct stat st {};
   if (lockPath.empty() || stat(lockPath.c_str(), &st) != 0) return std::nullopt;
   ADDRESS a;
   a.addr.sun_family = AF_UNIX;
   // sun_path[0] stays 0: an abstract name, gone with the socket.
-  const int n = std::snprintf(a.addr.sun_path + 1, sizeof a.addr.sun_path - 1, "st-game-front-%llx-%llx",
-                              static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino));
+  const int n = std::snprintf(a.addr.sun_path + 1, sizeof a.addr.sun_path - 1, "st-game-front-%u-%llx-%llx",
+                              static_cast<unsigned>(getuid()), static_cast<unsigned long long>(st.st_dev),
+                              static_cast<unsigned long long>(st.st_ino));
   if (n <= 0) return std::nullopt;
   a.size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + static_cast<size_t>(n));
   return a;
 }
 
-int NewSocket() { return socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0); }
+int NewSocket() { return socket(AF_UNIX, SOCK_SEQPACKET | SOCK_NONBLOCK | SOCK_CLOEXEC, 0); }
+
+// Abstract names have no owner: anybody may take one or call it. The kernel's word on who is at the
+// other end (the listener as it began to listen, the caller as it connected) is what counts.
+bool PeerIsThisUser(int fd) {
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer && peer.uid == getuid();
+}
 
 }  // namespace
 
@@ -52,7 +61,7 @@ bool FRONT_REQUESTS::Listen(const std::string& lockPath) {
   if (!a) return false;
   const int fd = NewSocket();
   if (fd < 0) return false;
-  if (bind(fd, reinterpret_cast<const sockaddr*>(&a->addr), a->size) != 0) {
+  if (bind(fd, reinterpret_cast<const sockaddr*>(&a->addr), a->size) != 0 || listen(fd, kBacklog) != 0) {
     close(fd);
     return false;
   }
@@ -63,17 +72,15 @@ bool FRONT_REQUESTS::Listen(const std::string& lockPath) {
 bool FRONT_REQUESTS::Take() {
   if (m_fd < 0) return false;
   bool asked = false;
-  char buf[sizeof kRequest];
   for (;;) {
-    const ssize_t n = recv(m_fd, buf, sizeof buf, MSG_DONTWAIT);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return asked;  // EAGAIN: nothing more waits
+    const int caller = accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+    if (caller < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      return asked;  // EAGAIN: nobody more waits
     }
-    // Only the game's own request counts; anything else sent to the name is dropped.
-    if (static_cast<size_t>(n) == sizeof kRequest - 1 && std::memcmp(buf, kRequest, sizeof kRequest - 1) == 0) {
-      asked = true;
-    }
+    // The call is the request; one from another user is dropped.
+    if (PeerIsThisUser(caller)) asked = true;
+    close(caller);
   }
 }
 
@@ -82,14 +89,12 @@ bool AskToComeForward(const std::string& lockPath) {
   if (!a) return false;
   const int fd = NewSocket();
   if (fd < 0) return false;
-  ssize_t n = -1;
-  do {
-    n = sendto(fd, kRequest, sizeof kRequest - 1, MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&a->addr), a->size);
-  } while (n < 0 && errno == EINTR);
-  // A full queue means the listener has requests waiting already: it is there.
-  const bool delivered = n >= 0 || errno == EAGAIN;
+  // Queued is enough: the running copy takes the call on its next pass. A full queue (EAGAIN) cannot
+  // say who listens.
+  const bool answered =
+      connect(fd, reinterpret_cast<const sockaddr*>(&a->addr), a->size) == 0 && PeerIsThisUser(fd);
   close(fd);
-  return delivered;
+  return answered;
 }
 
 }  // namespace platform

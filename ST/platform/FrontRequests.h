@@ -1,8 +1,9 @@
 // How a second copy of the game that finds the player folder in use gets the running copy onto the
 // screen: a message box of its own could open under the running copy's full-screen window, where
-// nobody sees it. The copy holding the lock file listens on a datagram socket named after that file
-// (its device and inode, in the abstract socket namespace, so no file is made and no write access to
-// the folder is needed); a copy refused by the lock sends it one request.
+// nobody sees it. The copy holding the lock file listens on a socket named after the user and that
+// file (its device and inode, in the abstract socket namespace, so no file is made and no write access
+// to the folder is needed); a copy refused by the lock calls it once. Either end counts the other only
+// when it runs as the same user: nobody else can call the game to the front, nor pass for it.
 #pragma once
 
 #include <string>
@@ -19,15 +20,15 @@ class FRONT_REQUESTS {
   // Starts listening for requests about the lock file at lockPath (which must exist). True when
   // listening, also when already so; false when the name is taken or no socket can be made.
   [[nodiscard]] bool Listen(const std::string& lockPath);
-  // True when at least one request came since the last call. Never blocks.
+  // True when at least one request of this user came since the last call. Never blocks.
   [[nodiscard]] bool Take();
 
  private:
   int m_fd = -1;
 };
 
-// Asks the process listening for the lock file at lockPath to come forward; true when one was there
-// to receive it.
+// Asks the process listening for the lock file at lockPath to come forward; true when one of this
+// user was there to receive it.
 [[nodiscard]] bool AskToComeForward(const std::string& lockPath);
 
 }  // namespace platform

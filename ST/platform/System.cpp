@@ -64,25 +64,13 @@ VECTOR2I DesktopSize() {
   return {mode.w, mode.h};
 }
 
-namespace {
-
-// SDL's handlers turn these signals into a quit event, which only the main loop reads; the box's own
-// loop never does, so it would outlive every request to end. Signals ignored by whoever started the
-// program (nohup) stay ignored.
-void LetSignalsEndTheProgram() {
-  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
-    struct sigaction current {};
-    if (sigaction(sig, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) signal(sig, SIG_DFL);
-  }
-}
-
-}  // namespace
-
 void ShowMessageBox(const std::string& text, const std::string& caption) {
   std::printf("%s: %s\n", caption.c_str(), text.c_str());
   std::fflush(stdout);
   if (std::getenv("ST_NONINTERACTIVE")) return;
-  LetSignalsEndTheProgram();
+  // SDL's handlers turn these signals into a quit event, which only the main loop reads; the box's
+  // own loop never does, so it would outlive every request to end.
+  ReleaseEndSignals();
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
 }
 
@@ -148,6 +136,13 @@ void CatchEndSignals() {
 }
 
 int TakeEndSignal() { return g_endSignal.exchange(0); }
+
+void ReleaseEndSignals() {
+  for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction current {};
+    if (sigaction(sig, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) (void)signal(sig, SIG_DFL);
+  }
+}
 
 int UsableCpuCount() {
   cpu_set_t set;

@@ -42,6 +42,10 @@ void WatchWindowErrors(SDL_Window* window);
 void CatchEndSignals();
 // The request not yet heard: its signal number, 0 when none. Hearing it clears it.
 [[nodiscard]] int TakeEndSignal();
+// For when nothing reads the requests any more: SIGTERM, SIGINT and SIGHUP end the process at once
+// again, as they end any program without handlers, so that an end that hangs can still be ended. One
+// that the process was started to ignore stays ignored.
+void ReleaseEndSignals();
 
 // Size of the primary display, (0, 0) when it cannot be read.
 VECTOR2I DesktopSize();

@@ -96,6 +96,7 @@ int ST_GAME::Run() {
   platform::CatchEndSignals();
   m_run = 1;
   m_exitStatus = 0;
+  m_endedUnasked.store(false);
   while (m_run) {
     ServeRequests();
     if (!m_pause) {
@@ -109,9 +110,14 @@ int ST_GAME::Run() {
     platform::PumpMessages(*this);
     if (m_run) WaitForWork();
   }
+  // Whatever the loop had to keep is kept: should what follows hang, a second request ends it.
+  platform::ReleaseEndSignals();
   JoinLoadingThread();
 
   m_workingDirectory = platform::CurrentDirectory();
+  // The system ending the game (a logout, a closed terminal, the window or display gone) is no moment
+  // to open a browser or a program, nor to wait for the opener.
+  if (m_endedUnasked.load()) return m_exitStatus;
   for (const std::string* name : {&m_urlFile, &m_exeFile}) {
     // Only a plain file name inside the working directory may be opened at exit.
     if (SYS_UTILS::IsPlainFileName(*name)) (void)platform::ShellOpen(m_workingDirectory + "/" + *name);
@@ -225,6 +231,7 @@ void ST_GAME::Close() {
 }
 
 void ST_GAME::EndUnasked() {
+  m_endedUnasked.store(true);
   if (HearsEndRequests() && !m_closeHook(END_REQUEST::SYSTEM)) m_exitStatus = kExitNotKept;
   Stop();
 }

@@ -83,7 +83,9 @@ class ST_GAME {
   [[nodiscard]] virtual int Init(const std::string& company, const std::string& product);
   virtual void Render();
   virtual int Update();
-  // The main loop, until the game quits or is closed; 0, or kExitNotKept (EndUnasked).
+  // The main loop, until the game quits or is closed; 0, or kExitNotKept (EndUnasked). After it the
+  // edition's files are opened when the player ended the game, and the end signals end the process
+  // again.
   virtual int Run();
 
   void LoadingFrame(int);
@@ -253,6 +255,8 @@ class ST_GAME {
   Hook m_activateHook = nullptr;
   CloseHook m_closeHook = nullptr;
   int m_exitStatus = 0;
+  // Set by EndUnasked, which the thread that lost the display calls too.
+  std::atomic<bool> m_endedUnasked{false};
 
   std::thread m_loadingThread;
   std::atomic<bool> m_stopping{false};

@@ -1,6 +1,6 @@
 // The player's files: set.bin through the record codec and through the game's reader of the stored
-// file (a short file is zero-filled, one longer than any stored record is refused untouched), and
-// LC.pzl through the game's reading of the last player's name.
+// file (a short file ends in a new player's values, one longer than any stored record is refused
+// untouched), and LC.pzl through the game's reading of the last player's name.
 #include <array>
 #include <cmath>
 #include <cstddef>

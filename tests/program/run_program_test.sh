@@ -108,6 +108,16 @@ need_x() {
   done
 }
 
+# SDL draws a message box with the core X fonts, which Xvfb finds among the misc fonts of xfonts-base;
+# without them no box can be shown, and the refusal's box would seem to be missing.
+x_fonts=/usr/share/fonts/X11/misc
+need_x_fonts() {
+  grep -qs -- '-iso10646-1$' "$x_fonts/fonts.dir" && return 0
+  local why="the core X fonts are missing ($x_fonts), so SDL can show no message box"
+  [[ "${CI:-}" == "true" ]] && fail "$why: scripts/install-deps --tests installs xfonts-base"
+  echo "$why: $case not checked"; exit 77
+}
+
 # A virtual X display of its own; its number in $DISPLAY, its pid in $xpid.
 start_x() {
   mkfifo "$tmp/display"
@@ -197,6 +207,7 @@ case $case in
     ;;
   refusals-on-screen)
     need_x
+    need_x_fonts
     make_game data
     start_x
     start first -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY

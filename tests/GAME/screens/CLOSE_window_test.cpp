@@ -123,8 +123,6 @@ TEST_F(CloseTest, ClosingSavesAPictureInPlayAsCtrlQDoes) {
   EXPECT_EQ(Saves(), 1) << "the system's request to end saves it too";
 }
 
-}  // namespace
-
 // A closed terminal, a dropped remote session or a logout: the picture in play is saved and the game
 // ends as for the close box.
 TEST_F(CloseTest, TheSystemsRequestsToEndSaveAPictureInPlay) {
@@ -165,3 +163,5 @@ TEST_F(CloseTest, ASaveThatCannotBeWrittenIsAskedAboutOrReported) {
   }
   EXPECT_EQ(Saves(), 1) << "only the number that was taken";
 }
+
+}  // namespace

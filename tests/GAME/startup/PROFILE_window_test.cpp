@@ -227,8 +227,8 @@ TEST_F(ProfileTest, ARecordFileTooLongToBeOneIsKeptAsideAndTheDefaultsTakeItsPla
   EXPECT_EQ(Stored("Me").size(), 76u) << "the clean record is stored";
 }
 
-// A short record holds the player's trophies and counters: they stay in the live record (the missing
-// bytes zero), a copy of the file is kept aside and the whole record takes its place.
+// A short record holds the player's trophies and counters: they stay in the live record (what it lacks
+// a new player's), a copy of the file is kept aside and the whole record takes its place.
 TEST_F(ProfileTest, AShortRecordKeepsWhatItHoldsWithACopyAside) {
   fs::create_directories(m_root + "Me");
   WriteLastPlayer("Me");
@@ -266,6 +266,63 @@ TEST_F(ProfileTest, AShortRecordKeepsWhatItHoldsWithACopyAside) {
   { PROFILE again(nullptr); }
   EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged"), shortFile);
   EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged.2"), "again");
+}
+
+// What a short record does not reach takes a new player's value, not zero: an empty or cut set.bin must
+// not start the game muted, on a black board, without its cursor. What it holds is the player's.
+TEST_F(ProfileTest, AShortRecordTakesANewPlayersValuesWhereItEnds) {
+  fs::create_directories(m_root + "Me");
+  WriteLastPlayer("Me");
+  PUZZLE_PLAYER_PROFILE full;  // no byte 0x0A, so that the stored form is the record byte for byte
+  full.SetDefaults(0, false);
+  full.fastCollector = 1;
+  full.color = static_cast<int32_t>(0xFF203040u);
+  full.trophies = {2, 1, 0, 3, 0, 4, 1};
+  full.musicVolume = 0.75f;
+  full.soundVolume = 0.5f;
+  full.cursor = 0;
+  full.grabHelpPending = 0;
+  full.totalScore = 9876;
+  full.collectorCounter = 300;
+  ASSERT_TRUE(PROFILE::WriteRecordFile(m_root + "Me/set.bin", full));
+  const std::string whole = Stored("Me");
+  ASSERT_EQ(whole.size(), PUZZLE_PLAYER_PROFILE::kSize);
+  PUZZLE_PLAYER_PROFILE fresh;
+  fresh.SetDefaults(0, false);
+
+  struct Case {
+    size_t length;
+    bool colour, trophies, rest;  // which parts the file reaches: board colour, trophies, the rest
+  };
+  const Case cases[] = {
+      {0, false, false, false},
+      {3, false, false, false},
+      {12, true, false, false},  // just short of the trophies
+      {20, true, true, false},
+      {68, true, true, true},  // up to the collector counter
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    fs::remove_all(m_root + "Me");
+    fs::create_directories(m_root + "Me");
+    testutil::WriteFile(m_root + "Me/set.bin", whole.substr(0, c.length));
+    testing::internal::CaptureStdout();
+    PROFILE profile(nullptr);
+    (void)testing::internal::GetCapturedStdout();
+    const PUZZLE_PLAYER_PROFILE& s = *profile.GetSettings();
+    const PUZZLE_PLAYER_PROFILE& colour = c.colour ? full : fresh;
+    const PUZZLE_PLAYER_PROFILE& trophies = c.trophies ? full : fresh;
+    const PUZZLE_PLAYER_PROFILE& rest = c.rest ? full : fresh;
+    EXPECT_EQ(s.color, colour.color);
+    EXPECT_EQ(s.fastCollector, colour.fastCollector);
+    EXPECT_EQ(s.trophies, trophies.trophies);
+    EXPECT_FLOAT_EQ(s.musicVolume, rest.musicVolume);
+    EXPECT_FLOAT_EQ(s.soundVolume, rest.soundVolume);
+    EXPECT_EQ(s.cursor, rest.cursor);
+    EXPECT_EQ(s.grabHelpPending, rest.grabHelpPending);
+    EXPECT_EQ(s.totalScore, rest.totalScore);
+    EXPECT_EQ(s.collectorCounter, rest.collectorCounter);
+  }
 }
 
 // Loading a player first sorts out what a crash left in the folder: the end of a picture cut short

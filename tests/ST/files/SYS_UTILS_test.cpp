@@ -93,20 +93,21 @@ TEST(SYS_UTILS, ReadBlockSaysWhenTheFileIsShortMissingOrTooLong) {
     size_t count;
     int result;
     std::string expected;  // the destination afterwards (it starts as count bytes 0x7F)
+    size_t filled;         // the bytes of the block the file held
   };
   const std::string stale(6, '\x7f');
   const std::vector<Case> cases = {
-      {"<missing>", 6, SYS_UTILS::kBlockMissing, stale},
-      {"<folder>", 6, SYS_UTILS::kBlockMissing, stale},
-      {"<unreadable>", 6, SYS_UTILS::kBlockCannotOpen, stale},
-      {"", 6, SYS_UTILS::kBlockShort, std::string(6, '\0')},
-      {"ab", 6, SYS_UTILS::kBlockShort, std::string("ab\0\0\0\0", 6)},
-      {"a\r\nb", 6, SYS_UTILS::kBlockShort, std::string("a\nb\0\0\0", 6)},
-      {"abcdefgh", 6, SYS_UTILS::kBlockRead, "abcdef"},
-      {"abcde\r\nxyz", 6, SYS_UTILS::kBlockRead, "abcde\n"},
-      {"\r\n\r\n\r\n\r\n\r\n\r\n", 6, SYS_UTILS::kBlockRead, "\n\n\n\n\n\n"},  // the longest stored form
-      {"abcdefghijklm", 6, SYS_UTILS::kBlockTooLong, stale},
-      {"<huge>", 6, SYS_UTILS::kBlockTooLong, stale},
+      {"<missing>", 6, SYS_UTILS::kBlockMissing, stale, 0},
+      {"<folder>", 6, SYS_UTILS::kBlockMissing, stale, 0},
+      {"<unreadable>", 6, SYS_UTILS::kBlockCannotOpen, stale, 0},
+      {"", 6, SYS_UTILS::kBlockShort, std::string(6, '\0'), 0},
+      {"ab", 6, SYS_UTILS::kBlockShort, std::string("ab\0\0\0\0", 6), 2},
+      {"a\r\nb", 6, SYS_UTILS::kBlockShort, std::string("a\nb\0\0\0", 6), 3},
+      {"abcdefgh", 6, SYS_UTILS::kBlockRead, "abcdef", 6},
+      {"abcde\r\nxyz", 6, SYS_UTILS::kBlockRead, "abcde\n", 6},
+      {"\r\n\r\n\r\n\r\n\r\n\r\n", 6, SYS_UTILS::kBlockRead, "\n\n\n\n\n\n", 6},  // the longest stored form
+      {"abcdefghijklm", 6, SYS_UTILS::kBlockTooLong, stale, 0},
+      {"<huge>", 6, SYS_UTILS::kBlockTooLong, stale, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.stored));
@@ -123,8 +124,10 @@ TEST(SYS_UTILS, ReadBlockSaysWhenTheFileIsShortMissingOrTooLong) {
       testutil::WriteFile(path, c.stored);
     }
     std::string dest(c.count, '\x7f');
-    EXPECT_EQ(u.ReadBlock(path, dest.data(), dest.size()), c.result);
+    size_t filled = 99;
+    EXPECT_EQ(u.ReadBlock(path, dest.data(), dest.size(), &filled), c.result);
     EXPECT_EQ(dest, c.expected);
+    EXPECT_EQ(filled, c.filled);
   }
 }
 

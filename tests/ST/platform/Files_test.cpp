@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -86,6 +85,28 @@ TEST(ProcessLock, IsTakenOnAFileThisUserMayNotWrite) {
   EXPECT_TRUE(IsLockedByAnother(path));
 }
 
+// Something other than a file where the lock file goes (a FIFO, which a plain open would wait on for
+// a writer, a folder, a link) is nobody's lock: the start is refused, never held up.
+TEST(ProcessLock, IsRefusedOnAnythingButARegularFile) {
+  const std::string folder = testutil::MakeTempDir();
+  struct Case {
+    const char* what;
+    std::function<int(const std::string&)> make;
+  };
+  const Case cases[] = {
+      {"FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0644); }},
+      {"folder", [](const std::string& p) { return mkdir(p.c_str(), 0755); }},
+      {"symbolic link", [&](const std::string& p) { return symlink((folder + "/elsewhere").c_str(), p.c_str()); }},
+  };
+  const testutil::WATCHDOG dog("taking a lock on something other than a file");
+  for (const Case& c : cases) {
+    const std::string path = folder + "/" + c.what + ".lock";
+    ASSERT_EQ(c.make(path), 0) << c.what;
+    EXPECT_EQ(platform::LockForProcess(path), PROCESS_LOCK::FAILED) << c.what;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder + "/elsewhere"));
+}
+
 // Programs the game starts (the edition's files opened at exit) must not keep its lock: the next start
 // would find the player folder in use for as long as they run. The stand-in opener lists what it holds.
 TEST(ProcessLock, IsNotInheritedByProgramsTheGameStarts) {
@@ -93,20 +114,13 @@ TEST(ProcessLock, IsNotInheritedByProgramsTheGameStarts) {
   const std::string lock = folder + "/game.lock";
   ASSERT_EQ(platform::LockForProcess(lock), PROCESS_LOCK::HELD);
 
-  const std::string bin = testutil::MakeTempDir("bin");
   const std::string record = folder + "/held.txt";
-  testutil::WriteFile(bin + "/xdg-open",
-                      "#!/bin/sh\nfor fd in /proc/$$/fd/*; do readlink \"$fd\"; done > '" + record + "'\n");
-  std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
   testutil::WriteFile(folder + "/site.url", "[InternetShortcut]");
-  const std::string oldPath = std::getenv("PATH");
-  setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
-  unsetenv("ST_NO_SHELL_OPEN");
-  const bool opened = platform::ShellOpen(folder + "/site.url");
-  setenv("PATH", oldPath.c_str(), 1);
-  setenv("ST_NO_SHELL_OPEN", "1", 1);
+  {
+    const testutil::STUB_OPENER opener("for fd in /proc/$$/fd/*; do readlink \"$fd\"; done > '" + record + "'\n");
+    ASSERT_TRUE(platform::ShellOpen(folder + "/site.url"));
+  }
 
-  ASSERT_TRUE(opened);
   const std::string held = testutil::ReadFile(record);
   ASSERT_NE(held.find(record), std::string::npos) << "the opener listed nothing: " << held;
   EXPECT_EQ(held.find(lock), std::string::npos) << held;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <sched.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -61,18 +60,12 @@ TEST(EndSignals, AClosedLogPipeDoesNotEndTheGameNorReachTheProgramsItStarts) {
   close(ends[1]);
 
   const std::string folder = testutil::MakeTempDir();
-  const std::string bin = testutil::MakeTempDir("bin");
   const std::string record = folder + "/ignored.txt";
-  testutil::WriteFile(bin + "/xdg-open", "#!/bin/sh\ngrep SigIgn /proc/$$/status > '" + record + "'\n");
-  ASSERT_EQ(chmod((bin + "/xdg-open").c_str(), 0700), 0);
   testutil::WriteFile(folder + "/site.url", "[InternetShortcut]");
-  const std::string oldPath = std::getenv("PATH");
-  setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
-  unsetenv("ST_NO_SHELL_OPEN");
-  const bool opened = platform::ShellOpen(folder + "/site.url");
-  setenv("PATH", oldPath.c_str(), 1);
-  setenv("ST_NO_SHELL_OPEN", "1", 1);
-  ASSERT_TRUE(opened);
+  {
+    const testutil::STUB_OPENER opener("grep SigIgn /proc/$$/status > '" + record + "'\n");
+    ASSERT_TRUE(platform::ShellOpen(folder + "/site.url"));
+  }
 
   const std::string line = testutil::ReadFile(record);
   ASSERT_EQ(line.rfind("SigIgn:", 0), 0u) << line;

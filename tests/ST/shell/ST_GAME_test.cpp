@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -21,12 +24,14 @@ struct Counters {
   float drawStep = 0.0f;
   VAK::ST_GAME* shell = nullptr;
   int quitAfterUpdates = -1;
+  // How the game is ended in that update.
+  void (*end)(VAK::ST_GAME&) = [](VAK::ST_GAME& shell) { shell.Quit(); };
 };
 Counters g;
 
 void OnUpdate() {
   ++g.updates;
-  if (g.quitAfterUpdates == g.updates) g.shell->Quit();
+  if (g.quitAfterUpdates == g.updates) g.end(*g.shell);
 }
 void OnDraw() {
   ++g.draws;
@@ -218,41 +223,76 @@ TEST(ShellName, LongNamesAreCutOnACharacterBoundary) {
   EXPECT_EQ(shell.GetName(), std::string(62, 'a'));
 }
 
-}  // namespace
-
 // At exit the edition's link and program are handed to the desktop's opener, only as plain files of
-// the working directory. A stub opener on PATH records what it is given.
-TEST_F(ShellTest, TheEditionsLinkAndProgramAreOpenedAtExit) {
+// the working directory, and only when the player ended the game: when the system ends it (a logout,
+// a closed terminal, the window or the display gone) nothing is started, nor waited for. A stub opener
+// on PATH records what it is given.
+TEST_F(ShellTest, TheEditionsLinkAndProgramAreOpenedAtExitWhenThePlayerEndsTheGame) {
   const std::string work = testutil::MakeTempDir("work");
-  const std::string bin = testutil::MakeTempDir("bin");
   const std::string record = work + "/opened.txt";
-  testutil::WriteFile(bin + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record + "'\n");
-  std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
   testutil::WriteFile(work + "/site.url", "[InternetShortcut]");
   testutil::WriteFile(work + "/setup.sh", "");
-  const std::string oldPath = std::getenv("PATH");
-  setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
-  unsetenv("ST_NO_SHELL_OPEN");
+  const testutil::STUB_OPENER opener("printf '%s\\n' \"$@\" >> '" + record + "'\n");
   const std::filesystem::path cwd = std::filesystem::current_path();
   std::filesystem::current_path(work);
 
+  using End = void (*)(VAK::ST_GAME&);
+  const End quit = [](VAK::ST_GAME& shell) { shell.Quit(); };
+  const std::string both = work + "/site.url\n" + work + "/setup.sh\n";
   struct Case {
-    std::string url, exe, opened;
+    const char* how;
+    std::string url, exe;
+    End end;
+    std::string opened;
   };
   const Case cases[] = {
-      {"site.url", "setup.sh", work + "/site.url\n" + work + "/setup.sh\n"},
-      {"../site.url", "missing.sh", ""},  // outside the working directory; not there
+      {"quit", "site.url", "setup.sh", quit, both},
+      {"close box", "site.url", "setup.sh", [](VAK::ST_GAME& shell) { shell.Close(); }, both},
+      {"outside the folder; missing", "../site.url", "missing.sh", quit, ""},
+      {"the system", "site.url", "setup.sh", [](VAK::ST_GAME& shell) { shell.EndUnasked(); }, ""},
+      {"SIGHUP", "site.url", "setup.sh", [](VAK::ST_GAME&) { std::raise(SIGHUP); }, ""},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(record);
     m_shell->SetExitFiles(c.url, c.exe);
     g.quitAfterUpdates = g.updates + 1;
+    g.end = c.end;
     m_shell->SetWaiter([&](uint32_t) { m_now += 20; });
-    EXPECT_EQ(m_shell->Run(), 0);
-    EXPECT_EQ(std::filesystem::exists(record) ? testutil::ReadFile(record) : "", c.opened) << c.url;
+    EXPECT_EQ(m_shell->Run(), 0) << c.how;
+    EXPECT_EQ(g.quitAfterUpdates, g.updates) << c.how << ": the loop ended in that update's pass";
+    EXPECT_EQ(std::filesystem::exists(record) ? testutil::ReadFile(record) : "", c.opened) << c.how;
   }
-
   std::filesystem::current_path(cwd);
-  setenv("PATH", oldPath.c_str(), 1);
-  setenv("ST_NO_SHELL_OPEN", "1", 1);
 }
+
+using ShellDeathTest = ShellTest;
+
+// Once the loop has ended on a request to end, nobody reads the next one: it ends the process, as it
+// ends any program, should the rest of the way out hang. A signal the game was started to ignore
+// (nohup) stays ignored.
+TEST_F(ShellDeathTest, ARequestToEndAfterTheLoopEndsTheProcess) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  g.quitAfterUpdates = 1;
+  g.end = [](VAK::ST_GAME&) { std::raise(SIGTERM); };
+  m_shell->SetWaiter([&](uint32_t) { m_now += 20; });
+  for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    EXPECT_EXIT(
+        {
+          (void)m_shell->Run();
+          std::raise(sig);
+          std::_Exit(0);
+        },
+        testing::KilledBySignal(sig), "")
+        << strsignal(sig);
+  }
+  EXPECT_EXIT(
+      {
+        (void)signal(SIGHUP, SIG_IGN);
+        (void)m_shell->Run();
+        std::raise(SIGHUP);
+        std::_Exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -8,16 +8,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "ST/platform/Clock.h"
 #include "ST/render/GRAFIX_TEXTURE.h"
+#include "test_util.h"
 
 namespace {
 
@@ -93,33 +88,6 @@ VAKTEX DrawnTexture(Grafix& g) {
   return t->pixels.empty() ? t : nullptr;
 }
 
-// A locker that is never served leaves the main thread waiting for good; after a generous limit this
-// ends the test process, failing, instead of leaving it to hang.
-class WATCHDOG {
- public:
-  explicit WATCHDOG(const char* what)
-      : m_thread([this, what] {
-          std::unique_lock<std::mutex> lock(m_mutex);
-          if (m_cv.wait_for(lock, std::chrono::seconds(120), [this] { return m_over; })) return;
-          std::fprintf(stderr, "FAILED: %s: still waiting after 120 s\n", what);
-          std::_Exit(1);
-        }) {}
-  ~WATCHDOG() {
-    {
-      const std::lock_guard<std::mutex> lock(m_mutex);
-      m_over = true;
-    }
-    m_cv.notify_all();
-    m_thread.join();
-  }
-
- private:
-  std::mutex m_mutex;
-  std::condition_variable m_cv;
-  bool m_over = false;
-  std::thread m_thread;
-};
-
 VAK::ST_GAME* StartWithLocker() {
   VAK::ST_GAME* shell = VAK::ST_GAME::Get();
   shell->SetLoadingThread(LockingLoader);
@@ -143,7 +111,8 @@ TEST(ShellThread, ATextureLockOfTheLoadingThreadIsServedWhileTheGameIsPaused) {
     servedWhilePaused = shell->IsPaused();
     shell->Quit();
   });
-  const WATCHDOG dog("a lock made while paused");
+  // A locker that is never served leaves the main thread waiting for good.
+  const testutil::WATCHDOG dog("a lock made while paused", 120);
   EXPECT_EQ(shell->Run(), 0);
   EXPECT_TRUE(servedWhilePaused);
   EXPECT_EQ(g_locker.seen, std::vector<uint32_t>(16, kDrawnColour));
@@ -158,7 +127,7 @@ TEST(ShellThread, ATextureLockOfTheLoadingThreadIsServedWhileTheThreadIsJoined) 
   g_locker.afterLoop = true;
   g_locker.texture = t;
   shell->SetWaiter([&](uint32_t) { shell->Quit(); });
-  const WATCHDOG dog("a lock made while the loading thread is joined");
+  const testutil::WATCHDOG dog("a lock made while the loading thread is joined", 120);
   EXPECT_EQ(shell->Run(), 0);
   EXPECT_TRUE(g_locker.done);
   EXPECT_EQ(g_locker.seen, std::vector<uint32_t>(16, kDrawnColour));
