@@ -91,8 +91,8 @@ inline constexpr size_t kSavedMaxPieces = 1 << 16;
 
 // Writes the record through a temporary file in the same folder: the old file stays whole until the
 // new one is complete. Root `Save` with the attributes in the record's order (the cut size only when
-// the record has one), one `Piece` per piece, a tab per level. Distortion, turns and pocket flags are normalised as the reader would. False, with
-// a log line, when the file could not be written.
+// the record has one), one `Piece` per piece, a tab per level. Distortion, turns and pocket flags are
+// normalised as the reader would. False, with a log line, when the file could not be written.
 [[nodiscard]] bool WriteSavedPuzzle(const std::string& path, const SAVED_PUZZLE& record);
 
 // The record of the file, or none (with a log line naming the path and the reason) when the file is
