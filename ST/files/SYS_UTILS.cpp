@@ -470,7 +470,13 @@ int SYS_UTILS::ReadBlock(const std::string& path, void* bytes, size_t count, siz
       return kBlockCannotOpen;
   }
   if (stored.size() > longest) return kBlockTooLong;
-  const size_t held = DecodeStoredBlock(stored, bytes, count);
+  // Decoded apart first: a file with bytes left over once the block is filled holds something else
+  // (a record followed by junk, or no record at all), and the destination stays untouched.
+  std::vector<uint8_t> decoded(count);
+  size_t used = 0;
+  const size_t held = DecodeStoredBlock(stored, decoded.data(), count, &used);
+  if (used < stored.size()) return kBlockTooLong;
+  if (held > 0) std::memcpy(bytes, decoded.data(), held);
   if (filled) *filled = held;
   if (held == count) return kBlockRead;
   std::memset(static_cast<uint8_t*>(bytes) + held, 0, count - held);
@@ -536,7 +542,7 @@ std::string SYS_UTILS::EncodeStoredBlock(const void* bytes, size_t count) {
   return stored;
 }
 
-size_t SYS_UTILS::DecodeStoredBlock(std::string_view stored, void* bytes, size_t count) {
+size_t SYS_UTILS::DecodeStoredBlock(std::string_view stored, void* bytes, size_t count, size_t* used) {
   auto* out = static_cast<uint8_t*>(bytes);
   size_t filled = 0;
   size_t i = 0;
@@ -544,6 +550,7 @@ size_t SYS_UTILS::DecodeStoredBlock(std::string_view stored, void* bytes, size_t
     if (stored[i] == '\r' && i + 1 < stored.size() && stored[i + 1] == '\n') ++i;
     out[filled++] = static_cast<uint8_t>(stored[i++]);
   }
+  if (used) *used = i;
   return filled;
 }
 

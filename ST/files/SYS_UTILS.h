@@ -44,7 +44,8 @@ class SYS_UTILS {
   static constexpr int kBlockShort = 2;
   // Nothing to read: no file, or something other than a regular file at the path.
   static constexpr int kBlockMissing = 3;
-  // Longer than any stored form of the block can be (twice its count): not the block, but damage.
+  // Longer than the block's stored form: bytes are left over once the block is filled (always so past
+  // twice its count). Not the block, but damage.
   static constexpr int kBlockTooLong = 4;
 
   // Modes of ListDirectory.
@@ -201,8 +202,10 @@ class SYS_UTILS {
   // The stored form of a block: each byte 0x0A becomes 0x0D 0x0A, every other byte stays as it is.
   [[nodiscard]] static std::string EncodeStoredBlock(const void* bytes, size_t count);
   // Back from the stored form into at most count bytes: a pair 0x0D 0x0A gives 0x0A, any other byte
-  // (a lone 0x0D, 0x1A, a 0x0D at the end) is data. Returns the number of bytes filled.
-  [[nodiscard]] static size_t DecodeStoredBlock(std::string_view stored, void* bytes, size_t count);
+  // (a lone 0x0D, 0x1A, a 0x0D at the end) is data. Returns the number of bytes filled; used, when
+  // given, gets how many stored bytes they took.
+  [[nodiscard]] static size_t DecodeStoredBlock(std::string_view stored, void* bytes, size_t count,
+                                                size_t* used = nullptr);
   // Windows wildcard match, ignoring ASCII letter case: '*' any run, '?' one byte, "*.*" everything.
   [[nodiscard]] static bool MatchesMask(std::string_view name, std::string_view mask);
   // True for a name without a folder part ('/' or '\'), not "." or "..", not empty: a file right in

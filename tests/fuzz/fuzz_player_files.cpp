@@ -1,11 +1,13 @@
 // The player's files: set.bin through the record codec and through the game's reader of the stored
-// file (a short file ends in a new player's values, one longer than any stored record is refused
-// untouched), and LC.pzl through the game's reading of the last player's name.
+// file (a short file ends in a new player's values, one with bytes left over once the record is
+// filled is refused untouched), and LC.pzl through the game's reading of the last player's name.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "GAME/startup/PLAYER_NAME.h"
 #include "GAME/startup/PROFILE.h"
@@ -45,7 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PUZZLE_PLAYER_PROFILE stored;
   stored.totalScore = 12345;  // the mark of an untouched record
   const int read = PROFILE::ReadRecordFile(setBin, stored);
-  const bool tooLong = size > 2 * PUZZLE_PLAYER_PROFILE::kSize;
+  // More than the record's stored form: bytes left over once the record is filled.
+  size_t used = 0;
+  std::array<uint8_t, PUZZLE_PLAYER_PROFILE::kSize> decoded{};
+  const std::string_view text(reinterpret_cast<const char*>(data), std::min(size, 2 * decoded.size()));
+  (void)SYS_UTILS::DecodeStoredBlock(text, decoded.data(), decoded.size(), &used);
+  const bool tooLong = used < size;
   if ((read == SYS_UTILS::kBlockTooLong) != tooLong) __builtin_trap();
   if (read == SYS_UTILS::kBlockTooLong && stored.totalScore != 12345) __builtin_trap();
   if (read == SYS_UTILS::kBlockRead || read == SYS_UTILS::kBlockShort) CheckSanitized(stored);

@@ -103,9 +103,13 @@ TEST(SYS_UTILS, ReadBlockSaysWhenTheFileIsShortMissingOrTooLong) {
       {"", 6, SYS_UTILS::kBlockShort, std::string(6, '\0'), 0},
       {"ab", 6, SYS_UTILS::kBlockShort, std::string("ab\0\0\0\0", 6), 2},
       {"a\r\nb", 6, SYS_UTILS::kBlockShort, std::string("a\nb\0\0\0", 6), 3},
-      {"abcdefgh", 6, SYS_UTILS::kBlockRead, "abcdef", 6},
-      {"abcde\r\nxyz", 6, SYS_UTILS::kBlockRead, "abcde\n", 6},
+      {"abcdef", 6, SYS_UTILS::kBlockRead, "abcdef", 6},
+      {"abcd\r\nf", 6, SYS_UTILS::kBlockRead, "abcd\nf", 6},
       {"\r\n\r\n\r\n\r\n\r\n\r\n", 6, SYS_UTILS::kBlockRead, "\n\n\n\n\n\n", 6},  // the longest stored form
+      // Bytes left over once the block is filled, within twice its count: a block followed by junk.
+      {"abcdefg", 6, SYS_UTILS::kBlockTooLong, stale, 0},
+      {"abcde\r\nxyz", 6, SYS_UTILS::kBlockTooLong, stale, 0},
+      {std::string(12, '\xff'), 6, SYS_UTILS::kBlockTooLong, stale, 0},
       {"abcdefghijklm", 6, SYS_UTILS::kBlockTooLong, stale, 0},
       {"<huge>", 6, SYS_UTILS::kBlockTooLong, stale, 0},
   };
