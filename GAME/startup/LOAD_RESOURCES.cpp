@@ -29,8 +29,10 @@ void ReadTable(const char* name, void (*defaults)(pugi::xml_document&), void (*r
   read(doc.first_child());
 }
 
+// An empty name is the table's default (the game's own names are used then): only a name that was
+// given and cannot be used is worth a line.
 void LogFallback(const char* what, const std::string& configured, const std::string& used) {
-  if (configured != used) {
+  if (!configured.empty() && configured != used) {
     std::printf("config.xml gives no usable %s name \"%s\"; using \"%s\"\n", what, configured.c_str(), used.c_str());
   }
 }

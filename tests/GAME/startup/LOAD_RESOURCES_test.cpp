@@ -34,9 +34,7 @@ TEST_F(LoadResourcesTest, FirstRunWritesTheThreeTablesExactly) {
                  "left_corner.png  15\n"
                  "load config...\n"
                  "load strings...\n"
-                 "RESOURCE LOADING   OK\n"
-                 "config.xml gives no usable product name \"\"; using \"MozZle\"\n"
-                 "config.xml gives no usable company name \"\"; using \"MozZle Games\"\n");
+                 "RESOURCE LOADING   OK\n");
   size_t files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(Dir())) ++files;
   EXPECT_EQ(files, 3u) << "no temporary file is left behind";
@@ -133,6 +131,18 @@ TEST_F(LoadResourcesTest, ExistingTablesAreReadAndNeverRewritten) {
   EXPECT_EQ(GAME_STRINGS::exit_game, "Quit?");
   EXPECT_EQ(GAME_STRINGS::save_puzzle, "");
   EXPECT_TRUE(GAME_STRINGS::book_category.empty());
+}
+
+// A name the table leaves empty (its default) takes the game's own without a word; one that is given
+// but cannot name a folder is said.
+TEST_F(LoadResourcesTest, OnlyAGivenNameThatCannotBeUsedIsLogged) {
+  testutil::WriteFile("config.xml", "<config><product var=\"a/b\" /><company var=\"\" /></config>");
+  testing::internal::CaptureStdout();
+  LoadResources(nullptr);
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("config.xml gives no usable product name \"a/b\"; using \"MozZle\"\n"), std::string::npos) << log;
+  EXPECT_EQ(log.find("company name"), std::string::npos) << log;
+  EXPECT_EQ(GAME_CONFIG::CompanyName(), "MozZle Games");
 }
 
 TEST_F(LoadResourcesTest, DamagedTablesAreLoggedAndReadAsTheirDefaultsWhole) {
