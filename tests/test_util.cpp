@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 #include <stb_image_write.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define ST_TEST_SANITIZED 1
@@ -16,6 +18,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -153,6 +156,44 @@ STUB_OPENER::STUB_OPENER(const std::string& body) {
 STUB_OPENER::~STUB_OPENER() {
   setenv("PATH", m_oldPath.c_str(), 1);
   setenv("ST_NO_SHELL_OPEN", "1", 1);
+}
+
+FULL_DISK::FULL_DISK(uint64_t bytes) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("getrlimit failed");
+  m_oldLimit = limit.rlim_cur;
+  m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = bytes;
+  if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("setrlimit failed");
+}
+
+FULL_DISK::~FULL_DISK() {
+  rlimit limit{};
+  (void)getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = m_oldLimit;
+  (void)setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, m_oldHandler);
+}
+
+std::string OutputOf(const std::function<void()>& fn) {
+  std::fflush(stdout);
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error("pipe failed");
+  const int saved = dup(STDOUT_FILENO);
+  dup2(ends[1], STDOUT_FILENO);
+  close(ends[1]);
+  std::string out;
+  std::thread reader([&] {
+    char buffer[4096];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) out.append(buffer, static_cast<size_t>(n));
+  });
+  fn();
+  std::fflush(stdout);
+  dup2(saved, STDOUT_FILENO);  // the pipe's last writer goes: the reader sees its end
+  close(saved);
+  reader.join();
+  close(ends[0]);
+  return out;
 }
 
 }  // namespace testutil

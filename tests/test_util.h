@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -80,6 +81,25 @@ class STUB_OPENER {
  private:
   std::string m_oldPath;
 };
+
+// While it lives no regular file grows past `bytes` (the file-size limit, with SIGXFSZ ignored): writes
+// fail as on a full disk, for the superuser too, whom permissions would not stop. Freeing the disk is
+// letting it go.
+class FULL_DISK {
+ public:
+  explicit FULL_DISK(uint64_t bytes = 0);
+  ~FULL_DISK();
+  FULL_DISK(const FULL_DISK&) = delete;
+  FULL_DISK& operator=(const FULL_DISK&) = delete;
+
+ private:
+  uint64_t m_oldLimit = 0;
+  void (*m_oldHandler)(int) = nullptr;
+};
+
+// What fn writes on standard output. Read through a pipe, which a FULL_DISK does not stop (gtest's
+// capture goes to a file).
+std::string OutputOf(const std::function<void()>& fn);
 
 }  // namespace testutil
 

@@ -174,7 +174,7 @@ bool PICTURE_END::StoreMarker(const FINISH_MARKER& marker) {
   return SYS_UTILS::RemoveFileIfPresent(MarkerPath());
 }
 
-void PICTURE_END::Recover() {
+std::optional<PUZZLE_PLAYER_PROFILE> PICTURE_END::Recover() {
   bool damaged = false;
   std::optional<FINISH_MARKER> marker = ReadMarker(damaged);
   if (damaged) {
@@ -182,9 +182,9 @@ void PICTURE_END::Recover() {
     const std::optional<std::string> aside = SYS_UTILS::FreeAsideName(MarkerPath());
     const bool moved = aside && SYS_UTILS::Get().RenameFile(MarkerPath(), *aside) == 0;
     std::printf("Finish marker %s is damaged%s\n", LogText(MarkerPath()).c_str(), moved ? "; moved aside" : "");
-    return;
+    return std::nullopt;
   }
-  if (!marker) return;
+  if (!marker) return std::nullopt;
   const std::string settings = m_folder + PROFILE::kSettingsFile;
   if (marker->pending) {
     if (HistoryChanged(*marker, m_historyPath)) {
@@ -192,10 +192,11 @@ void PICTURE_END::Recover() {
       if (!marker->save.empty()) marker->counted.push_back(marker->save);
     } else {
       std::printf("The end of a picture is undone\n");
-      if (StoredRecord(settings) == marker->after &&
-          !m_writers.record(PUZZLE_PLAYER_PROFILE::FromBytes(marker->before))) {
+      PUZZLE_PLAYER_PROFILE before = PUZZLE_PLAYER_PROFILE::FromBytes(marker->before);
+      before.Sanitize();
+      if (StoredRecord(settings) == marker->after && !m_writers.record(before)) {
         std::printf("The player's record could not be put back\n");
-        return;
+        return before;
       }
     }
     marker->pending = false;
@@ -203,6 +204,7 @@ void PICTURE_END::Recover() {
   std::erase_if(marker->counted, [&](const std::string& name) { return m_writers.removeSave(m_folder + name); });
   for (const std::string& name : marker->counted) std::printf("Counted save kept: %s\n", LogText(name).c_str());
   (void)StoreMarker(*marker);
+  return std::nullopt;
 }
 
 std::vector<std::string> PICTURE_END::CountedSaves() const {
@@ -218,7 +220,8 @@ std::vector<std::string> PICTURE_END::CountedSaves() const {
 }
 
 bool PICTURE_END::Write(const FINISHED_PICTURE& picture, bool& newPicture) {
-  Recover();
+  // An undo that still cannot be written leaves the marker pending, which refuses this end below.
+  (void)Recover();
   bool damaged = false;
   std::optional<FINISH_MARKER> earlier = ReadMarker(damaged);
   if (earlier && earlier->pending) {

@@ -91,8 +91,10 @@ class PICTURE_END {
   // pending. newPicture as the history said.
   [[nodiscard]] bool Write(const FINISHED_PICTURE& picture, bool& newPicture);
   // Completes or undoes an end that a crash or a failed undo left behind, and retries deleting the saves
-  // of counted pictures. A damaged marker is moved aside and changes nothing.
-  void Recover();
+  // of counted pictures. A damaged marker is moved aside and changes nothing. When an end is undone but
+  // set.bin cannot be put back (a full disk, a read-only folder), set.bin still holds that end's record:
+  // the record before it is returned, to be taken in its place until a later Recover puts it back.
+  [[nodiscard]] std::optional<PUZZLE_PLAYER_PROFILE> Recover();
   // The saves of counted pictures still on disk: never to be played again.
   [[nodiscard]] std::vector<std::string> CountedSaves() const;
 

@@ -139,11 +139,11 @@ bool PROFILE::LoadLastPlayer() {
   return true;
 }
 
-void PROFILE::TidyPlayerFolder() {
+std::optional<PUZZLE_PLAYER_PROFILE> PROFILE::TidyPlayerFolder() {
   const std::string folder = GetPlayerFolder();
   (void)Sys().RemoveStaleTemporaries(folder, IsPlayerFile);
   // Before set.bin is read: undoing an end cut short may put the record before it back.
-  GAME::PICTURE_END(folder, GAME_RESOURCES::progress_file).Recover();
+  return GAME::PICTURE_END(folder, GAME_RESOURCES::progress_file).Recover();
 }
 
 void PROFILE::LoadSettings() {
@@ -151,7 +151,19 @@ void PROFILE::LoadSettings() {
   std::printf("old name profile%s\n", LogText(m_settings->ProfileNameText()).c_str());
   m_settings->Clear();
   m_keepStoredRecord = false;
-  TidyPlayerFolder();
+  if (const std::optional<PUZZLE_PLAYER_PROFILE> undone = TidyPlayerFolder()) {
+    // set.bin still counts an end that was undone, and could not be put back yet. The record before
+    // that end is the player's: the next end, or the next save of the settings, writes it back.
+    *m_settings = *undone;
+    std::printf("Settings taken as they were before that end: %s\n", LogText(path).c_str());
+  } else {
+    ReadSettingsFile(path);
+  }
+  TakeEngineMode();
+  std::printf("name load profile%s\n", LogText(m_settings->ProfileNameText()).c_str());
+}
+
+void PROFILE::ReadSettingsFile(const std::string& path) {
   switch (ReadRecordFile(path, *m_settings)) {
     case SYS_UTILS::kBlockRead:
       break;
@@ -170,17 +182,22 @@ void PROFILE::LoadSettings() {
         SetDefaultSettings();
         break;
       }
-      [[fallthrough]];
+      // Not moved aside: the file is the only trace of what it was.
+      std::printf("Settings damaged, left as they are: %s\n", LogText(path).c_str());
+      KeepStoredRecord();
+      break;
     default:
       // The record is there but cannot be read now (permissions, a disk error): the player's trophies
       // and score are in it, so it is neither replaced nor written over during this run.
       std::printf("Settings cannot be read, left as they are: %s\n", LogText(path).c_str());
-      m_settings->SetDefaults(0, false);
-      m_keepStoredRecord = true;
+      KeepStoredRecord();
       break;
   }
-  TakeEngineMode();
-  std::printf("name load profile%s\n", LogText(m_settings->ProfileNameText()).c_str());
+}
+
+void PROFILE::KeepStoredRecord() {
+  m_settings->SetDefaults(0, false);
+  m_keepStoredRecord = true;
 }
 
 bool PROFILE::MoveRecordAside(const std::string& path) {
@@ -231,7 +248,7 @@ bool PROFILE::SaveSettings() {
   m_settings->Dump();
   bool stored = false;
   if (m_keepStoredRecord) {
-    std::printf("Settings not saved over the unreadable %s\n", LogText(path).c_str());
+    std::printf("Settings not saved over %s, which is kept as it was found\n", LogText(path).c_str());
   } else {
     stored = StoreRecord();
   }
@@ -249,7 +266,7 @@ bool PROFILE::SaveSettings() {
     m_settings->fullScreen = shell.IsFullScreen() ? 1 : 0;
   }
   StoreConfig(width, height);
-  std::printf("Saved %s\n", LogText(path).c_str());
+  if (stored) std::printf("Saved %s\n", LogText(path).c_str());
   return stored;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -59,9 +60,9 @@ class PROFILE {
   void LoadSettings();
   void SetDefaultSettings();
   // Writes the settings record (set.bin) and the screen mode (game.xml). True when the record was
-  // written: false when it failed, or when the stored record is kept because it could not be read.
+  // written: false when it failed, or when the stored record is kept as it was found.
   bool SaveSettings();
-  // False while the stored record could not be read: it is not written over during this run.
+  // False while the stored record is kept as it was found: it is not written over during this run.
   [[nodiscard]] bool CanStoreRecord() const { return !m_keepStoredRecord; }
   // True once after set.bin or game.xml could not be written (since the last call), so that the game
   // can tell the player that nothing is being stored.
@@ -86,8 +87,14 @@ class PROFILE {
   // The record and game.xml writes, each noting a failure for TakeWriteFailure.
   bool StoreRecord();
   void StoreConfig(int width, int height);
-  // Before the player's files are read: what a crash left of the end of a picture and of writes.
-  void TidyPlayerFolder();
+  // Before the player's files are read: what a crash left of the end of a picture and of writes. The
+  // record to take instead of set.bin's when an undone end could not be written back.
+  [[nodiscard]] std::optional<PUZZLE_PLAYER_PROFILE> TidyPlayerFolder();
+  // set.bin into the record, with what its damage or absence calls for.
+  void ReadSettingsFile(const std::string& path);
+  // The game runs on the defaults, and the stored record, which could not be read or kept aside, is not
+  // written over this run.
+  void KeepStoredRecord();
   // A damaged set.bin renamed aside (numbered after earlier copies); false when it stays where it is.
   bool MoveRecordAside(const std::string& path);
   // After a short set.bin was read into the record: a copy aside, then the whole record in its place.
@@ -97,7 +104,8 @@ class PROFILE {
   static constexpr const char* kDamagedSuffix = ".damaged";
 
   std::string m_path;  // the players root
-  // The stored record exists but could not be read: it is not written over until the player changes.
+  // The stored record exists but could not be read, or its damage could not be kept aside: it is not
+  // written over until the player changes.
   bool m_keepStoredRecord = false;
   bool m_writeFailed = false;
   std::string m_playerName;

@@ -18,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)fuzz::WriteFile("player/finish.xml", data, size);
   GAME::PICTURE_END end(folder, "Progress.xml");
   (void)end.CountedSaves();
-  end.Recover();
+  (void)end.Recover();
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "GAME/startup/PROFILE.h"
@@ -118,7 +119,7 @@ TEST_F(PictureEnd, AnyOneFailingWriteLeavesThePictureCountedWholeOrNotAtAll) {
     if (what == "the deletion") {
       // The counted save stays hidden until a later start can delete it.
       EXPECT_TRUE(fs::exists(m_folder + kSave));
-      PICTURE_END(m_folder, kHistory).Recover();
+      (void)PICTURE_END(m_folder, kHistory).Recover();
       EXPECT_FALSE(fs::exists(m_folder + kSave));
       EXPECT_FALSE(fs::exists(m_folder + PICTURE_END::kMarkerFile));
       ExpectCounted("after the next start");
@@ -147,7 +148,7 @@ TEST_F(PictureEnd, AnEndKilledBetweenAnyTwoWritesIsCompletedOrUndoneOnTheNextSta
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << why;
 
-    PICTURE_END(m_folder, kHistory).Recover();
+    (void)PICTURE_END(m_folder, kHistory).Recover();
     if (step == STEP::MARKER || step == STEP::RECORD) {
       ExpectNotCounted(why);
     } else {
@@ -156,7 +157,7 @@ TEST_F(PictureEnd, AnEndKilledBetweenAnyTwoWritesIsCompletedOrUndoneOnTheNextSta
     }
     EXPECT_FALSE(fs::exists(m_folder + PICTURE_END::kMarkerFile)) << why;
     // Started again, nothing more happens.
-    PICTURE_END(m_folder, kHistory).Recover();
+    (void)PICTURE_END(m_folder, kHistory).Recover();
     EXPECT_EQ(Rows().size(), step == STEP::MARKER || step == STEP::RECORD ? 1u : 2u) << why;
   }
 }
@@ -186,7 +187,14 @@ TEST_F(PictureEnd, AnEndIsRefusedWhileAnEarlierOneIsStillPending) {
   EXPECT_EQ(Rows().size(), 1u);
   EXPECT_TRUE(fs::exists(m_folder + kSecondSave));
 
-  PICTURE_END(m_folder, kHistory).Recover();  // the next start, with the disk writable again
+  // A start meanwhile reads the player's record as it was before the first end, not as set.bin has it.
+  const std::optional<PUZZLE_PLAYER_PROFILE> taken = stillFailing.Recover();
+  ASSERT_TRUE(taken.has_value());
+  EXPECT_EQ(taken->ToBytes(), m_picture.before.ToBytes());
+  EXPECT_EQ(testutil::ReadFile(m_folder + PICTURE_END::kMarkerFile), pending);
+
+  // The next start, with the disk writable again.
+  EXPECT_FALSE(PICTURE_END(m_folder, kHistory).Recover().has_value()) << "set.bin holds the record again";
   ExpectNotCounted("the first picture is undone");
 }
 
@@ -241,7 +249,7 @@ TEST_F(PictureEnd, ADamagedMarkerIsMovedAsideAndChangesNothing) {
         std::string("<other/>"), std::string("\x01\x02garbage")}) {
     Prepare();
     testutil::WriteFile(m_folder + PICTURE_END::kMarkerFile, text);
-    PICTURE_END(m_folder, kHistory).Recover();
+    (void)PICTURE_END(m_folder, kHistory).Recover();
     ExpectNotCounted(text);
     EXPECT_TRUE(fs::exists(m_folder + "finish.xml.damaged")) << text;
   }

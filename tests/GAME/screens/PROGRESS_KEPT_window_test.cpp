@@ -286,6 +286,83 @@ TEST_F(ProgressKept, TheGalleryHidesASaveThatAnEndHasCounted) {
   }
 }
 
+// An end killed between set.bin and its history row, then a start on a full disk, where set.bin cannot
+// be put back, then the disk freed in the same run: every picture counts once. From that start the
+// game runs on the record before the killed end, and the next end, which undoes it on disk at last,
+// builds on the same record; the killed end's save is still there to be finished.
+TEST_F(ProgressKept, AnEndUndoneOnAFullDiskCountsNothingWhenTheDiskIsFreed) {
+  StartPicture();
+  ASSERT_TRUE(m_game->GetBoard()->SaveGame(Folder(), m_game->GetResolutionCode()));
+  ASSERT_TRUE(m_game->GetBoard()->SaveGame(Folder(), m_game->GetResolutionCode()));
+  m_game->OpenQuitQuest();
+  Frame();
+  Key(INPUT_STATE::KEY_ENTER);  // no points yet: straight back to the menu
+  ASSERT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  for (const char* save : {"1.pzl", "2.pzl"}) {
+    testutil::WriteFile(Folder() + save, WithEveryPieceInGroup3(testutil::ReadFile(Folder() + save)));
+  }
+  PROFILE& profile = *m_game->GetProfile();
+  profile.GetSettings()->picturesFinished = 5;
+  profile.GetSettings()->totalScore = 12345;
+  ASSERT_TRUE(profile.SaveSettings());
+
+  GAME::FINISHED_PICTURE killed;
+  killed.before = *profile.GetSettings();
+  killed.after = killed.before;
+  killed.after.picturesFinished = 6;
+  killed.after.totalScore = 12345 + 12382;
+  killed.entry.face = "killed_s.jpg";
+  killed.saveName = "2.pzl";
+  {
+    struct KILLED {};
+    GAME::PICTURE_END end(Folder(), GAME_RESOURCES::progress_file);
+    end.SetStepHook([](GAME::PICTURE_END::STEP at) {
+      if (at == GAME::PICTURE_END::STEP::RECORD) throw KILLED{};
+    });
+    bool newPicture = false;
+    EXPECT_THROW((void)end.Write(killed, newPicture), KILLED);
+  }
+  ASSERT_EQ(StoredRecord().picturesFinished, 6);
+
+  {
+    const testutil::FULL_DISK disk;
+    profile.LoadSettings();  // the player's files read at the next start
+  }
+  EXPECT_EQ(StoredRecord().picturesFinished, 6) << "set.bin could not be put back";
+  EXPECT_EQ(profile.GetSettings()->picturesFinished, 5);
+  EXPECT_EQ(profile.GetSettings()->totalScore, 12345);
+
+  int total = 12345;
+  const auto finish = [&](const std::string& save) {
+    m_game->Reload();
+    ClickOn(m_game->GetBook()->GetSavesButton());
+    const GAME::SavePanel& gallery = *m_game->GetSaveGallery();
+    int index = 0;
+    while (index < gallery.GetCount() && gallery.GetFrame(index)->savePath != Folder() + save) ++index;
+    ASSERT_LT(index, gallery.GetCount()) << save << " is offered";
+    ClickOn(*gallery.GetFrame(index));
+    ClickOn(*m_game->GetMenuButton(PUZZLE::MENU_BUTTON::play));
+    ASSERT_EQ(m_game->GetState(), PUZZLE::kPlaying);
+    for (int i = 0; i < 600 && !m_game->GetBoard()->IsLevelWon(); ++i) Frame();
+    ASSERT_TRUE(m_game->GetBoard()->IsPictureCounted()) << save;
+    total += m_game->GetBoard()->Logic().Counters().regSc;
+    Key(INPUT_STATE::KEY_ENTER);  // the level window closes
+    ASSERT_EQ(m_game->GetState(), PUZZLE::kMenu);
+    EXPECT_FALSE(fs::exists(Folder() + save));
+  };
+  finish("1.pzl");
+  EXPECT_EQ(StoredRecord().picturesFinished, 6);
+  EXPECT_EQ(StoredRecord().totalScore, total);
+  EXPECT_EQ(profile.GetSettings()->totalScore, total);
+  EXPECT_EQ(GAME::PROGRESS_HISTORY(Folder() + GAME_RESOURCES::progress_file).ReadRows().size(), 1u);
+  EXPECT_FALSE(fs::exists(Folder() + GAME::PICTURE_END::kMarkerFile));
+
+  finish("2.pzl");
+  EXPECT_EQ(StoredRecord().picturesFinished, 7);
+  EXPECT_EQ(StoredRecord().totalScore, total);
+  EXPECT_EQ(GAME::PROGRESS_HISTORY(Folder() + GAME_RESOURCES::progress_file).ReadRows().size(), 2u);
+}
+
 // A player folder where set.bin cannot be written (a folder stands in its place): the game starts on
 // the defaults, lays its screens out as always, and says once that nothing is being stored.
 class ProgressKeptUnwritable : public ProgressKept {

@@ -204,27 +204,43 @@ TEST_F(ProfileTest, DamagedRecordsAreRepairedOnLoad) {
       << out;
 }
 
-// A file longer than any stored record (each byte stored as at most two) is not read as one, whatever its
-// first bytes say: it is kept aside and the player starts from a clean record.
-TEST_F(ProfileTest, ARecordFileTooLongToBeOneIsKeptAsideAndTheDefaultsTakeItsPlace) {
-  fs::create_directories(m_root + "Me");
-  WriteLastPlayer("Me");
-  const std::string tooLong(2 * PUZZLE_PLAYER_PROFILE::kSize + 1, '\xFF');
-  testutil::WriteFile(m_root + "Me/set.bin", tooLong);
-  testutil::WriteFile(m_root + "Me/set.bin.damaged", "earlier");
-  testing::internal::CaptureStdout();
-  PROFILE profile(nullptr);
-  const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("Settings too long to be a record: " + m_root + "Me/set.bin"), std::string::npos) << out;
-  EXPECT_NE(out.find("Settings damaged, kept as " + m_root + "Me/set.bin.damaged.2"), std::string::npos) << out;
-  EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged"), "earlier");
-  EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged.2"), tooLong);
-  const PUZZLE_PLAYER_PROFILE* s = profile.GetSettings();
-  EXPECT_EQ(s->trophies, decltype(PUZZLE_PLAYER_PROFILE::trophies){});
-  EXPECT_EQ(s->totalScore, 0);
-  EXPECT_EQ(s->picturesFinished, 0);
-  EXPECT_FLOAT_EQ(s->musicVolume, 0.3f);
-  EXPECT_EQ(Stored("Me").size(), 76u) << "the clean record is stored";
+// A file with bytes left over once the record is filled is not read as one, whatever its first bytes
+// say: longer than any stored record (each byte stored as at most two), or within that length but not
+// a record alone. It is kept aside and the player starts from a clean record.
+TEST_F(ProfileTest, ARecordFileWithBytesLeftOverIsKeptAsideAndTheDefaultsTakeItsPlace) {
+  PUZZLE_PLAYER_PROFILE good;
+  good.SetDefaults(0, false);
+  good.totalScore = 4242;
+  good.picturesFinished = 9;
+  const auto goodBytes = good.ToBytes();
+  const std::string goodRecord(goodBytes.begin(), goodBytes.end());
+  const std::string cases[] = {
+      std::string(2 * PUZZLE_PLAYER_PROFILE::kSize + 1, '\xFF'),
+      std::string(2 * PUZZLE_PLAYER_PROFILE::kSize, '\xFF'),
+      std::string(PUZZLE_PLAYER_PROFILE::kSize + 1, '\xFF'),
+      goodRecord + "junk",
+  };
+  for (const std::string& stored : cases) {
+    SCOPED_TRACE(stored.size());
+    fs::remove_all(m_root);
+    fs::create_directories(m_root + "Me");
+    WriteLastPlayer("Me");
+    testutil::WriteFile(m_root + "Me/set.bin", stored);
+    testutil::WriteFile(m_root + "Me/set.bin.damaged", "earlier");
+    testing::internal::CaptureStdout();
+    PROFILE profile(nullptr);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Settings too long to be a record: " + m_root + "Me/set.bin"), std::string::npos) << out;
+    EXPECT_NE(out.find("Settings damaged, kept as " + m_root + "Me/set.bin.damaged.2"), std::string::npos) << out;
+    EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged"), "earlier");
+    EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged.2"), stored);
+    const PUZZLE_PLAYER_PROFILE* s = profile.GetSettings();
+    EXPECT_EQ(s->trophies, decltype(PUZZLE_PLAYER_PROFILE::trophies){});
+    EXPECT_EQ(s->totalScore, 0);
+    EXPECT_EQ(s->picturesFinished, 0);
+    EXPECT_FLOAT_EQ(s->musicVolume, 0.3f);
+    EXPECT_EQ(Stored("Me").size(), 76u) << "the clean record is stored";
+  }
 }
 
 // A short record holds the player's trophies and counters: they stay in the live record (what it lacks
@@ -266,6 +282,47 @@ TEST_F(ProfileTest, AShortRecordKeepsWhatItHoldsWithACopyAside) {
   { PROFILE again(nullptr); }
   EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged"), shortFile);
   EXPECT_EQ(testutil::ReadFile(m_root + "Me/set.bin.damaged.2"), "again");
+}
+
+// On a full disk the log says what became of the record: a short record that cannot be kept aside was
+// read all the same (it is left as it is, not "unreadable"), and a record that was not written is never
+// followed by a line saying it was saved.
+TEST_F(ProfileTest, OnAFullDiskTheLogSaysWhatBecameOfTheRecord) {
+  fs::create_directories(m_root + "Me");
+  WriteLastPlayer("Me");
+  const std::string path = m_root + "Me/set.bin";
+  PUZZLE_PLAYER_PROFILE full;
+  full.SetDefaults(0, false);
+  full.totalScore = 777;
+  ASSERT_TRUE(PROFILE::WriteRecordFile(path, full));
+  const std::string shortFile = Stored("Me").substr(0, 68);
+  testutil::WriteFile(path, shortFile);
+  std::string out;
+  {
+    const testutil::FULL_DISK disk;
+    out = testutil::OutputOf([&] {
+      PROFILE profile(nullptr);
+      EXPECT_EQ(profile.GetSettings()->totalScore, 777) << "what the short file holds is read";
+      EXPECT_FALSE(profile.SaveSettings());
+    });
+  }
+  EXPECT_NE(out.find("Settings short, left as they are: " + path), std::string::npos) << out;
+  EXPECT_NE(out.find("Settings not saved over " + path + ", which is kept as it was found"), std::string::npos) << out;
+  EXPECT_EQ(out.find("unreadable"), std::string::npos) << out;
+  EXPECT_EQ(out.find("cannot be read"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Saved " + path), std::string::npos) << out;
+  EXPECT_EQ(testutil::ReadFile(path), shortFile);
+
+  ASSERT_TRUE(PROFILE::WriteRecordFile(path, full));
+  PROFILE profile(nullptr);
+  {
+    const testutil::FULL_DISK disk;
+    out = testutil::OutputOf([&] { EXPECT_FALSE(profile.SaveSettings()); });
+  }
+  EXPECT_NE(out.find("Settings not saved: " + path), std::string::npos) << out;
+  EXPECT_EQ(out.find("Saved " + path), std::string::npos) << out;
+  out = testutil::OutputOf([&] { EXPECT_TRUE(profile.SaveSettings()); });
+  EXPECT_NE(out.find("Saved " + path), std::string::npos) << "once the disk has room again\n" << out;
 }
 
 // What a short record does not reach takes a new player's value, not zero: an empty or cut set.bin must
