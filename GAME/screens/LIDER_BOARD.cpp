@@ -108,7 +108,7 @@ int LIDER_BOARD::Draw(int) {
     m_font->SetAlignment(ANCHOR_CENTER);
     m_font->Print(static_cast<int>(tx - 260.0f), y, "%i", i + 1);
     PrintAt(m_font, ANCHOR_CENTER, tx - 78.0f, static_cast<float>(y),
-            CutToWidth(m_font, m_rows[static_cast<size_t>(i)].name, kNameWidth));
+            m_font->CutToWidth(m_rows[static_cast<size_t>(i)].name, kNameWidth));
     m_font->SetAlignment(ANCHOR_CENTER);
     m_font->Print(static_cast<int>(tx + 190.0f), y, "%i", m_rows[static_cast<size_t>(i)].value);
   }

@@ -115,8 +115,12 @@ void PUZZLE::DrawMenu() {
   const float tagRoom = static_cast<float>(m_playerLabel->GetQuadWidth()) / 2.0f + 43.0f - 16.0f;
   PrintFitted(font, JSPRITE::ANCHOR_LEFT, m_playerLabel->position.x - 43.0f, m_playerLabel->position.y + 16.0f,
               GAME_STRINGS::change_player, tagRoom);
+  // The welcome line keeps to the plate's paper, which starts 24 pixels in from each side of the image
+  // (the wooden rim), and 12 more off the rim.
   const VECTOR2I center = VAK::ST_GAME::Get()->GetCenter();
-  m_profile->DrawWelcome(center.x, static_cast<int>(static_cast<float>(m_playerButton->GetHeight()) * 0.4f + 5.0f));
+  const float plateRoom = static_cast<float>(m_playerButton->GetQuadWidth()) - 2.0f * (24.0f + 12.0f);
+  m_profile->DrawWelcome(center.x, static_cast<int>(static_cast<float>(m_playerButton->GetHeight()) * 0.4f + 5.0f),
+                         plateRoom);
   m_book->Draw();
   if (!m_packs.empty() && m_category <= PUZZLE_PACK_COUNT) {
     m_packs[static_cast<size_t>(m_category - 1)]->Draw();

@@ -69,18 +69,4 @@ void PrintFitted(BITMAP_FONT* font, int alignment, float x, float y, std::string
   PrintScaled(font, alignment, x, y, text, FitScale(font, text, width));
 }
 
-std::string CutToWidth(const BITMAP_FONT* font, std::string_view text, float width) {
-  if (!font || TextBlockWidth(font, text) <= width) return std::string(text);
-  std::string_view kept = text;
-  while (!kept.empty()) {
-    // Drop the last character: its lead byte and any continuation bytes.
-    size_t cut = kept.size() - 1;
-    while (cut > 0 && (static_cast<unsigned char>(kept[cut]) & 0xC0) == 0x80) --cut;
-    kept = kept.substr(0, cut);
-    const std::string candidate = std::string(kept) + "...";
-    if (TextBlockWidth(font, candidate) <= width) return candidate;
-  }
-  return "...";
-}
-
 }  // namespace GAME

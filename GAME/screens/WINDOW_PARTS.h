@@ -6,7 +6,6 @@
 // Main thread only.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "ST/shell/VECTOR2.h"
@@ -38,7 +37,5 @@ void PrintAt(BITMAP_FONT* font, int alignment, float x, float y, std::string_vie
 void PrintScaled(BITMAP_FONT* font, int alignment, float x, float y, std::string_view text, float factor);
 // The text shrunk, when needed, to fit the width (texts of several lines centred as in PrintScaled).
 void PrintFitted(BITMAP_FONT* font, int alignment, float x, float y, std::string_view text, float width);
-// The text cut at a character boundary and ended with "..." when it is wider than width.
-[[nodiscard]] std::string CutToWidth(const BITMAP_FONT* font, std::string_view text, float width);
 
 }  // namespace GAME

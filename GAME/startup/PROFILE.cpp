@@ -360,12 +360,16 @@ void PROFILE::LayoutManager(int, int) {
   if (m_dialog) m_dialog->Reset();
 }
 
-void PROFILE::DrawWelcome(int x, int y) {
+void PROFILE::DrawWelcome(int x, int y, float width) {
   if (!m_font) {
     std::printf("NO FONT IN PROFILE\n");
     return;
   }
+  // The greeting stays whole; the name gets what room it leaves (glyph widths simply add up).
+  const float greeting = static_cast<float>(m_font->GetTextWidth(GAME_STRINGS::Format("main_header", ""))) *
+                         m_font->GetScale();
+  const std::string name = m_font->CutToWidth(m_playerName, width - greeting);
   m_font->SetAlignment(0);
   m_font->SetColor(GAME_CONFIG::font_main_color);
-  m_font->PrintText(x, static_cast<int>(static_cast<float>(y) * 0.8f), GAME_STRINGS::Format("main_header", m_playerName));
+  m_font->PrintText(x, static_cast<int>(static_cast<float>(y) * 0.8f), GAME_STRINGS::Format("main_header", name));
 }

@@ -75,7 +75,8 @@ class PROFILE {
   [[nodiscard]] bool IsManagerOpen() const { return m_dialog != nullptr; }
   GAME::PAZZLE_PROFILE_MANAGER* GetManager() { return m_dialog.get(); }
 
-  void DrawWelcome(int x, int y);
+  // The welcome line centred on x, no wider than width: a long player name is drawn cut.
+  void DrawWelcome(int x, int y, float width);
   const NAME_NODE* ListPlayers();
   [[nodiscard]] int GetPlayerScore(const std::string& name);
 

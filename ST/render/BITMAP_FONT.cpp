@@ -228,6 +228,19 @@ int BITMAP_FONT::GetTextWidthW(std::u16string_view text) const {
   return int(std::clamp<int64_t>(width, INT_MIN, INT_MAX));
 }
 
+std::string BITMAP_FONT::CutToWidth(std::string_view utf8, float width) const {
+  const auto fits = [&](std::string_view text) { return float(GetTextWidth(text)) * GetScale() <= width; };
+  if (fits(utf8)) return std::string(utf8);
+  std::string_view kept = utf8;
+  while (!kept.empty()) {
+    // One character fewer: the longest whole-character prefix shorter than what is kept.
+    kept = UTF::CutUtf8(kept, kept.size() - 1);
+    std::string candidate = std::string(kept) + "...";
+    if (fits(candidate)) return candidate;
+  }
+  return "...";
+}
+
 int BITMAP_FONT::GetTextHeight(std::string_view utf8) const {
   int breaks = 0;
   for (char c : utf8) breaks += c == '\n' ? 1 : 0;

@@ -82,6 +82,10 @@ class BITMAP_FONT {
   // Width of the first line: every glyph's width plus the spacing, the spacing after the last included.
   [[nodiscard]] int GetTextWidth(std::string_view utf8) const;
   [[nodiscard]] int GetTextWidthW(std::u16string_view text) const;
+  // A text of one line as it fits width logical pixels at the present scale: whole when it fits, else
+  // cut after a whole character and ended with "..." (only "..." when not even one character fits).
+  // For texts such as player names, which must not run out of the place they are drawn in.
+  [[nodiscard]] std::string CutToWidth(std::string_view utf8, float width) const;
   // (line breaks + 1) x line height.
   [[nodiscard]] int GetTextHeight(std::string_view utf8) const;
   // 0 when the font has no such glyph.

@@ -64,8 +64,15 @@ int JLISTBOX::Update(int, float) {
   return 0;
 }
 
+float JLISTBOX::TextRoom() const {
+  // The box's right edge is where the scroll bar stands; the highlight bar may end before it.
+  const float rowEnd = std::min(scale.x, float(m_barX) + float(m_bar->GetQuadWidth()) / 2.0f);
+  return rowEnd - float(m_textX + TEXT_MARGIN);
+}
+
 int JLISTBOX::Draw(int) {
   const int count = int(m_items.size());
+  const float room = TextRoom();
   m_background->Draw(0);
   m_scroll->Draw(0);
   for (int i = 0; i < m_rows; ++i) {
@@ -85,7 +92,8 @@ int JLISTBOX::Draw(int) {
     item.font->SetAlignment(JSPRITE::ANCHOR_LEFT);
     item.font->Print(int(position.x + float(m_numberX)), y, "%i", i + m_offset + 1);
     item.font->SetAlignment(JSPRITE::ANCHOR_LEFT);
-    item.font->PrintText(int(position.x + float(m_textX)), y, item.text);
+    // Only the drawing is cut: the item keeps the whole name for the selection and Contains.
+    item.font->PrintText(int(position.x + float(m_textX)), y, item.font->CutToWidth(item.text, room));
   }
   if (!m_items.empty() && m_items.front().font) m_items.front().font->SetColor(0xFFFFFFFF);
   return 0;

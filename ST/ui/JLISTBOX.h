@@ -4,7 +4,8 @@
 //
 // Line i (0 at the top) shows item count - 1 - i - offset, numbered i + offset + 1; the offset (lines
 // scrolled past the top) is the scroll bar's value, kept within 0 to count - rows so that every shown
-// line names an item.
+// line names an item. A text too long for its row (it ends at the box's right edge, or earlier where
+// the highlight bar does) is drawn cut and ended with "..."; the item keeps it whole.
 //
 // The box keeps its own copies of the texts; fonts are borrowed and must outlive the box. The
 // position (JST::STO) is the box's top-left corner and the scale pair holds its width and height.
@@ -42,6 +43,8 @@ struct JLISTBOX_LOOK {
 class JLISTBOX : public JST::STO {
  public:
   static constexpr uint32_t SELECTED_COLOR = 0xFFBD683D;
+  // Pixels a line's text keeps off the end of its row, where the highlight bar rounds off.
+  static constexpr int TEXT_MARGIN = 12;
 
   // Box at (100, 100), 100 x 100; the scroll bar beside it with length 100 and range 0 to 0 (hidden).
   explicit JLISTBOX(const JLISTBOX_LOOK& look = {});
@@ -92,6 +95,9 @@ class JLISTBOX : public JST::STO {
   void Select(int index);
   // Rows that fit the background: its height over the highlight bar's (at least 1 pixel).
   [[nodiscard]] int FitRows() const;
+  // Logical pixels from a line's text x to the end of its row, less TEXT_MARGIN: a longer text is
+  // drawn cut.
+  [[nodiscard]] float TextRoom() const;
 
   int m_rows = 0;
   int m_selected = -1;

@@ -1,6 +1,6 @@
 // The bitmap font on the headless renderer: reading the glyph table, measuring, placing glyphs with the
-// one-shot alignment, line breaks, and the cut of long formatted text. Glyphs are told apart in the
-// draw list by their texture coordinates.
+// one-shot alignment, line breaks, the cut of long formatted text and the cut of a text to a width.
+// Glyphs are told apart in the draw list by their texture coordinates.
 #include "ST/render/BITMAP_FONT.h"
 
 #include <gtest/gtest.h>
@@ -359,6 +359,26 @@ TEST_F(FontTest, LongFormattedTextIsCutWithoutSplittingACharacter) {
   for (int i = 0; i < 2000; ++i) zhe += "\xD0\x96";
   m_font.DrawText(0, 0, zhe);
   EXPECT_EQ(Drawn().size(), 2000u);
+}
+
+// Widths with the spacing of 8: A 18, Zhe 22, Ya 19, and "..." 24 (the font has no dot).
+TEST_F(FontTest, CutToWidthKeepsWholeCharactersAndMeasuresAtTheScale) {
+  struct Case {
+    const char* text;
+    float scale;
+    float width;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"\xD0\x96\xD0\xAF", 1.0f, 41.0f, "\xD0\x96\xD0\xAF"},              // fits exactly
+      {"\xD0\x96\xD0\x96\xD0\x96\xD0\x96", 1.0f, 87.0f, "\xD0\x96\xD0\x96..."},  // two-byte letters kept whole
+      {"AAAA", 2.0f, 120.0f, "AA..."},
+      {"AAAA", 1.0f, 10.0f, "..."},  // not even one letter
+  };
+  for (const Case& c : cases) {
+    m_font.SetScale(c.scale);
+    EXPECT_EQ(m_font.CutToWidth(c.text, c.width), c.kept) << c.text << " in " << c.width;
+  }
 }
 
 TEST_F(FontTest, FreeDropsGlyphsAndSprite) {

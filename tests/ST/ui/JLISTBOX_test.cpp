@@ -1,7 +1,8 @@
 // The list box on the headless renderer with a scripted mouse: newest line first, selection by the
 // held mouse, scrolling, removing lines down to an empty list, an offset left out of range by a larger
-// box, and the box's own copies of the names. The box is 200 x 90 at (50, 60) with a highlight bar
-// 180 x 30, so three rows of 30; the scroll bar's down button stands at (260, 194).
+// box, the box's own copies of the names, and a name too wide for its row drawn cut. The box is
+// 200 x 90 at (50, 60) with a highlight bar 180 x 30, so three rows of 30; the scroll bar's down button
+// stands at (260, 194).
 #include "ST/ui/JLISTBOX.h"
 
 #include <gtest/gtest.h>
@@ -190,6 +191,28 @@ TEST_F(ListBoxTest, KeepsItsOwnCopiesOfTheNames) {
   EXPECT_TRUE(m_list->Contains("Anna"));
   EXPECT_FALSE(m_list->Contains("anna")) << "case matters";
   EXPECT_FALSE(m_list->Contains("Ann"));
+}
+
+// The row ends at the box's right edge (x 250), where the scroll bar stands: a name too wide for it
+// is drawn cut short of that edge, and only drawn so.
+TEST_F(ListBoxTest, ANameTooWideForItsRowIsDrawnCutAndKeptWhole) {
+  const std::string wide = "ЖЖЖЖЖЖЖЖЖЖ";
+  Add({"A", wide});
+  Idle();
+  Renderer().ClearDrawList();
+  m_list->Draw(0);
+  int drawn = 0;
+  for (const DRAW_ITEM& item : Drawn()) {
+    if (CodeAt(m_font, item) != 1046) continue;
+    ++drawn;
+    EXPECT_LE(item.v[2].x, 250.0f);
+  }
+  EXPECT_GT(drawn, 0);
+  EXPECT_LT(drawn, 10);
+  const std::vector<int> lines = Lines();
+  EXPECT_EQ(std::vector<int>(lines.end() - 2, lines.end()), (std::vector<int>{'2', 'A'})) << "the short name whole";
+  EXPECT_EQ(m_list->GetSelectedName(), wide);
+  EXPECT_TRUE(m_list->Contains(wide));
 }
 
 TEST_F(ListBoxTest, ScrollBarStandsRightOfTheBox) {
