@@ -23,11 +23,11 @@ struct ADDRESS {
   socklen_t size = 0;
 };
 
-// The abstract name belongs to the user and the file, not to the file's path: every spelling of the
-// path (and a folder reached through a link) gives the same name, and each user has names of their own.
-std::optional<ADDRESS> AddressOf(const std::string& lockPath) {
+// The abstract name belongs to the user and the folder, not to its path: every spelling of the path
+// (and a folder reached through a link) gives the same name, and each user has names of their own.
+std::optional<ADDRESS> AddressOf(const std::string& path) {
   struct stat st {};
-  if (lockPath.empty() || stat(lockPath.c_str(), &st) != 0) return std::nullopt;
+  if (path.empty() || stat(path.c_str(), &st) != 0) return std::nullopt;
   ADDRESS a;
   a.addr.sun_family = AF_UNIX;
   // sun_path[0] stays 0: an abstract name, gone with the socket.
@@ -55,9 +55,9 @@ FRONT_REQUESTS::~FRONT_REQUESTS() {
   if (m_fd >= 0) close(m_fd);
 }
 
-bool FRONT_REQUESTS::Listen(const std::string& lockPath) {
+bool FRONT_REQUESTS::Listen(const std::string& path) {
   if (m_fd >= 0) return true;
-  const std::optional<ADDRESS> a = AddressOf(lockPath);
+  const std::optional<ADDRESS> a = AddressOf(path);
   if (!a) return false;
   const int fd = NewSocket();
   if (fd < 0) return false;
@@ -84,8 +84,8 @@ bool FRONT_REQUESTS::Take() {
   }
 }
 
-bool AskToComeForward(const std::string& lockPath) {
-  const std::optional<ADDRESS> a = AddressOf(lockPath);
+bool AskToComeForward(const std::string& path) {
+  const std::optional<ADDRESS> a = AddressOf(path);
   if (!a) return false;
   const int fd = NewSocket();
   if (fd < 0) return false;

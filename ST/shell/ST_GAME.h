@@ -66,8 +66,8 @@ class ST_GAME {
   virtual ~ST_GAME();
 
   // Results of Init. No display and a desktop too small create nothing; a second copy of the game on
-  // the same user folder writes nothing there, nor does one that cannot take the folder's lock file
-  // although it could write the folder (a second copy could not be kept out).
+  // the same user folder writes nothing there, nor does one that finds something other than a regular
+  // file in place of the folder's lock file.
   static constexpr int kReady = 0;
   static constexpr int kDesktopTooSmall = -2;
   static constexpr int kThreadFailed = -3;
@@ -206,8 +206,10 @@ class ST_GAME {
   [[nodiscard]] bool UserFolderExists() const;
   // Makes the company and user folders where missing; the user folder's path.
   [[nodiscard]] std::string MakeUserFolder() const;
-  // Makes the user folder and takes its lock: kReady, kAlreadyRunning or kLockFailed.
+  // Makes the user folder and takes its locks: kReady, kAlreadyRunning or kLockFailed. A refusal
+  // keeps no lock.
   [[nodiscard]] int LockUserFolder();
+  void UnlockUserFolder();
   // What other threads and other copies of the game wait for, once per pass of the loop.
   void ServeRequests();
   static void OnDisplayLost();

@@ -9,6 +9,8 @@
 #                       front and writes nothing there, while the first plays on
 #   refusals-on-screen  on a display: a second copy ends by itself, the running copy in front instead
 #                       of a box that could hide under it; a refused start's box ends on SIGTERM
+#   no-file-locks       no lock can be taken on any file (a file system without locks, flock failing
+#                       through the library ST_FLOCK_UNAVAILABLE names): the game starts and says so
 #   sigterm-saves       SIGTERM (logout) while a picture is played: the picture is saved, status 0
 #   sighup-saves        SIGHUP (the terminal closed, the remote session dropped) while a picture is
 #                       played: saved as for SIGTERM, status 0
@@ -242,6 +244,19 @@ case $case in
     kill -TERM "$boxed"
     finish "$boxed"
     ((status != 0)) || fail "the refused start ended with status 0"
+    ;;
+  no-file-locks)
+    [[ -f ${ST_FLOCK_UNAVAILABLE:-} ]] || fail "no flock stand-in to preload (ST_FLOCK_UNAVAILABLE)"
+    make_game data
+    # The sanitizers' runtime wants to come first among the libraries; a preloaded one comes before it.
+    start nolocks SDL_VIDEODRIVER=offscreen LD_PRELOAD="$ST_FLOCK_UNAVAILABLE" \
+      ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+    nolocks=$started
+    wait_log nolocks "Settings off ok" "$nolocks"
+    grep -q "cannot be locked: the game starts" "$tmp/nolocks.out" || fail "starting without the lock is not logged"
+    kill -TERM "$nolocks"
+    finish "$nolocks"
+    ((status == 0)) || fail "the game ended with status $status"
     ;;
   sigterm-saves)
     need_x

@@ -1,5 +1,11 @@
 // game.xml: written on the first start, read back at every start; it creates the window and renderer.
+// The user folder's lock, taken before it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -122,6 +128,46 @@ TEST(GameXml, TheFirstFrameFillsTheWholeWindow) {
       EXPECT_EQ(px[i] & 0xFFFFFFu, 0xFF0000u) << c.file << " pixel " << i;
     }
   }
+}
+
+bool IsLockedByAnother(const std::string& path) {
+  const int probe = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  if (probe < 0) return false;
+  const bool locked = flock(probe, LOCK_EX | LOCK_NB) != 0;
+  close(probe);
+  return locked;
+}
+
+// A user folder in which the player may make no lock file (read-only for him, as another user's folder
+// can be) may still hold his writable player folders: two copies must not both write them, so the
+// folder itself is locked. Root may write anywhere; for root this thread touches files as user nobody
+// while the game starts (the file-system identity is per thread).
+TEST(UserFolderLock, AFolderThePlayerMayNotWriteIsLockedAllTheSame) {
+  const std::string user = UserFolder();
+  std::filesystem::create_directories(user);
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chmod(testutil::TempRoot().c_str(), 0711), 0);
+    (void)setfsgid(65534);
+    (void)setfsuid(65534);
+    ASSERT_EQ(setfsuid(static_cast<uid_t>(-1)), 65534u) << "the file-system identity did not change";
+  } else {
+    ASSERT_EQ(chmod(user.c_str(), 0555), 0);
+  }
+  VAK::ST_GAME shell;
+  ListUsualModes(shell);
+  shell.SetDesktopSize({1024, 768});
+  const int started = shell.Init("Co", "Prod");
+  const bool fileMade = std::filesystem::exists(user + VAK::ST_GAME::kLockFile);
+  if (root) {
+    (void)setfsuid(0);
+    (void)setfsgid(0);
+  } else {
+    (void)chmod(user.c_str(), 0755);
+  }
+  ASSERT_FALSE(fileMade) << "the folder took a file";
+  EXPECT_EQ(started, VAK::ST_GAME::kReady);
+  EXPECT_TRUE(IsLockedByAnother(user));
 }
 
 }  // namespace
