@@ -51,9 +51,7 @@ bool PeerIsThisUser(int fd) {
 
 }  // namespace
 
-FRONT_REQUESTS::~FRONT_REQUESTS() {
-  if (m_fd >= 0) close(m_fd);
-}
+FRONT_REQUESTS::~FRONT_REQUESTS() { StopListening(); }
 
 bool FRONT_REQUESTS::Listen(const std::string& path) {
   if (m_fd >= 0) return true;
@@ -67,6 +65,11 @@ bool FRONT_REQUESTS::Listen(const std::string& path) {
   }
   m_fd = fd;
   return true;
+}
+
+void FRONT_REQUESTS::StopListening() {
+  if (m_fd >= 0) close(m_fd);
+  m_fd = -1;
 }
 
 bool FRONT_REQUESTS::Take() {

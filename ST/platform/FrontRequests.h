@@ -20,6 +20,8 @@ class FRONT_REQUESTS {
   // Starts listening for requests about the folder (or file) at path, which must exist. True when
   // listening, also when already so; false when the name is taken or no socket can be made.
   [[nodiscard]] bool Listen(const std::string& path);
+  // Frees the name: later requests find nobody. Nothing when not listening.
+  void StopListening();
   // True when at least one request of this user came since the last call. Never blocks.
   [[nodiscard]] bool Take();
 

@@ -67,7 +67,8 @@ class ST_GAME {
 
   // Results of Init. No display and a desktop too small create nothing; a second copy of the game on
   // the same user folder writes nothing there, nor does one that finds something other than a regular
-  // file in place of the folder's lock file.
+  // file in place of the folder's lock file. A refused start holds nothing afterwards: no lock, no
+  // listening socket, no window.
   static constexpr int kReady = 0;
   static constexpr int kDesktopTooSmall = -2;
   static constexpr int kThreadFailed = -3;
@@ -210,6 +211,8 @@ class ST_GAME {
   // keeps no lock.
   [[nodiscard]] int LockUserFolder();
   void UnlockUserFolder();
+  // Lets go of everything a start that is refused took; result passes through.
+  [[nodiscard]] int Refuse(int result);
   // What other threads and other copies of the game wait for, once per pass of the loop.
   void ServeRequests();
   static void OnDisplayLost();

@@ -46,17 +46,16 @@ int ST_GAME::LockUserFolder() {
   const bool held = folder == platform::PROCESS_LOCK::HELD || file == platform::PROCESS_LOCK::HELD;
   if (folder == platform::PROCESS_LOCK::BUSY || file == platform::PROCESS_LOCK::BUSY) {
     std::printf("The user folder %s is in use by another copy of the game\n", user.c_str());
-    UnlockUserFolder();
+    const int refused = Refuse(kAlreadyRunning);
     m_runningCopyAskedForward = platform::AskToComeForward(user);
     if (m_runningCopyAskedForward) std::printf("The running copy was asked to come to the front\n");
-    return kAlreadyRunning;
+    return refused;
   }
   if (file == platform::PROCESS_LOCK::NOT_FILE) {
     // Something put in its place keeps the lock file of every copy from being taken; removed, it is
     // made again.
     std::printf("The lock file %s is no regular file\n", lockPath.c_str());
-    UnlockUserFolder();
-    return kLockFailed;
+    return Refuse(kLockFailed);
   }
   if (!held) {
     // A file system without locks (NFS without its lock service) or a folder this user may neither

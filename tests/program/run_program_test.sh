@@ -8,7 +8,9 @@
 #   second-copy         a second copy on the same player folder says so, calls the first to the
 #                       front and writes nothing there, while the first plays on
 #   refusals-on-screen  on a display: a second copy ends by itself, the running copy in front instead
-#                       of a box that could hide under it; a refused start's box ends on SIGTERM
+#                       of a box that could hide under it; a refused start's box ends on SIGTERM, and
+#                       a start refused by the renderer leaves nothing behind that keeps the next
+#                       start out
 #   no-file-locks       no lock can be taken on any file (a file system without locks, flock failing
 #                       through the library ST_FLOCK_UNAVAILABLE names): the game starts and says so
 #   sigterm-saves       SIGTERM (logout) while a picture is played: the picture is saved, status 0
@@ -142,6 +144,15 @@ box_shown() {
   return 1
 }
 
+# wait_no_box WHY [all]: waits until the display shows no message box, and with "all" no window of the
+# game either; fails with WHY when the limit passes first.
+wait_no_box() {
+  while box_shown || { [[ ${2:-} == all ]] && xdotool search --name MozZle >/dev/null 2>&1; }; do
+    ((SECONDS < deadline)) || fail "$1"
+    sleep 0.2
+  done
+}
+
 # A picture in play: the last player is known (no first-start dialog), Enter in the menu starts the
 # selected picture, and the board is played once it is cut.
 play_picture() {
@@ -244,6 +255,27 @@ case $case in
     kill -TERM "$boxed"
     finish "$boxed"
     ((status != 0)) || fail "the refused start ended with status 0"
+
+    # Refused by the renderer, after the window and the locks were made: ended by the system while its
+    # box is up, it leaves neither a window nor a box, and the next start is not taken for a second copy.
+    game=$tmp/game  # the copy with the data, which the first copy ran from
+    start norender -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u ST_NONINTERACTIVE MESA_GL_VERSION_OVERRIDE=3.0
+    norender=$started
+    until box_shown; do
+      kill -0 "$norender" 2>/dev/null || fail "the start refused by the renderer ended without showing its box"
+      ((SECONDS < deadline)) || fail "no message box within the run's ${limit} s"
+      sleep 0.2
+    done
+    kill -TERM "$norender"
+    finish "$norender"
+    ((status != 0)) || fail "the start refused by the renderer ended with status 0"
+    wait_no_box "a window or a box of the refused start stayed after it ended" all
+    start next -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY
+    next=$started
+    wait_log next "Settings off ok" "$next"
+    kill -TERM "$next"
+    finish "$next"
+    ((status == 0)) || fail "the next start ended with status $status"
     ;;
   no-file-locks)
     [[ -f ${ST_FLOCK_UNAVAILABLE:-} ]] || fail "no flock stand-in to preload (ST_FLOCK_UNAVAILABLE)"

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ST/platform/FrontRequests.h"
 #include "ST/platform/GL_BACKEND.h"
 #include "ST/render/Grafix.h"
 #include "ST/shell/ST_GAME.h"
@@ -168,6 +169,22 @@ TEST(UserFolderLock, AFolderThePlayerMayNotWriteIsLockedAllTheSame) {
   ASSERT_FALSE(fileMade) << "the folder took a file";
   EXPECT_EQ(started, VAK::ST_GAME::kReady);
   EXPECT_TRUE(IsLockedByAnother(user));
+}
+
+// A renderer that cannot start refuses the start, whose message box may stay up for long: neither the
+// user folder's locks, nor the name a second copy calls, nor the window outlive the refusal.
+TEST(UserFolderLock, ARefusedRendererLeavesNothingHeldNorShown) {
+  ASSERT_EQ(setenv("MESA_GL_VERSION_OVERRIDE", "3.0", 1), 0);
+  VAK::ST_GAME shell;
+  ListUsualModes(shell);
+  shell.SetDesktopSize({1024, 768});
+  EXPECT_EQ(shell.Init("Co", "Prod"), VAK::ST_GAME::kRendererFailed);
+  unsetenv("MESA_GL_VERSION_OVERRIDE");
+  EXPECT_EQ(shell.GetHwnd(), nullptr);
+  EXPECT_FALSE(IsLockedByAnother(UserFolder()));
+  EXPECT_FALSE(IsLockedByAnother(UserFolder() + VAK::ST_GAME::kLockFile));
+  platform::FRONT_REQUESTS next;
+  EXPECT_TRUE(next.Listen(UserFolder())) << "the name second copies call is still taken";
 }
 
 }  // namespace
