@@ -125,7 +125,7 @@ class ST_GAME {
   // False when the renderer cannot start on the new window.
   [[nodiscard]] bool LoadConfig();
   [[nodiscard]] std::string GetUserFolder() const;
-  // After Init gave kAlreadyRunning: whether the copy holding the user folder was there to be asked to
+  // After Init gave kAlreadyRunning: whether the copy holding the user folder answered the request to
   // come to the front (then the player sees it, and a message box of this copy could hide under it).
   [[nodiscard]] bool RunningCopyAskedForward() const { return m_runningCopyAskedForward; }
   [[nodiscard]] std::string GetCompanyFolder() const;

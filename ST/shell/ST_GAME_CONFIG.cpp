@@ -47,8 +47,9 @@ int ST_GAME::LockUserFolder() {
   if (folder == platform::PROCESS_LOCK::BUSY || file == platform::PROCESS_LOCK::BUSY) {
     std::printf("The user folder %s is in use by another copy of the game\n", user.c_str());
     const int refused = Refuse(kAlreadyRunning);
-    m_runningCopyAskedForward = platform::AskToComeForward(user);
-    if (m_runningCopyAskedForward) std::printf("The running copy was asked to come to the front\n");
+    m_runningCopyAskedForward = platform::AskToComeForward(user, platform::FrontAnswerWaitMs());
+    std::printf(m_runningCopyAskedForward ? "The running copy was asked to come to the front\n"
+                                          : "The running copy did not answer\n");
     return refused;
   }
   if (file == platform::PROCESS_LOCK::NOT_FILE) {

@@ -8,9 +8,9 @@
 #   second-copy         a second copy on the same player folder says so, calls the first to the
 #                       front and writes nothing there, while the first plays on
 #   refusals-on-screen  on a display: a second copy ends by itself, the running copy in front instead
-#                       of a box that could hide under it; a refused start's box ends on SIGTERM, and
-#                       a start refused by the renderer leaves nothing behind that keeps the next
-#                       start out
+#                       of a box that could hide under it, but shows its box when the running copy is
+#                       stopped and cannot answer; a refused start's box ends on SIGTERM, and a start
+#                       refused by the renderer leaves nothing behind that keeps the next start out
 #   no-file-locks       no lock can be taken on any file (a file system without locks, flock failing
 #                       through the library ST_FLOCK_UNAVAILABLE names): the game starts and says so
 #   sigterm-saves       SIGTERM (logout) while a picture is played: the picture is saved, status 0
@@ -24,7 +24,8 @@
 #                       and the picture is saved
 # The program runs from a private copy of its folder (DATA, the program's folder by default) with a
 # fresh home. Waits are for log lines and process ends, within one generous limit for the whole run
-# (below CTest's timeout, so that a slow run still fails with its logs), never fixed sleeps.
+# (below CTest's timeout, so that a slow run still fails with its logs), never fixed sleeps; a second
+# copy waits as long for the running copy's answer (ST_FRONT_ANSWER_MS) unless a case says otherwise.
 set -euo pipefail
 case=$1
 prog=$(readlink -f "$2")
@@ -41,7 +42,7 @@ cleanup() {
 trap cleanup EXIT
 export HOME=$tmp/home XDG_DOCUMENTS_DIR=$tmp/home/Documents XDG_RUNTIME_DIR=$tmp/run
 export XDG_CACHE_HOME=$tmp/home/.cache MESA_SHADER_CACHE_DIR=$tmp/home/.cache/mesa
-export SDL_AUDIODRIVER=dummy ST_NONINTERACTIVE=1 ST_NO_SHELL_OPEN=1
+export SDL_AUDIODRIVER=dummy ST_NONINTERACTIVE=1 ST_NO_SHELL_OPEN=1 ST_FRONT_ANSWER_MS=$((limit * 1000))
 mkdir -p "$XDG_DOCUMENTS_DIR" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 players="$XDG_DOCUMENTS_DIR/MozZle Games/MozZle"
@@ -238,6 +239,24 @@ case $case in
     ((status != 0)) || fail "the second copy ended with status 0"
     grep -q "^Error: the game is already running" "$tmp/second.err" || fail "the second copy does not say why"
     wait_log first "this one comes to the front" "$first"
+
+    # A stopped copy cannot answer, though the kernel takes the call for it: the second copy shows its
+    # box, which goes with it.
+    kill -STOP "$first"
+    start third -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u ST_NONINTERACTIVE -u ST_FRONT_ANSWER_MS
+    third=$started
+    until box_shown; do
+      kill -0 "$third" 2>/dev/null || fail "the copy that found the running one stopped showed no box"
+      ((SECONDS < deadline)) || fail "no message box within the run's ${limit} s"
+      sleep 0.2
+    done
+    grep -q "^Error: the player folder .* is in use by another copy of the game" "$tmp/third.err" ||
+      fail "the copy that found the running one stopped does not say why"
+    kill -TERM "$third"
+    finish "$third"
+    ((status != 0)) || fail "the refused copy ended with status 0"
+    wait_no_box "the refused copy's box stayed after it ended"
+    kill -CONT "$first"
     kill -TERM "$first"
     finish "$first"
     ((status == 0)) || fail "the first copy ended with status $status"
