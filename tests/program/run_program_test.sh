@@ -18,6 +18,9 @@
 #                       played: saved as for SIGTERM, status 0
 #   sigterm-unsaved     SIGTERM while a picture is played that cannot be saved (every save number
 #                       taken): said on standard error, failing status
+#   close-request-unsaved  another client asks the window to close as a window manager does
+#                       (WM_DELETE_WINDOW, sent by ST_X_CLOSE_REQUEST) while the picture in play cannot
+#                       be saved: the game stays and asks, as at its own close box, and plays on
 #   window-destroyed-saves  another client destroys the game's window while a picture is played: the
 #                       X error is logged, the picture saved, status 0
 #   display-lost-saves  the X server killed while a picture is played: the program ends, failing,
@@ -172,6 +175,15 @@ play_picture() {
 }
 
 saved() { compgen -G "$players/P/*.pzl" >/dev/null; }
+
+# Every save number taken, up to the limit of the table the game wrote at its start: the picture in play
+# cannot be saved.
+take_every_save_number() {
+  local max n
+  max=$(sed -n 's/.*<max_save var="\([0-9]*\)".*/\1/p' "$game/config.xml")
+  [[ -n $max ]] || fail "no max_save in the game's config.xml"
+  for ((n = 1; n < max; n++)); do echo taken >"$players/P/$n.pzl"; done
+}
 
 case $case in
   no-display)
@@ -334,14 +346,30 @@ case $case in
     make_game data
     start_x
     play_picture
-    # Every save number taken, up to the limit of the table the game wrote at its start.
-    max=$(sed -n 's/.*<max_save var="\([0-9]*\)".*/\1/p' "$game/config.xml")
-    [[ -n $max ]] || fail "no max_save in the game's config.xml"
-    for ((n = 1; n < max; n++)); do echo taken >"$players/P/$n.pzl"; done
+    take_every_save_number
     kill -TERM "$game_pid"
     finish "$game_pid"
     ((status != 0)) || fail "exit status 0 with the picture lost"
     grep -q "^Error: the puzzle in play could not be saved" "$tmp/play.err" || fail "no message on standard error"
+    ;;
+  close-request-unsaved)
+    [[ -x ${ST_X_CLOSE_REQUEST:-} ]] || fail "no program to send the close request (ST_X_CLOSE_REQUEST)"
+    need_x
+    make_game data
+    start_x
+    play_picture
+    take_every_save_number
+    "$ST_X_CLOSE_REQUEST" MozZle || fail "the game's window could not be asked to close"
+    wait_log play "Puzzle not saved" "$game_pid"
+    # Still playing after the pass that heard the request: the loop answers a second copy.
+    start second SDL_VIDEODRIVER=offscreen
+    second=$started
+    wait_log play "this one comes to the front" "$game_pid"
+    finish "$second"
+    grep -q "^Error: the game is already running" "$tmp/second.err" || fail "the second copy does not say why"
+    kill -TERM "$game_pid"
+    finish "$game_pid"
+    ((status != 0)) || fail "exit status 0 with the picture lost"
     ;;
   window-destroyed-saves)
     need_x
