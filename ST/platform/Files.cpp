@@ -294,12 +294,6 @@ bool RemoveFolderTree(const std::string& path) {
   return RemoveTreeAt(AT_FDCWD, trimmed, 0);
 }
 
-bool IsWritableFolder(const std::string& path) {
-  struct stat st {};
-  if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  return faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
-}
-
 bool ChangeDirectory(const std::string& path) { return !path.empty() && chdir(path.c_str()) == 0; }
 
 std::string DocumentsDirectory() {

@@ -82,9 +82,6 @@ struct FILE_STAMP {
 // the rest in place. Depth is limited so that a pathological tree cannot exhaust the stack.
 [[nodiscard]] bool RemoveFolderTree(const std::string& path);
 
-// True when path is a folder in which this process may create and delete files.
-[[nodiscard]] bool IsWritableFolder(const std::string& path);
-
 [[nodiscard]] bool ChangeDirectory(const std::string& path);
 
 // The user's Documents folder, created when missing, without a trailing '/'. In order:
