@@ -70,6 +70,12 @@ int FailAtStart(const std::string& text, bool onScreen) {
   return 1;
 }
 
+// The copy holding the folder gave no answer: it may be stopped or hung, or another user's.
+std::string FolderInUseText() {
+  return "the player folder " + JGAMENAME->GetUserFolder() +
+         " is in use by another copy of the game, which may be another user's";
+}
+
 std::string LockFailedText() {
   return "the lock file " + JGAMENAME->GetUserFolder() + VAK::ST_GAME::kLockFile +
          " cannot be taken, so another copy of the game could use the same player files: remove it and start again";
@@ -361,7 +367,8 @@ int GameMain() {
       return FailAtStart(kNoDisplayText, false);
     case VAK::ST_GAME::kAlreadyRunning:
       // The running copy on the screen says it; a box of this one could open hidden under it.
-      return FailAtStart(kAlreadyRunningText, !JGAMENAME->RunningCopyAskedForward());
+      if (JGAMENAME->RunningCopyAskedForward()) return FailAtStart(kAlreadyRunningText, false);
+      return FailAtStart(FolderInUseText(), true);
     case VAK::ST_GAME::kLockFailed:
       return FailAtStart(LockFailedText(), true);
     case VAK::ST_GAME::kRendererFailed:

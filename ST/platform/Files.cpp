@@ -18,8 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <mutex>
-#include <set>
 #include <utility>
 
 namespace platform {
@@ -294,12 +294,6 @@ bool RemoveFolderTree(const std::string& path) {
   return RemoveTreeAt(AT_FDCWD, trimmed, 0);
 }
 
-bool IsWritableFolder(const std::string& path) {
-  struct stat st {};
-  if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
-  return faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
-}
-
 bool ChangeDirectory(const std::string& path) { return !path.empty() && chdir(path.c_str()) == 0; }
 
 std::string DocumentsDirectory() {
@@ -313,25 +307,64 @@ std::string DocumentsDirectory() {
   return UsableFolder(home);
 }
 
+namespace {
+
+// A lock taken by flock belongs to one open file description: a second descriptor of this process
+// would find its own lock in the way. So the descriptors held are kept by path.
+struct HELD_LOCKS {
+  std::mutex mutex;
+  std::map<std::string, int> fds;
+};
+
+HELD_LOCKS& HeldLocks() {
+  static HELD_LOCKS held;
+  return held;
+}
+
+// Locks what fd is open on and keeps it held under path; closes fd otherwise.
+PROCESS_LOCK HoldLock(HELD_LOCKS& held, const std::string& path, FD& fd) {
+  if (flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? PROCESS_LOCK::BUSY : PROCESS_LOCK::FAILED;
+  held.fds[path] = fd.Release();
+  return PROCESS_LOCK::HELD;
+}
+
+}  // namespace
+
 PROCESS_LOCK LockForProcess(const std::string& path) {
-  // A lock taken by flock belongs to one open file description: a second descriptor of this process
-  // would find its own lock in the way. So the paths held are remembered.
-  static std::mutex mutex;
-  static std::set<std::string> held;
-  const std::lock_guard<std::mutex> lock(mutex);
-  if (held.count(path) != 0) return PROCESS_LOCK::HELD;
+  HELD_LOCKS& held = HeldLocks();
+  const std::lock_guard<std::mutex> lock(held.mutex);
+  if (held.fds.count(path) != 0) return PROCESS_LOCK::HELD;
   // Read-only: flock asks for no write access, and a lock file that this user may not write (made by
   // another user in the player's folder) must still keep a second copy out.
   // Without O_NONBLOCK a FIFO put in its place would hold the start until some writer came along.
   FD fd(open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW, 0644));
-  if (fd.Get() < 0) return PROCESS_LOCK::FAILED;
+  if (fd.Get() < 0) {
+    // A link (ELOOP), a folder (EISDIR) or a socket (ENXIO) stands where the file goes.
+    return (errno == ELOOP || errno == EISDIR || errno == ENXIO) ? PROCESS_LOCK::NOT_FILE : PROCESS_LOCK::FAILED;
+  }
   // Only a regular file is the lock file: a FIFO or a device there is somebody else's.
   struct stat st {};
-  if (fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return PROCESS_LOCK::FAILED;
-  if (flock(fd.Get(), LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? PROCESS_LOCK::BUSY : PROCESS_LOCK::FAILED;
-  (void)fd.Release();  // kept open until the process ends
-  held.insert(path);
-  return PROCESS_LOCK::HELD;
+  if (fstat(fd.Get(), &st) != 0) return PROCESS_LOCK::FAILED;
+  if (!S_ISREG(st.st_mode)) return PROCESS_LOCK::NOT_FILE;
+  return HoldLock(held, path, fd);
+}
+
+PROCESS_LOCK LockFolderForProcess(const std::string& path) {
+  HELD_LOCKS& held = HeldLocks();
+  const std::lock_guard<std::mutex> lock(held.mutex);
+  if (held.fds.count(path) != 0) return PROCESS_LOCK::HELD;
+  FD fd(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.Get() < 0) return PROCESS_LOCK::FAILED;
+  return HoldLock(held, path, fd);
+}
+
+void UnlockForProcess(const std::string& path) {
+  HELD_LOCKS& held = HeldLocks();
+  const std::lock_guard<std::mutex> lock(held.mutex);
+  const auto found = held.fds.find(path);
+  if (found == held.fds.end()) return;
+  close(found->second);  // the lock goes with the last descriptor of its open file description
+  held.fds.erase(found);
 }
 
 std::string DataHomeDirectory() {

@@ -1,6 +1,7 @@
 // The file-system calls that SYS_UTILS needs, on POSIX: existence, folders, whole-file reads, atomic
-// writes, folder listings, folder-tree removal and the user's Documents folder. Paths are byte
-// strings (UTF-8 as the game builds them), joined with '/'.
+// writes, folder listings, folder-tree removal, the user's Documents folder and the locks that keep one
+// copy of the game per player folder. Paths are byte strings (UTF-8 as the game builds them), joined
+// with '/'.
 #pragma once
 
 #include <cstddef>
@@ -81,9 +82,6 @@ struct FILE_STAMP {
 // the rest in place. Depth is limited so that a pathological tree cannot exhaust the stack.
 [[nodiscard]] bool RemoveFolderTree(const std::string& path);
 
-// True when path is a folder in which this process may create and delete files.
-[[nodiscard]] bool IsWritableFolder(const std::string& path);
-
 [[nodiscard]] bool ChangeDirectory(const std::string& path);
 
 // The user's Documents folder, created when missing, without a trailing '/'. In order:
@@ -91,17 +89,23 @@ struct FILE_STAMP {
 // folder (XDG_CONFIG_HOME or ~/.config), ~/Documents, then the home folder itself. "" without a home.
 [[nodiscard]] std::string DocumentsDirectory();
 
-// How taking a process lock ended.
-enum class PROCESS_LOCK { HELD, BUSY, FAILED };
+// How taking a process lock ended. NOT_FILE: something other than a regular file stands where the lock
+// file goes; FAILED: anything else that keeps the lock from being taken (no permission, a read-only
+// file system, a file system without locks).
+enum class PROCESS_LOCK { HELD, BUSY, NOT_FILE, FAILED };
 
-// Takes an exclusive lock (flock) on the file, created when missing, and keeps it for the rest of the
-// process: the system lets it go when the process ends, however it ends, so a crash never leaves a
-// stale lock behind. The file is only opened for reading, so one that this user may not write locks
-// all the same. HELD also when this process holds it already; BUSY when another process holds it;
-// FAILED when the file cannot be made, opened or locked, or is no regular file (a symbolic link is
-// never followed, a FIFO never waited on). The descriptor is not inherited by programs that this one
-// starts.
+// Takes an exclusive lock (flock) on the file, created when missing, and keeps it until
+// UnlockForProcess or the end of the process: the system lets it go when the process ends, however it
+// ends, so a crash never leaves a stale lock behind. The file is only opened for reading, so one that
+// this user may not write locks all the same. HELD also when this process holds it already; BUSY when
+// another process holds it; NOT_FILE for a symbolic link (never followed), a folder, a FIFO (never
+// waited on) or a device. The descriptor is not inherited by programs that this one starts.
 [[nodiscard]] PROCESS_LOCK LockForProcess(const std::string& path);
+// The same lock on an existing folder (HELD, BUSY or FAILED), which asks only for read access to it: a
+// folder where no file can be made (read-only, another user's) can still be locked.
+[[nodiscard]] PROCESS_LOCK LockFolderForProcess(const std::string& path);
+// Lets go of a lock that LockForProcess or LockFolderForProcess took on path; nothing when none.
+void UnlockForProcess(const std::string& path);
 
 // XDG_DATA_HOME when it is an absolute path, else ~/.local/share, created when missing, without a
 // trailing '/'. "" when neither can be had.

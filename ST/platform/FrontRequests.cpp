@@ -1,14 +1,18 @@
 // The request channel between two copies of the game on one player folder. See FrontRequests.h.
 #include "ST/platform/FrontRequests.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace platform {
@@ -23,11 +27,11 @@ struct ADDRESS {
   socklen_t size = 0;
 };
 
-// The abstract name belongs to the user and the file, not to the file's path: every spelling of the
-// path (and a folder reached through a link) gives the same name, and each user has names of their own.
-std::optional<ADDRESS> AddressOf(const std::string& lockPath) {
+// The abstract name belongs to the user and the folder, not to its path: every spelling of the path
+// (and a folder reached through a link) gives the same name, and each user has names of their own.
+std::optional<ADDRESS> AddressOf(const std::string& path) {
   struct stat st {};
-  if (lockPath.empty() || stat(lockPath.c_str(), &st) != 0) return std::nullopt;
+  if (path.empty() || stat(path.c_str(), &st) != 0) return std::nullopt;
   ADDRESS a;
   a.addr.sun_family = AF_UNIX;
   // sun_path[0] stays 0: an abstract name, gone with the socket.
@@ -49,15 +53,38 @@ bool PeerIsThisUser(int fd) {
   return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer && peer.uid == getuid();
 }
 
-}  // namespace
-
-FRONT_REQUESTS::~FRONT_REQUESTS() {
-  if (m_fd >= 0) close(m_fd);
+// Waits for the one byte of the answer; false when the time passes or the call is closed unanswered.
+bool AwaitAnswer(int fd, int waitMs) {
+  using CLOCK = std::chrono::steady_clock;
+  const CLOCK::time_point until = CLOCK::now() + std::chrono::milliseconds(std::max(waitMs, 0));
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - CLOCK::now()).count();
+    pollfd p{fd, POLLIN, 0};
+    const int ready = poll(&p, 1, static_cast<int>(std::max<decltype(left)>(left, 0)));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready <= 0) return false;
+    char answer = 0;
+    const ssize_t got = recv(fd, &answer, 1, MSG_DONTWAIT);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    return got == 1;
+  }
 }
 
-bool FRONT_REQUESTS::Listen(const std::string& lockPath) {
+}  // namespace
+
+int FrontAnswerWaitMs() {
+  const char* text = std::getenv("ST_FRONT_ANSWER_MS");
+  if (!text || !*text) return kFrontAnswerWaitMs;
+  char* end = nullptr;
+  const long ms = std::strtol(text, &end, 10);
+  return (*end == '\0' && ms > 0 && ms <= 3600000) ? static_cast<int>(ms) : kFrontAnswerWaitMs;
+}
+
+FRONT_REQUESTS::~FRONT_REQUESTS() { StopListening(); }
+
+bool FRONT_REQUESTS::Listen(const std::string& path) {
   if (m_fd >= 0) return true;
-  const std::optional<ADDRESS> a = AddressOf(lockPath);
+  const std::optional<ADDRESS> a = AddressOf(path);
   if (!a) return false;
   const int fd = NewSocket();
   if (fd < 0) return false;
@@ -69,6 +96,11 @@ bool FRONT_REQUESTS::Listen(const std::string& lockPath) {
   return true;
 }
 
+void FRONT_REQUESTS::StopListening() {
+  if (m_fd >= 0) close(m_fd);
+  m_fd = -1;
+}
+
 bool FRONT_REQUESTS::Take() {
   if (m_fd < 0) return false;
   bool asked = false;
@@ -78,21 +110,22 @@ bool FRONT_REQUESTS::Take() {
       if (errno == EINTR || errno == ECONNABORTED) continue;
       return asked;  // EAGAIN: nobody more waits
     }
-    // The call is the request; one from another user is dropped.
-    if (PeerIsThisUser(caller)) asked = true;
+    // The call is the request; one from another user is dropped unanswered. A caller that gave up
+    // waiting (this copy was stopped) has shown its own message, which this window coming forward
+    // would cover: its request no longer counts.
+    if (PeerIsThisUser(caller) && send(caller, "", 1, MSG_DONTWAIT | MSG_NOSIGNAL) == 1) asked = true;
     close(caller);
   }
 }
 
-bool AskToComeForward(const std::string& lockPath) {
-  const std::optional<ADDRESS> a = AddressOf(lockPath);
+bool AskToComeForward(const std::string& path, int waitMs) {
+  const std::optional<ADDRESS> a = AddressOf(path);
   if (!a) return false;
   const int fd = NewSocket();
   if (fd < 0) return false;
-  // Queued is enough: the running copy takes the call on its next pass. A full queue (EAGAIN) cannot
-  // say who listens.
-  const bool answered =
-      connect(fd, reinterpret_cast<const sockaddr*>(&a->addr), a->size) == 0 && PeerIsThisUser(fd);
+  // A full queue (EAGAIN) cannot say who listens.
+  const bool answered = connect(fd, reinterpret_cast<const sockaddr*>(&a->addr), a->size) == 0 &&
+                        PeerIsThisUser(fd) && AwaitAnswer(fd, waitMs);
   close(fd);
   return answered;
 }

@@ -29,8 +29,11 @@ MAIN_WINDOW::MAIN_WINDOW() {
   m_desktopHeight = desktop.y;
 }
 
-MAIN_WINDOW::~MAIN_WINDOW() {
+MAIN_WINDOW::~MAIN_WINDOW() { WindowDestroy(); }
+
+void MAIN_WINDOW::WindowDestroy() {
   if (m_window) SDL_DestroyWindow(m_window);
+  m_window = nullptr;
 }
 
 void MAIN_WINDOW::SetDesktopSize(VECTOR2I size) {

@@ -35,6 +35,9 @@ class MAIN_WINDOW {
   // Creates and shows the window: OpenGL 3.3 core capable, double-buffered, in the current mode.
   // Failures are logged only; returns 1 in every case (GetHwnd then stays null).
   int WindowInit(const std::string& title);
+  // Takes the window off the screen and frees it (a refused start leaves none behind); WindowInit
+  // can make another.
+  void WindowDestroy();
   // Windowed: (width, height) is the client size. Full screen: the window covers the desktop whatever
   // the size given; the size is kept for the screen scale. mapScreenPoints is kept for ScreenToLogical.
   void ApplyMode(int width, int height, bool fullScreen, bool mapScreenPoints);

@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <malloc.h>
+#include <pthread.h>
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -27,6 +30,23 @@ std::atomic<int> g_endSignal{0};
 static_assert(std::atomic<int>::is_always_lock_free);
 
 void OnEndSignal(int signal) { g_endSignal.store(signal); }
+
+// The process showing a message box, while it shows one; 0 otherwise.
+std::atomic<pid_t> g_boxShower{0};
+static_assert(std::atomic<pid_t>::is_always_lock_free);
+
+// SDL shows an X11 message box from a child process that it forks, while the parent only waits (a
+// Wayland box is a program it starts). A game ended by a signal would leave that child behind: the box,
+// the display connection and the window it inherited, all outliving the game. A child forked while a
+// box is up ends with the process that shows it instead. Runs in the new child, where only
+// async-signal-safe calls may be made.
+void EndWithTheBoxShower() {
+  const pid_t shower = g_boxShower.load();
+  if (shower == 0) return;
+  (void)prctl(PR_SET_PDEATHSIG, SIGKILL);
+  // The parent may have ended before the line above, when no signal would come any more.
+  if (getppid() != shower) _exit(1);
+}
 
 }  // namespace
 
@@ -71,7 +91,11 @@ void ShowMessageBox(const std::string& text, const std::string& caption) {
   // SDL's handlers turn these signals into a quit event, which only the main loop reads; the box's
   // own loop never does, so it would outlive every request to end.
   ReleaseEndSignals();
+  static std::once_flag forkHook;
+  std::call_once(forkHook, [] { (void)pthread_atfork(nullptr, nullptr, EndWithTheBoxShower); });
+  g_boxShower.store(getpid());
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+  g_boxShower.store(0);
 }
 
 bool ShellOpen(const std::string& path) {

@@ -53,7 +53,8 @@ VECTOR2I DesktopSize();
 // Shows a modal message box and writes the same text to standard output. With ST_NONINTERACTIVE set
 // in the environment only the output line is written, so that tests and CI never block on a box.
 // The box is the program's last word (it is shown only when the game cannot start): once it is up,
-// SIGTERM, SIGINT and SIGHUP end the process at once, as they end any program without handlers.
+// SIGTERM, SIGINT and SIGHUP end the process at once, as they end any program without handlers, and
+// the box goes with the process, also where a process of its own shows it.
 void ShowMessageBox(const std::string& text, const std::string& caption);
 
 // Opens a file with its associated program (xdg-open), without a shell. Only an existing regular file

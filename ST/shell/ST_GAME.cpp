@@ -60,7 +60,7 @@ int ST_GAME::Init(const std::string& company, const std::string& product) {
   const bool firstStart = !UserFolderExists();
   if (const int locked = LockUserFolder(); locked != kReady) return locked;
   if (firstStart) CreateDefaultConfig();
-  if (!LoadConfig()) return kRendererFailed;
+  if (!LoadConfig()) return Refuse(kRendererFailed);
   g_displayOwner.store(this);
   platform::SetDisplayLostHandler(OnDisplayLost);
   platform::WatchWindowErrors(m_window.GetHwnd());
@@ -82,10 +82,19 @@ int ST_GAME::Init(const std::string& company, const std::string& product) {
       // Without the thread nothing would ever leave loading mode.
       std::printf("Loading thread failed to start: %s\n", e.what());
       m_loadingMode.store(0);
-      return kThreadFailed;
+      return Refuse(kThreadFailed);
     }
   }
   return kReady;
+}
+
+// A refused start is final, and its message may stay up for long: nothing of it may keep the next
+// start out (the user folder's locks, the name second copies call) or stay on the screen.
+int ST_GAME::Refuse(int result) {
+  m_frontRequests.StopListening();
+  UnlockUserFolder();
+  m_window.WindowDestroy();
+  return result;
 }
 
 int ST_GAME::Run() {

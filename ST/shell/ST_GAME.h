@@ -66,8 +66,9 @@ class ST_GAME {
   virtual ~ST_GAME();
 
   // Results of Init. No display and a desktop too small create nothing; a second copy of the game on
-  // the same user folder writes nothing there, nor does one that cannot take the folder's lock file
-  // although it could write the folder (a second copy could not be kept out).
+  // the same user folder writes nothing there, nor does one that finds something other than a regular
+  // file in place of the folder's lock file. A refused start holds nothing afterwards: no lock, no
+  // listening socket, no window.
   static constexpr int kReady = 0;
   static constexpr int kDesktopTooSmall = -2;
   static constexpr int kThreadFailed = -3;
@@ -124,7 +125,7 @@ class ST_GAME {
   // False when the renderer cannot start on the new window.
   [[nodiscard]] bool LoadConfig();
   [[nodiscard]] std::string GetUserFolder() const;
-  // After Init gave kAlreadyRunning: whether the copy holding the user folder was there to be asked to
+  // After Init gave kAlreadyRunning: whether the copy holding the user folder answered the request to
   // come to the front (then the player sees it, and a message box of this copy could hide under it).
   [[nodiscard]] bool RunningCopyAskedForward() const { return m_runningCopyAskedForward; }
   [[nodiscard]] std::string GetCompanyFolder() const;
@@ -206,8 +207,12 @@ class ST_GAME {
   [[nodiscard]] bool UserFolderExists() const;
   // Makes the company and user folders where missing; the user folder's path.
   [[nodiscard]] std::string MakeUserFolder() const;
-  // Makes the user folder and takes its lock: kReady, kAlreadyRunning or kLockFailed.
+  // Makes the user folder and takes its locks: kReady, kAlreadyRunning or kLockFailed. A refusal
+  // keeps no lock.
   [[nodiscard]] int LockUserFolder();
+  void UnlockUserFolder();
+  // Lets go of everything a start that is refused took; result passes through.
+  [[nodiscard]] int Refuse(int result);
   // What other threads and other copies of the game wait for, once per pass of the loop.
   void ServeRequests();
   static void OnDisplayLost();

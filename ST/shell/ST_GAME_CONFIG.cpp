@@ -31,27 +31,49 @@ std::string ST_GAME::MakeUserFolder() const {
   return user;
 }
 
+// The folder is locked as well as the lock file in it: the folder takes a lock where no file can be
+// made in it (read-only, another user's), the file where the folder cannot be read. Both are tried on
+// every start, so that a folder made writable while a copy runs cannot give a second copy a lock of
+// its own.
 int ST_GAME::LockUserFolder() {
   const std::string user = MakeUserFolder();
   const std::string lockPath = user + kLockFile;
   m_runningCopyAskedForward = false;
-  switch (platform::LockForProcess(lockPath)) {
-    case platform::PROCESS_LOCK::HELD:
-      if (!m_frontRequests.Listen(lockPath)) std::printf("A second copy of the game cannot call this one forward\n");
-      return kReady;
-    case platform::PROCESS_LOCK::BUSY:
-      std::printf("The user folder %s is in use by another copy of the game\n", user.c_str());
-      m_runningCopyAskedForward = platform::AskToComeForward(lockPath);
-      if (m_runningCopyAskedForward) std::printf("The running copy was asked to come to the front\n");
-      return kAlreadyRunning;
-    case platform::PROCESS_LOCK::FAILED:
-      break;
+  const platform::PROCESS_LOCK folder = platform::LockFolderForProcess(user);
+  // A copy that holds the folder is enough to know; its lock file is left alone.
+  const platform::PROCESS_LOCK file =
+      folder == platform::PROCESS_LOCK::BUSY ? platform::PROCESS_LOCK::BUSY : platform::LockForProcess(lockPath);
+  const bool held = folder == platform::PROCESS_LOCK::HELD || file == platform::PROCESS_LOCK::HELD;
+  if (folder == platform::PROCESS_LOCK::BUSY || file == platform::PROCESS_LOCK::BUSY) {
+    std::printf("The user folder %s is in use by another copy of the game\n", user.c_str());
+    const int refused = Refuse(kAlreadyRunning);
+    m_runningCopyAskedForward = platform::AskToComeForward(user, platform::FrontAnswerWaitMs());
+    std::printf(m_runningCopyAskedForward ? "The running copy was asked to come to the front\n"
+                                          : "The running copy did not answer\n");
+    return refused;
   }
-  std::printf("The user folder %s cannot be locked\n", user.c_str());
-  // A copy that went on here could not keep a second one out, and both would write the player's files.
-  if (platform::IsWritableFolder(user)) return kLockFailed;
-  // A folder that takes no lock file takes none of the player's files either: nothing is at stake.
+  if (file == platform::PROCESS_LOCK::NOT_FILE) {
+    // Something put in its place keeps the lock file of every copy from being taken; removed, it is
+    // made again.
+    std::printf("The lock file %s is no regular file\n", lockPath.c_str());
+    return Refuse(kLockFailed);
+  }
+  if (!held) {
+    // A file system without locks (NFS without its lock service) or a folder this user may neither
+    // read nor make the file in: refusing would keep the player out for good, and removing the lock
+    // file could not help.
+    std::printf("The user folder %s cannot be locked: the game starts without keeping a second copy out\n",
+                user.c_str());
+    return kReady;
+  }
+  if (!m_frontRequests.Listen(user)) std::printf("A second copy of the game cannot call this one forward\n");
   return kReady;
+}
+
+void ST_GAME::UnlockUserFolder() {
+  const std::string user = GetUserFolder();
+  platform::UnlockForProcess(user);
+  platform::UnlockForProcess(user + kLockFile);
 }
 
 void ST_GAME::ComputeDefaultMode(int& width, int& height) {

@@ -8,19 +8,27 @@
 #   second-copy         a second copy on the same player folder says so, calls the first to the
 #                       front and writes nothing there, while the first plays on
 #   refusals-on-screen  on a display: a second copy ends by itself, the running copy in front instead
-#                       of a box that could hide under it; a refused start's box ends on SIGTERM
+#                       of a box that could hide under it, but shows its box when the running copy is
+#                       stopped and cannot answer; a refused start's box ends on SIGTERM, and a start
+#                       refused by the renderer leaves nothing behind that keeps the next start out
+#   no-file-locks       no lock can be taken on any file (a file system without locks, flock failing
+#                       through the library ST_FLOCK_UNAVAILABLE names): the game starts and says so
 #   sigterm-saves       SIGTERM (logout) while a picture is played: the picture is saved, status 0
 #   sighup-saves        SIGHUP (the terminal closed, the remote session dropped) while a picture is
 #                       played: saved as for SIGTERM, status 0
 #   sigterm-unsaved     SIGTERM while a picture is played that cannot be saved (every save number
 #                       taken): said on standard error, failing status
+#   close-request-unsaved  another client asks the window to close as a window manager does
+#                       (WM_DELETE_WINDOW, sent by ST_X_CLOSE_REQUEST) while the picture in play cannot
+#                       be saved: the game stays and asks, as at its own close box, and plays on
 #   window-destroyed-saves  another client destroys the game's window while a picture is played: the
 #                       X error is logged, the picture saved, status 0
 #   display-lost-saves  the X server killed while a picture is played: the program ends, failing,
 #                       and the picture is saved
 # The program runs from a private copy of its folder (DATA, the program's folder by default) with a
 # fresh home. Waits are for log lines and process ends, within one generous limit for the whole run
-# (below CTest's timeout, so that a slow run still fails with its logs), never fixed sleeps.
+# (below CTest's timeout, so that a slow run still fails with its logs), never fixed sleeps; a second
+# copy waits as long for the running copy's answer (ST_FRONT_ANSWER_MS) unless a case says otherwise.
 set -euo pipefail
 case=$1
 prog=$(readlink -f "$2")
@@ -37,7 +45,7 @@ cleanup() {
 trap cleanup EXIT
 export HOME=$tmp/home XDG_DOCUMENTS_DIR=$tmp/home/Documents XDG_RUNTIME_DIR=$tmp/run
 export XDG_CACHE_HOME=$tmp/home/.cache MESA_SHADER_CACHE_DIR=$tmp/home/.cache/mesa
-export SDL_AUDIODRIVER=dummy ST_NONINTERACTIVE=1 ST_NO_SHELL_OPEN=1
+export SDL_AUDIODRIVER=dummy ST_NONINTERACTIVE=1 ST_NO_SHELL_OPEN=1 ST_FRONT_ANSWER_MS=$((limit * 1000))
 mkdir -p "$XDG_DOCUMENTS_DIR" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 players="$XDG_DOCUMENTS_DIR/MozZle Games/MozZle"
@@ -140,6 +148,15 @@ box_shown() {
   return 1
 }
 
+# wait_no_box WHY [all]: waits until the display shows no message box, and with "all" no window of the
+# game either; fails with WHY when the limit passes first.
+wait_no_box() {
+  while box_shown || { [[ ${2:-} == all ]] && xdotool search --name MozZle >/dev/null 2>&1; }; do
+    ((SECONDS < deadline)) || fail "$1"
+    sleep 0.2
+  done
+}
+
 # A picture in play: the last player is known (no first-start dialog), Enter in the menu starts the
 # selected picture, and the board is played once it is cut.
 play_picture() {
@@ -158,6 +175,15 @@ play_picture() {
 }
 
 saved() { compgen -G "$players/P/*.pzl" >/dev/null; }
+
+# Every save number taken, up to the limit of the table the game wrote at its start: the picture in play
+# cannot be saved.
+take_every_save_number() {
+  local max n
+  max=$(sed -n 's/.*<max_save var="\([0-9]*\)".*/\1/p' "$game/config.xml")
+  [[ -n $max ]] || fail "no max_save in the game's config.xml"
+  for ((n = 1; n < max; n++)); do echo taken >"$players/P/$n.pzl"; done
+}
 
 case $case in
   no-display)
@@ -225,6 +251,24 @@ case $case in
     ((status != 0)) || fail "the second copy ended with status 0"
     grep -q "^Error: the game is already running" "$tmp/second.err" || fail "the second copy does not say why"
     wait_log first "this one comes to the front" "$first"
+
+    # A stopped copy cannot answer, though the kernel takes the call for it: the second copy shows its
+    # box, which goes with it.
+    kill -STOP "$first"
+    start third -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u ST_NONINTERACTIVE -u ST_FRONT_ANSWER_MS
+    third=$started
+    until box_shown; do
+      kill -0 "$third" 2>/dev/null || fail "the copy that found the running one stopped showed no box"
+      ((SECONDS < deadline)) || fail "no message box within the run's ${limit} s"
+      sleep 0.2
+    done
+    grep -q "^Error: the player folder .* is in use by another copy of the game" "$tmp/third.err" ||
+      fail "the copy that found the running one stopped does not say why"
+    kill -TERM "$third"
+    finish "$third"
+    ((status != 0)) || fail "the refused copy ended with status 0"
+    wait_no_box "the refused copy's box stayed after it ended"
+    kill -CONT "$first"
     kill -TERM "$first"
     finish "$first"
     ((status == 0)) || fail "the first copy ended with status $status"
@@ -242,6 +286,40 @@ case $case in
     kill -TERM "$boxed"
     finish "$boxed"
     ((status != 0)) || fail "the refused start ended with status 0"
+
+    # Refused by the renderer, after the window and the locks were made: ended by the system while its
+    # box is up, it leaves neither a window nor a box, and the next start is not taken for a second copy.
+    game=$tmp/game  # the copy with the data, which the first copy ran from
+    start norender -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u ST_NONINTERACTIVE MESA_GL_VERSION_OVERRIDE=3.0
+    norender=$started
+    until box_shown; do
+      kill -0 "$norender" 2>/dev/null || fail "the start refused by the renderer ended without showing its box"
+      ((SECONDS < deadline)) || fail "no message box within the run's ${limit} s"
+      sleep 0.2
+    done
+    kill -TERM "$norender"
+    finish "$norender"
+    ((status != 0)) || fail "the start refused by the renderer ended with status 0"
+    wait_no_box "a window or a box of the refused start stayed after it ended" all
+    start next -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY
+    next=$started
+    wait_log next "Settings off ok" "$next"
+    kill -TERM "$next"
+    finish "$next"
+    ((status == 0)) || fail "the next start ended with status $status"
+    ;;
+  no-file-locks)
+    [[ -f ${ST_FLOCK_UNAVAILABLE:-} ]] || fail "no flock stand-in to preload (ST_FLOCK_UNAVAILABLE)"
+    make_game data
+    # The sanitizers' runtime wants to come first among the libraries; a preloaded one comes before it.
+    start nolocks SDL_VIDEODRIVER=offscreen LD_PRELOAD="$ST_FLOCK_UNAVAILABLE" \
+      ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+    nolocks=$started
+    wait_log nolocks "Settings off ok" "$nolocks"
+    grep -q "cannot be locked: the game starts" "$tmp/nolocks.out" || fail "starting without the lock is not logged"
+    kill -TERM "$nolocks"
+    finish "$nolocks"
+    ((status == 0)) || fail "the game ended with status $status"
     ;;
   sigterm-saves)
     need_x
@@ -268,14 +346,30 @@ case $case in
     make_game data
     start_x
     play_picture
-    # Every save number taken, up to the limit of the table the game wrote at its start.
-    max=$(sed -n 's/.*<max_save var="\([0-9]*\)".*/\1/p' "$game/config.xml")
-    [[ -n $max ]] || fail "no max_save in the game's config.xml"
-    for ((n = 1; n < max; n++)); do echo taken >"$players/P/$n.pzl"; done
+    take_every_save_number
     kill -TERM "$game_pid"
     finish "$game_pid"
     ((status != 0)) || fail "exit status 0 with the picture lost"
     grep -q "^Error: the puzzle in play could not be saved" "$tmp/play.err" || fail "no message on standard error"
+    ;;
+  close-request-unsaved)
+    [[ -x ${ST_X_CLOSE_REQUEST:-} ]] || fail "no program to send the close request (ST_X_CLOSE_REQUEST)"
+    need_x
+    make_game data
+    start_x
+    play_picture
+    take_every_save_number
+    "$ST_X_CLOSE_REQUEST" MozZle || fail "the game's window could not be asked to close"
+    wait_log play "Puzzle not saved" "$game_pid"
+    # Still playing after the pass that heard the request: the loop answers a second copy.
+    start second SDL_VIDEODRIVER=offscreen
+    second=$started
+    wait_log play "this one comes to the front" "$game_pid"
+    finish "$second"
+    grep -q "^Error: the game is already running" "$tmp/second.err" || fail "the second copy does not say why"
+    kill -TERM "$game_pid"
+    finish "$game_pid"
+    ((status != 0)) || fail "exit status 0 with the picture lost"
     ;;
   window-destroyed-saves)
     need_x

@@ -1,4 +1,4 @@
-// The process lock that keeps a second copy of the game off a player folder in use.
+// The process locks that keep a second copy of the game off a player folder in use.
 #include "ST/platform/Files.h"
 
 #include <fcntl.h>
@@ -53,10 +53,9 @@ TEST(ProcessLock, IsRefusedWhileAnotherHoldsItAndKeptOnceTaken) {
   close(other);
   EXPECT_EQ(platform::LockForProcess(path), PROCESS_LOCK::HELD);
   EXPECT_EQ(platform::LockForProcess(path), PROCESS_LOCK::HELD) << "taken again by the same process";
-  const int late = open(path.c_str(), O_RDWR);
-  ASSERT_GE(late, 0);
-  EXPECT_NE(flock(late, LOCK_EX | LOCK_NB), 0) << "the lock stays held";
-  close(late);
+  EXPECT_TRUE(IsLockedByAnother(path)) << "the lock stays held";
+  platform::UnlockForProcess(path);
+  EXPECT_FALSE(IsLockedByAnother(path)) << "let go";
 
   EXPECT_EQ(platform::LockForProcess(testutil::MakeTempDir() + "/missing/game.lock"), PROCESS_LOCK::FAILED);
 }
@@ -102,9 +101,40 @@ TEST(ProcessLock, IsRefusedOnAnythingButARegularFile) {
   for (const Case& c : cases) {
     const std::string path = folder + "/" + c.what + ".lock";
     ASSERT_EQ(c.make(path), 0) << c.what;
-    EXPECT_EQ(platform::LockForProcess(path), PROCESS_LOCK::FAILED) << c.what;
+    EXPECT_EQ(platform::LockForProcess(path), PROCESS_LOCK::NOT_FILE) << c.what;
   }
   EXPECT_FALSE(std::filesystem::exists(folder + "/elsewhere"));
+}
+
+// A folder where no lock file can be made (read-only for the player, another user's) still takes the
+// lock on itself, which asks only for read access; it is refused while another holds it, and let go
+// on request.
+TEST(ProcessLock, IsTakenOnAFolderThisUserMayNotWrite) {
+  const std::string folder = testutil::MakeTempDir();
+  PROCESS_LOCK got = PROCESS_LOCK::FAILED;
+  if (geteuid() == 0) {
+    ASSERT_EQ(chmod(testutil::TempRoot().c_str(), 0711), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+    AsAnotherUser([&] {
+      ASSERT_NE(platform::LockForProcess(folder + "/game.lock"), PROCESS_LOCK::HELD) << "no file can be made there";
+      got = platform::LockFolderForProcess(folder);
+    });
+  } else {
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    ASSERT_NE(platform::LockForProcess(folder + "/game.lock"), PROCESS_LOCK::HELD) << "no file can be made there";
+    got = platform::LockFolderForProcess(folder);
+  }
+  EXPECT_EQ(got, PROCESS_LOCK::HELD);
+  EXPECT_TRUE(IsLockedByAnother(folder));
+
+  platform::UnlockForProcess(folder);
+  EXPECT_FALSE(IsLockedByAnother(folder));
+  const int other = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  EXPECT_EQ(platform::LockFolderForProcess(folder), PROCESS_LOCK::BUSY);
+  close(other);
+  EXPECT_EQ(platform::LockFolderForProcess(folder + "/missing"), PROCESS_LOCK::FAILED);
 }
 
 // Programs the game starts (the edition's files opened at exit) must not keep its lock: the next start

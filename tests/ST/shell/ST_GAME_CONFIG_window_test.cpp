@@ -1,9 +1,16 @@
 // game.xml: written on the first start, read back at every start; it creates the window and renderer.
+// The user folder's lock, taken before it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
+#include "ST/platform/FrontRequests.h"
 #include "ST/platform/GL_BACKEND.h"
 #include "ST/render/Grafix.h"
 #include "ST/shell/ST_GAME.h"
@@ -122,6 +129,62 @@ TEST(GameXml, TheFirstFrameFillsTheWholeWindow) {
       EXPECT_EQ(px[i] & 0xFFFFFFu, 0xFF0000u) << c.file << " pixel " << i;
     }
   }
+}
+
+bool IsLockedByAnother(const std::string& path) {
+  const int probe = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  if (probe < 0) return false;
+  const bool locked = flock(probe, LOCK_EX | LOCK_NB) != 0;
+  close(probe);
+  return locked;
+}
+
+// A user folder in which the player may make no lock file (read-only for him, as another user's folder
+// can be) may still hold his writable player folders: two copies must not both write them, so the
+// folder itself is locked. Root may write anywhere; for root this thread touches files as user nobody
+// while the game starts (the file-system identity is per thread).
+TEST(UserFolderLock, AFolderThePlayerMayNotWriteIsLockedAllTheSame) {
+  const std::string user = UserFolder();
+  std::filesystem::create_directories(user);
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chmod(testutil::TempRoot().c_str(), 0711), 0);
+    (void)setfsgid(65534);
+    (void)setfsuid(65534);
+    ASSERT_EQ(setfsuid(static_cast<uid_t>(-1)), 65534u) << "the file-system identity did not change";
+  } else {
+    ASSERT_EQ(chmod(user.c_str(), 0555), 0);
+  }
+  VAK::ST_GAME shell;
+  ListUsualModes(shell);
+  shell.SetDesktopSize({1024, 768});
+  const int started = shell.Init("Co", "Prod");
+  const bool fileMade = std::filesystem::exists(user + VAK::ST_GAME::kLockFile);
+  if (root) {
+    (void)setfsuid(0);
+    (void)setfsgid(0);
+  } else {
+    (void)chmod(user.c_str(), 0755);
+  }
+  ASSERT_FALSE(fileMade) << "the folder took a file";
+  EXPECT_EQ(started, VAK::ST_GAME::kReady);
+  EXPECT_TRUE(IsLockedByAnother(user));
+}
+
+// A renderer that cannot start refuses the start, whose message box may stay up for long: neither the
+// user folder's locks, nor the name a second copy calls, nor the window outlive the refusal.
+TEST(UserFolderLock, ARefusedRendererLeavesNothingHeldNorShown) {
+  ASSERT_EQ(setenv("MESA_GL_VERSION_OVERRIDE", "3.0", 1), 0);
+  VAK::ST_GAME shell;
+  ListUsualModes(shell);
+  shell.SetDesktopSize({1024, 768});
+  EXPECT_EQ(shell.Init("Co", "Prod"), VAK::ST_GAME::kRendererFailed);
+  unsetenv("MESA_GL_VERSION_OVERRIDE");
+  EXPECT_EQ(shell.GetHwnd(), nullptr);
+  EXPECT_FALSE(IsLockedByAnother(UserFolder()));
+  EXPECT_FALSE(IsLockedByAnother(UserFolder() + VAK::ST_GAME::kLockFile));
+  platform::FRONT_REQUESTS next;
+  EXPECT_TRUE(next.Listen(UserFolder())) << "the name second copies call is still taken";
 }
 
 }  // namespace

@@ -187,32 +187,50 @@ TEST_F(ShellTest, DesktopBelow1024x768IsRefusedWithNothingCreated) {
   }
 }
 
-// A second copy of the game on a user folder in use (its lock held by another open file, as another
-// process would hold it) stops before it writes anything there.
-TEST_F(ShellTest, AUserFolderInUseIsRefusedWithNothingWritten) {
-  m_shell->SetDesktopSize({1024, 768});
-  const std::string user = std::string(std::getenv("XDG_DOCUMENTS_DIR")) + "/Co/Prod/";
-  std::filesystem::create_directories(user);
-  const int other = open((user + VAK::ST_GAME::kLockFile).c_str(), O_RDWR | O_CREAT, 0644);
-  ASSERT_GE(other, 0);
-  ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
-  EXPECT_EQ(m_shell->Init("Co", "Prod"), VAK::ST_GAME::kAlreadyRunning);
-  EXPECT_EQ(m_shell->GetHwnd(), nullptr);
-  EXPECT_FALSE(std::filesystem::exists(user + "game.xml"));
-  close(other);
+std::string UserFolder() { return std::string(std::getenv("XDG_DOCUMENTS_DIR")) + "/Co/Prod/"; }
+
+// True when another open file description can take the lock on path: nothing holds it.
+bool IsFree(const std::string& path) {
+  const int probe = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  if (probe < 0) return true;
+  const bool free = flock(probe, LOCK_EX | LOCK_NB) == 0;
+  close(probe);
+  return free;
 }
 
-// A lock file that cannot be taken in a folder the game can write (here a symbolic link, which is
-// never followed) could not keep a second copy out either: the start is refused with nothing written.
-TEST_F(ShellTest, AnUntakableLockFileInAWritableFolderIsRefusedWithNothingWritten) {
+// A second copy of the game on a user folder in use (the folder's or its lock file's lock held by
+// another open file description, as another process would hold it) stops before it writes anything
+// there, and keeps neither lock: its refusal must not keep the next start out.
+TEST_F(ShellTest, AUserFolderInUseIsRefusedWithNothingWrittenNorKept) {
   m_shell->SetDesktopSize({1024, 768});
-  const std::string user = std::string(std::getenv("XDG_DOCUMENTS_DIR")) + "/Co/Prod/";
+  const std::string user = UserFolder();
+  std::filesystem::create_directories(user);
+  testutil::WriteFile(user + VAK::ST_GAME::kLockFile, "");
+  for (const std::string& held : {user + VAK::ST_GAME::kLockFile, user}) {
+    const int other = open(held.c_str(), O_RDONLY);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(m_shell->Init("Co", "Prod"), VAK::ST_GAME::kAlreadyRunning) << held;
+    EXPECT_EQ(m_shell->GetHwnd(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(user + "game.xml"));
+    close(other);
+    EXPECT_TRUE(IsFree(user)) << held;
+    EXPECT_TRUE(IsFree(user + VAK::ST_GAME::kLockFile)) << held;
+  }
+}
+
+// Something other than a regular file in place of the lock file (here a symbolic link, which is never
+// followed) keeps every copy from taking it: the start is refused with nothing written nor kept.
+TEST_F(ShellTest, ALockFileThatIsNoRegularFileIsRefusedWithNothingWrittenNorKept) {
+  m_shell->SetDesktopSize({1024, 768});
+  const std::string user = UserFolder();
   std::filesystem::create_directories(user);
   std::filesystem::create_symlink(user + "elsewhere", user + VAK::ST_GAME::kLockFile);
   EXPECT_EQ(m_shell->Init("Co", "Prod"), VAK::ST_GAME::kLockFailed);
   EXPECT_EQ(m_shell->GetHwnd(), nullptr);
   EXPECT_FALSE(std::filesystem::exists(user + "game.xml"));
   EXPECT_FALSE(std::filesystem::exists(user + "elsewhere"));
+  EXPECT_TRUE(IsFree(user));
 }
 
 TEST(ShellName, LongNamesAreCutOnACharacterBoundary) {
