@@ -157,6 +157,23 @@ wait_no_box() {
   done
 }
 
+# refused_on_screen NAME WHAT [ENV...]: a start that is refused with a message box on the display:
+# waits for the box, ends the program as the system would (SIGTERM) and checks that its status fails.
+refused_on_screen() {
+  local name=$1 what=$2
+  shift 2
+  start "$name" -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u ST_NONINTERACTIVE "$@"
+  local pid=$started
+  until box_shown; do
+    kill -0 "$pid" 2>/dev/null || fail "$what ended without showing its box"
+    ((SECONDS < deadline)) || fail "no message box within the run's ${limit} s"
+    sleep 0.2
+  done
+  kill -TERM "$pid"
+  finish "$pid"
+  ((status != 0)) || fail "$what ended with status 0"
+}
+
 # A picture in play: the last player is known (no first-start dialog), Enter in the menu starts the
 # selected picture, and the board is played once it is cut.
 play_picture() {
@@ -255,18 +272,9 @@ case $case in
     # A stopped copy cannot answer, though the kernel takes the call for it: the second copy shows its
     # box, which goes with it.
     kill -STOP "$first"
-    start third -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u ST_NONINTERACTIVE -u ST_FRONT_ANSWER_MS
-    third=$started
-    until box_shown; do
-      kill -0 "$third" 2>/dev/null || fail "the copy that found the running one stopped showed no box"
-      ((SECONDS < deadline)) || fail "no message box within the run's ${limit} s"
-      sleep 0.2
-    done
+    refused_on_screen third "the copy that found the running one stopped" -u ST_FRONT_ANSWER_MS
     grep -q "^Error: the player folder .* is in use by another copy of the game" "$tmp/third.err" ||
       fail "the copy that found the running one stopped does not say why"
-    kill -TERM "$third"
-    finish "$third"
-    ((status != 0)) || fail "the refused copy ended with status 0"
     wait_no_box "the refused copy's box stayed after it ended"
     kill -CONT "$first"
     kill -TERM "$first"
@@ -276,30 +284,12 @@ case $case in
     # A start refused for want of game data shows its box; the system's request to end ends it.
     game=$tmp/bare
     make_game
-    start boxed -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u ST_NONINTERACTIVE
-    boxed=$started
-    until box_shown; do
-      kill -0 "$boxed" 2>/dev/null || fail "the refused start ended without showing its box"
-      ((SECONDS < deadline)) || fail "no message box within the run's ${limit} s"
-      sleep 0.2
-    done
-    kill -TERM "$boxed"
-    finish "$boxed"
-    ((status != 0)) || fail "the refused start ended with status 0"
+    refused_on_screen boxed "the refused start"
 
     # Refused by the renderer, after the window and the locks were made: ended by the system while its
     # box is up, it leaves neither a window nor a box, and the next start is not taken for a second copy.
     game=$tmp/game  # the copy with the data, which the first copy ran from
-    start norender -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY -u ST_NONINTERACTIVE MESA_GL_VERSION_OVERRIDE=3.0
-    norender=$started
-    until box_shown; do
-      kill -0 "$norender" 2>/dev/null || fail "the start refused by the renderer ended without showing its box"
-      ((SECONDS < deadline)) || fail "no message box within the run's ${limit} s"
-      sleep 0.2
-    done
-    kill -TERM "$norender"
-    finish "$norender"
-    ((status != 0)) || fail "the start refused by the renderer ended with status 0"
+    refused_on_screen norender "the start refused by the renderer" MESA_GL_VERSION_OVERRIDE=3.0
     wait_no_box "a window or a box of the refused start stayed after it ended" all
     start next -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY
     next=$started

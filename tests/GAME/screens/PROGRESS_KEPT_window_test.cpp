@@ -84,6 +84,17 @@ class ProgressKept : public gameflow::GameFlowTest {
     ASSERT_FALSE(m_game->GetBoard()->IsLevelWon()) << "the finish flashes are still on";
   }
 
+  // A picture started and saved twice, as 1.pzl and 2.pzl, then left for the menu.
+  void SaveTwoPicturesAndLeave() {
+    StartPicture();
+    ASSERT_TRUE(m_game->GetBoard()->SaveGame(Folder(), m_game->GetResolutionCode()));
+    ASSERT_TRUE(m_game->GetBoard()->SaveGame(Folder(), m_game->GetResolutionCode()));
+    m_game->OpenQuitQuest();
+    Frame();
+    Key(INPUT_STATE::KEY_ENTER);  // no points yet: straight back to the menu
+    ASSERT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  }
+
   // Every save number below max_save taken: the next save cannot be written.
   void FillEverySaveNumber() {
     GAME_CONFIG::max_save = 2;
@@ -239,13 +250,7 @@ TEST_F(ProgressKept, EveryEndThatCannotBeWrittenIsToldAndKeepsItsSave) {
 // unfinished: cut short after its history row, or unable to delete the save. Played again, the
 // picture would count twice.
 TEST_F(ProgressKept, TheGalleryHidesASaveThatAnEndHasCounted) {
-  StartPicture();
-  ASSERT_TRUE(m_game->GetBoard()->SaveGame(Folder(), m_game->GetResolutionCode()));
-  ASSERT_TRUE(m_game->GetBoard()->SaveGame(Folder(), m_game->GetResolutionCode()));
-  m_game->OpenQuitQuest();
-  Frame();
-  Key(INPUT_STATE::KEY_ENTER);  // no points yet: straight back to the menu
-  ASSERT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  ASSERT_NO_FATAL_FAILURE(SaveTwoPicturesAndLeave());
   ASSERT_TRUE(fs::exists(Folder() + "1.pzl") && fs::exists(Folder() + "2.pzl"));
 
   struct CUT_SHORT {};
@@ -291,13 +296,7 @@ TEST_F(ProgressKept, TheGalleryHidesASaveThatAnEndHasCounted) {
 // game runs on the record before the killed end, and the next end, which undoes it on disk at last,
 // builds on the same record; the killed end's save is still there to be finished.
 TEST_F(ProgressKept, AnEndUndoneOnAFullDiskCountsNothingWhenTheDiskIsFreed) {
-  StartPicture();
-  ASSERT_TRUE(m_game->GetBoard()->SaveGame(Folder(), m_game->GetResolutionCode()));
-  ASSERT_TRUE(m_game->GetBoard()->SaveGame(Folder(), m_game->GetResolutionCode()));
-  m_game->OpenQuitQuest();
-  Frame();
-  Key(INPUT_STATE::KEY_ENTER);  // no points yet: straight back to the menu
-  ASSERT_EQ(m_game->GetState(), PUZZLE::kMenu);
+  ASSERT_NO_FATAL_FAILURE(SaveTwoPicturesAndLeave());
   for (const char* save : {"1.pzl", "2.pzl"}) {
     testutil::WriteFile(Folder() + save, WithEveryPieceInGroup3(testutil::ReadFile(Folder() + save)));
   }
