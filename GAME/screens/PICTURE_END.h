@@ -14,11 +14,12 @@
 // counts nowhere, its save kept. Recover, run before a player's files are read at start and before
 // every end, decides an end that a crash cut short by the history alone: a history that changed since
 // the stamp holds the row, so the end is completed (the save deleted); otherwise it is undone (set.bin
-// put back when it holds the record after). While that fails the marker stays pending, and a new end
-// is refused rather than write over it. A save that cannot be deleted stays named in the marker
-// as counted: the gallery does not offer it, and every later Recover tries again. The history's own
-// writing (one call, PROGRESS_HISTORY's SaveScore) is not this file's business: any append that either
-// changes the file or leaves it as it was fits.
+// put back when it holds the record after). While that fails the marker stays pending, the player's
+// record is taken as it was before the end instead of set.bin's, and a new end is refused rather than
+// write over the marker. A save that cannot be deleted stays named in the marker as counted: the
+// gallery does not offer it, and every later Recover tries again. The history's own writing (one call,
+// PROGRESS_HISTORY's SaveScore) is not this file's business: any append that either changes the file
+// or leaves it as it was fits.
 //
 // Depends on PROFILE (reading and writing set.bin), PROGRESS_HISTORY (the row), SYS_UTILS and the
 // platform's file stamps. Main thread only.
